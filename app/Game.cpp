@@ -1,0 +1,148 @@
+#include "app/Game.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameRegistry.h"
+#include "app/Options.h"
+#include "app/PrefsCommand.h"
+#include "app/Runtime.h"
+#include "platform/core/ContentLoader.h"
+#include "platform/core/InputScript.h"
+#include "platform/core/Log.h"
+#include "platform/core/Presenter.h"
+#include "platform/core/World.h"
+#include "platform/prefs/DataDir.h"
+#include "platform/prefs/OpenPrefStore.h"
+
+namespace fs = std::filesystem;
+
+namespace ts {
+
+static fs::path ExecutableDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe.parent_path();
+}
+
+fs::path DefaultContentDir() {
+    std::error_code ec;
+    fs::path dir = ExecutableDir();
+    for (const fs::path& p : {dir / "content", dir / ".." / "share" / "treadstorm" / "content"})
+        if (!dir.empty() && fs::is_regular_file(p / "project.json", ec)) return p;
+#ifdef TREADSTORM_CONTENT_DIR
+    return fs::path(TREADSTORM_CONTENT_DIR);
+#else
+    return dir / "content";
+#endif
+}
+
+static int UsageError(const std::string& msg) {
+    std::fprintf(stderr, "treadstorm: %s\n", msg.c_str());
+    return 2;
+}
+
+static bool WriteReport(const std::string& file, World& world, std::string* error) {
+    nlohmann::json r = nlohmann::json::object();
+    r["scene"] = world.activeScene();
+    r["frames"] = world.time().frameCount;
+    r["gameTime"] = world.time().time;
+    r["realTime"] = world.time().unscaledTime;
+    world.WriteReport(r);
+    std::ofstream out(file, std::ios::trunc);
+    if (!out) {
+        *error = "cannot write the report to " + file;
+        return false;
+    }
+    out << r.dump(2) << "\n";
+    out.close();
+    if (!out) {
+        *error = "cannot write the report to " + file;
+        return false;
+    }
+    return true;
+}
+
+int RunApp(int argc, char** argv) {
+    Options opt;
+    ParseResult pr = ParseOptions(argc, argv, opt);
+    if (!pr.ok) return UsageError(pr.error);
+    if (opt.help) {
+        std::fputs(HelpText(), stdout);
+        return 0;
+    }
+    Log::SetVerbose(opt.verbose);
+
+    fs::path dataDir = opt.dataDir.empty() ? DefaultDataDir() : fs::path(opt.dataDir);
+    std::string storeMessage;
+    std::unique_ptr<PrefStore> store = OpenPrefStore(dataDir, &storeMessage);
+    if (!storeMessage.empty()) Log::Warning(storeMessage);
+    Prefs::Install(store.get());
+    struct Uninstall {
+        ~Uninstall() { Prefs::Install(nullptr); }
+    } uninstall;
+
+    if (opt.prefsCommand) return RunPrefsCommand(*store, opt.prefsArgs);
+
+    fs::path contentDir = opt.contentDir.empty() ? DefaultContentDir() : fs::path(opt.contentDir);
+    std::error_code ec;
+    if (!fs::is_directory(contentDir, ec)) return UsageError("no content folder at " + contentDir.string());
+
+    std::vector<InputEvent> events;
+    if (!opt.inputFile.empty()) {
+        std::ifstream in(opt.inputFile);
+        if (!in) return UsageError("cannot read the input script " + opt.inputFile);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string err;
+        if (!ParseInputScript(ss.str(), opt.inputFile, events, &err)) return UsageError(err);
+    }
+
+    RuntimeConfig rc;
+    rc.contentDir = contentDir;
+    rc.dataDir = dataDir;
+    rc.seed = opt.seed;
+    rc.headless = opt.headless;
+    rc.fullscreen = opt.fullscreen;
+    rc.autopilot = opt.autopilot;
+    rc.events = std::move(events);
+
+    try {
+        Runtime rt(rc);
+        std::string scene = opt.scene.empty() ? rt.FirstScene() : opt.scene;
+        if (!rt.world().SceneExists(scene)) return UsageError("no scene '" + scene + "'");
+        std::string err;
+        if (!rt.StartPresenter(&err)) {
+            std::fprintf(stderr, "treadstorm: %s\n", err.c_str());
+            return 1;
+        }
+        rt.world().LoadScene(scene);
+
+        RunLimits lim;
+        lim.seconds = opt.seconds;
+        lim.frames = opt.frames;
+        if (opt.headless && !opt.seconds && !opt.frames) lim.seconds = 10.0;
+        lim.screenshots = opt.screenshots;
+        int status = rt.Run(lim);
+        if (!opt.reportFile.empty() && !WriteReport(opt.reportFile, rt.world(), &err)) {
+            std::fprintf(stderr, "treadstorm: %s\n", err.c_str());
+            status = status ? status : 1;
+        }
+        store->Flush();
+        return status;
+    } catch (const ContentError& e) {
+        std::fprintf(stderr, "treadstorm: content error: %s\n", e.what());
+        store->Flush();
+        return 1;
+    }
+}
+
+}  // namespace ts

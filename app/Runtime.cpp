@@ -1,0 +1,104 @@
+#include "app/Runtime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "app/GameRegistry.h"
+#include "platform/Registration.h"
+#include "platform/core/ContentLoader.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+
+namespace ts {
+
+Runtime::Runtime(const RuntimeConfig& config) : config_(config) {
+    RegisterAllComponents();
+    Random::Global().Seed(config.seed);
+    world_ = std::make_unique<World>(config.contentDir);
+    world_->AddSystem<InputScriptSystem>(config.events);
+    InstallPhysicsSystem(*world_);
+    if (config.autopilot) InstallAutopilot(*world_);
+}
+
+Runtime::~Runtime() {
+    presenter_.reset();
+    world_.reset();
+}
+
+std::string Runtime::FirstScene() {
+    const auto& p = world_->content().Project();
+    if (p.contains("firstScene") && p["firstScene"].is_string()) return p["firstScene"].get<std::string>();
+    return "Sandbox";
+}
+
+bool Runtime::StartPresenter(std::string* error) {
+    presenter_ = CreatePresenter();
+    if (!presenter_) return true;
+    PresenterConfig pc;
+    pc.headless = config_.headless;
+    pc.fullscreen = config_.fullscreen;
+    pc.dataDir = config_.dataDir.string();
+    return presenter_->Init(*world_, pc, error);
+}
+
+int Runtime::Run(const RunLimits& limits) {
+    World& w = *world_;
+    std::vector<Screenshot> shots = limits.screenshots;
+    std::sort(shots.begin(), shots.end(), [](const Screenshot& a, const Screenshot& b) { return a.time < b.time; });
+    size_t nextShot = 0;
+    int status = 0;
+    auto done = [&] {
+        if (limits.frames && w.time().frameCount >= *limits.frames) return true;
+        if (limits.seconds && w.time().unscaledTime + 1e-9 >= *limits.seconds) return true;
+        return false;
+    };
+    auto takeShots = [&] {
+        while (nextShot < shots.size() && w.time().unscaledTime + 1e-9 >= shots[nextShot].time) {
+            std::string err;
+            if (!presenter_) {
+                Log::Error("screenshot " + shots[nextShot].file + ": this build has no renderer");
+                status = 1;
+            } else if (!presenter_->Screenshot(w, shots[nextShot].file, &err)) {
+                Log::Error("screenshot " + shots[nextShot].file + ": " + err);
+                status = 1;
+            }
+            ++nextShot;
+        }
+    };
+
+    if (config_.headless) {
+        takeShots();
+        while (!done()) {
+            if (presenter_ && !presenter_->PumpEvents(w)) break;
+            w.Tick();
+            takeShots();
+        }
+        return status;
+    }
+
+    // Windowed: as many fixed ticks as real time allows, then one render.
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    double lag = 0;
+    while (!done()) {
+        if (presenter_ && !presenter_->PumpEvents(w)) break;
+        auto now = clock::now();
+        lag += std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (lag > 0.25) lag = 0.25;  // after a stall, don't try to catch up for seconds
+        const double tick = w.time().TickSeconds();
+        int ticks = 0;
+        while (lag >= tick && !done()) {
+            w.Tick();
+            takeShots();
+            lag -= tick;
+            ++ticks;
+        }
+        if (presenter_) presenter_->Render(w);
+        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return status;
+}
+
+}  // namespace ts

@@ -1,0 +1,56 @@
+#pragma once
+// One running game: the world with its systems and the presenter. The binary, the tests and the
+// benchmarks all drive scenes through this.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "platform/core/InputScript.h"
+#include "platform/core/Presenter.h"
+#include "platform/core/World.h"
+
+namespace ts {
+
+std::filesystem::path DefaultContentDir();
+
+struct RuntimeConfig {
+    std::filesystem::path contentDir;
+    std::filesystem::path dataDir;
+    uint64_t seed = 1;
+    bool headless = true;
+    bool fullscreen = false;
+    bool autopilot = false;
+    std::vector<InputEvent> events;
+};
+
+struct RunLimits {
+    std::optional<double> seconds;   // real game time
+    std::optional<uint64_t> frames;
+    std::vector<Screenshot> screenshots;
+};
+
+class Runtime {
+public:
+    explicit Runtime(const RuntimeConfig& config);
+    ~Runtime();
+
+    World& world() { return *world_; }
+    Presenter* presenter() { return presenter_.get(); }
+    std::string FirstScene();
+
+    // Opens the window (or the headless renderer); a build without media runs without one.
+    bool StartPresenter(std::string* error);
+    // Runs until the limits are met or the window is closed; returns the exit status.
+    int Run(const RunLimits& limits);
+
+private:
+    RuntimeConfig config_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<Presenter> presenter_;
+};
+
+}  // namespace ts

@@ -1,0 +1,5 @@
+namespace ts {
+class World;
+void RegisterGameComponents() {}
+void InstallAutopilot(World&) {}
+}  // namespace ts

@@ -1,0 +1,169 @@
+#include "platform/core/Entity.h"
+
+#include <cmath>
+
+#include "platform/core/World.h"
+
+namespace ts {
+
+Entity::Entity(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+
+Entity::~Entity() = default;
+
+void Entity::SetActive(bool on) {
+    if (activeSelf_ == on) return;
+    activeSelf_ = on;
+    if (!inWorld_) return;
+    bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
+    PropagateActive(parentActive);
+}
+
+void Entity::PropagateActive(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    if (now) {
+        // Parents before children, each entity's components in order.
+        for (auto& c : components_) {
+            if (c->destroyed_) continue;
+            if (!c->created_) world_.CreateComponentHooks(c.get());
+            if (!activeInHierarchy_) return;  // a hook deactivated us again
+            if (c->enabled_ && !c->enabledCalled_) world_.OnComponentEnabled(c.get());
+        }
+        for (size_t i = 0; i < children_.size(); ++i) children_[i]->PropagateActive(activeInHierarchy_);
+    } else {
+        for (auto& c : components_)
+            if (c->enabledCalled_) world_.OnComponentDisabled(c.get());
+        for (size_t i = 0; i < children_.size(); ++i) children_[i]->PropagateActive(false);
+    }
+}
+
+void Entity::SetParent(Entity* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this) return;
+    Vec3 wp = position();
+    float wr = rotation();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        for (size_t i = 0; i < sib.size(); ++i)
+            if (sib[i] == this) { sib.erase(sib.begin() + static_cast<long>(i)); break; }
+    } else if (inWorld_) {
+        world_.DetachRoot(this);
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    else if (inWorld_) world_.AdoptRoot(this);
+    if (worldPositionStays) {
+        SetPosition(wp);
+        SetRotation(wr);
+    }
+    if (inWorld_) PropagateActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+Entity* Entity::Find(std::string_view path) const {
+    const Entity* cur = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            cur = cur->parent_;
+            if (!cur) return nullptr;
+            continue;
+        }
+        const Entity* next = nullptr;
+        for (Entity* ch : cur->children_)
+            if (ch->name_ == part && !ch->destroyPending_) { next = ch; break; }
+        if (!next) return nullptr;
+        cur = next;
+    }
+    return const_cast<Entity*>(cur);
+}
+
+std::string Entity::Path() const {
+    std::string p = "/" + name_;
+    for (const Entity* e = parent_; e; e = e->parent_) p = "/" + e->name_ + p;
+    return p;
+}
+
+int Entity::SiblingIndex() const {
+    if (!parent_) return 0;
+    for (size_t i = 0; i < parent_->children_.size(); ++i)
+        if (parent_->children_[i] == this) return static_cast<int>(i);
+    return 0;
+}
+
+Vec3 Entity::position() const {
+    if (!parent_) return localPos_;
+    Vec2 p = parent_->TransformPoint(localPos_.xy());
+    return {p.x, p.y, parent_->position().z + localPos_.z};
+}
+
+float Entity::rotation() const { return parent_ ? parent_->rotation() + localRot_ : localRot_; }
+
+Vec2 Entity::lossyScale() const {
+    if (!parent_) return localScale_;
+    Vec2 ps = parent_->lossyScale();
+    return {ps.x * localScale_.x, ps.y * localScale_.y};
+}
+
+void Entity::SetPosition(Vec3 wp) {
+    if (!parent_) {
+        localPos_ = wp;
+    } else {
+        Vec2 l = parent_->InverseTransformPoint(wp.xy());
+        localPos_ = {l.x, l.y, wp.z - parent_->position().z};
+    }
+    ++transformVersion_;
+}
+
+void Entity::SetRotation(float deg) {
+    localRot_ = parent_ ? deg - parent_->rotation() : deg;
+    ++transformVersion_;
+}
+
+Vec2 Entity::TransformPoint(Vec2 l) const {
+    Vec2 s = lossyScale();
+    float r = rotation() * kDeg2Rad;
+    float c = std::cos(r), sn = std::sin(r);
+    Vec2 scaled{l.x * s.x, l.y * s.y};
+    Vec2 p = position().xy();
+    return {p.x + scaled.x * c - scaled.y * sn, p.y + scaled.x * sn + scaled.y * c};
+}
+
+Vec2 Entity::InverseTransformPoint(Vec2 w) const {
+    Vec2 s = lossyScale();
+    float r = -rotation() * kDeg2Rad;
+    float c = std::cos(r), sn = std::sin(r);
+    Vec2 d = w - position().xy();
+    Vec2 rot{d.x * c - d.y * sn, d.x * sn + d.y * c};
+    return {s.x != 0 ? rot.x / s.x : 0, s.y != 0 ? rot.y / s.y : 0};
+}
+
+Vec2 Entity::right() const {
+    float r = rotation() * kDeg2Rad;
+    return {std::cos(r), std::sin(r)};
+}
+
+Vec2 Entity::up() const {
+    float r = rotation() * kDeg2Rad;
+    return {-std::sin(r), std::cos(r)};
+}
+
+void Entity::AttachComponent(std::unique_ptr<Component> c) {
+    c->entity_ = this;
+    components_.push_back(std::move(c));
+}
+
+Component* Entity::AddComponent(const ClassDesc& desc) {
+    auto c = desc.create();
+    Component* raw = c.get();
+    AttachComponent(std::move(c));
+    if (inWorld_ && activeInHierarchy_) {
+        world_.CreateComponentHooks(raw);
+        if (raw->enabled_ && activeInHierarchy_) world_.OnComponentEnabled(raw);
+    }
+    return raw;
+}
+
+}  // namespace ts

@@ -1,0 +1,95 @@
+#include "platform/core/InputScript.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/core/Actions.h"
+#include "platform/core/Log.h"
+
+namespace ts {
+
+bool ParseInputScript(const std::string& text, const std::string& fileLabel, std::vector<InputEvent>& out,
+                      std::string* error) {
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos || line[start] == '#') continue;
+        std::istringstream ls(line);
+        std::string timeStr, kind, arg;
+        ls >> timeStr >> kind;
+        std::getline(ls, arg);
+        size_t a0 = arg.find_first_not_of(" \t");
+        arg = a0 == std::string::npos ? std::string() : arg.substr(a0);
+        while (!arg.empty() && (arg.back() == '\r' || arg.back() == ' ' || arg.back() == '\t')) arg.pop_back();
+        auto fail = [&](const std::string& what) {
+            if (error) *error = fileLabel + ":" + std::to_string(n) + ": " + what;
+            return false;
+        };
+        char* end = nullptr;
+        double t = std::strtod(timeStr.c_str(), &end);
+        if (timeStr.empty() || end != timeStr.c_str() + timeStr.size() || t < 0)
+            return fail("expected a time in seconds, got '" + timeStr + "'");
+        InputEvent ev;
+        ev.time = t;
+        ev.line = n;
+        if (kind == "jump") ev.kind = InputEvent::Kind::Jump;
+        else if (kind == "flip-down") ev.kind = InputEvent::Kind::FlipDown;
+        else if (kind == "flip-up") ev.kind = InputEvent::Kind::FlipUp;
+        else if (kind == "click") ev.kind = InputEvent::Kind::Click;
+        else if (kind == "key") ev.kind = InputEvent::Kind::Key;
+        else return fail("unknown event '" + kind + "' (jump, flip-down, flip-up, click NAME, key NAME)");
+        bool needsArg = ev.kind == InputEvent::Kind::Click || ev.kind == InputEvent::Kind::Key;
+        if (needsArg && arg.empty()) return fail(kind + " needs a name");
+        if (!needsArg && !arg.empty()) return fail(kind + " takes no argument");
+        ev.arg = arg;
+        out.push_back(std::move(ev));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const InputEvent& a, const InputEvent& b) { return a.time < b.time; });
+    return true;
+}
+
+std::function<bool(Entity&)>& InputScriptSystem::ClickHandler() {
+    static std::function<bool(Entity&)> h;
+    return h;
+}
+
+std::function<void(const std::string&)>& InputScriptSystem::KeyHandler() {
+    static std::function<void(const std::string&)> h;
+    return h;
+}
+
+void InputScriptSystem::BeforeTick(World& w) {
+    if (jumpHeld_) {  // a tap lasts one tick
+        Actions::Release("jump");
+        jumpHeld_ = false;
+    }
+    const double now = w.time().unscaledTime + 1e-9;
+    while (next_ < events_.size() && events_[next_].time <= now) {
+        const InputEvent& ev = events_[next_++];
+        switch (ev.kind) {
+            case InputEvent::Kind::Jump:
+                Actions::Press("jump");
+                jumpHeld_ = true;
+                break;
+            case InputEvent::Kind::FlipDown: Actions::Press("flip"); break;
+            case InputEvent::Kind::FlipUp: Actions::Release("flip"); break;
+            case InputEvent::Kind::Click: {
+                Entity* e = w.FindByName(ev.arg);
+                if (!e) {
+                    Log::Warning("input line " + std::to_string(ev.line) + ": no active entity named '" + ev.arg + "' to click");
+                } else if (!ClickHandler() || !ClickHandler()(*e)) {
+                    Log::Warning("input line " + std::to_string(ev.line) + ": '" + ev.arg + "' is not a clickable button");
+                }
+                break;
+            }
+            case InputEvent::Kind::Key:
+                if (KeyHandler()) KeyHandler()(ev.arg);
+                break;
+        }
+    }
+}
+
+}  // namespace ts

@@ -1,0 +1,33 @@
+#pragma once
+// What shows the world to the player: the window, the renderer, audio output and device input.
+// Headless, the same presenter draws nothing to a window but can still capture a frame.
+
+#include <memory>
+#include <string>
+
+namespace ts {
+
+class World;
+
+struct PresenterConfig {
+    bool headless = false;
+    bool fullscreen = false;
+    std::string dataDir;  // screenshots and shared images go here
+};
+
+class Presenter {
+public:
+    virtual ~Presenter() = default;
+    virtual bool Init(World& world, const PresenterConfig& config, std::string* error) = 0;
+    // Handles window and device events; false once the player closed the window.
+    virtual bool PumpEvents(World& world) = 0;
+    // Draws the current frame (and presents it when there is a window).
+    virtual void Render(World& world) = 0;
+    // Draws the current frame into a PNG file; false with *error on failure.
+    virtual bool Screenshot(World& world, const std::string& file, std::string* error) = 0;
+};
+
+// The media layer's presenter. Without one (a build with no media) this returns nullptr.
+std::unique_ptr<Presenter> CreatePresenter();
+
+}  // namespace ts

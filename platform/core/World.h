@@ -1,0 +1,220 @@
+#pragma once
+// The world runs the frame loop over the entities of the loaded scene (and those that survive
+// scene loads). One world exists at a time; World::Current() reaches it.
+//
+// One logic tick, in this order (see docs/runtime.md):
+//   1. Start of components enabled since the last tick, in creation order
+//   2. physics steps that are due (every 0.02 s of scaled time): FixedUpdate hooks, the physics
+//      step, then the buffered contact and trigger events
+//   3. Update hooks, in creation order
+//   4. timed sequences whose wait has ended, then scheduled calls that are due
+//   5. LateUpdate hooks
+//   6. systems' late work (camera follow, visibility)
+//   7. destroys that are due, swept; then a requested scene load
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Random.h"
+#include "platform/core/Sequence.h"
+#include "platform/core/Time.h"
+
+namespace ts {
+
+class ContentLoader;
+
+// A facility that takes part in the frame loop (physics, rendering, audio, input).
+class System {
+public:
+    virtual ~System() = default;
+    virtual void BeforeTick(World&) {}
+    virtual void PhysicsStep(World&, float dt) {}
+    virtual void AfterLateTick(World&) {}
+    virtual void OnEntityDestroyed(Entity&) {}
+    virtual void OnSceneUnloading(World&) {}
+    virtual void OnSceneLoaded(World&) {}
+};
+
+class World {
+public:
+    explicit World(std::filesystem::path contentDir);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Random& random() { return Random::Global(); }
+    ContentLoader& content() { return *content_; }
+    const std::filesystem::path& contentDir() const { return contentDir_; }
+
+    // Systems are owned by the world and called in the order they were added.
+    template <class S, class... Args>
+    S& AddSystem(Args&&... args) {
+        auto s = std::make_unique<S>(std::forward<Args>(args)...);
+        S& ref = *s;
+        systems_.push_back(std::move(s));
+        return ref;
+    }
+    template <class S>
+    S* GetSystem() const {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<S*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // Entities.
+    Entity* CreateEntity(std::string name, Entity* parent = nullptr);
+    // Copies a template (content/templates/NAME.json) into the scene.
+    Entity* Instantiate(std::string_view templateName, Vec3 position, float rotation = 0,
+                        Entity* parent = nullptr);
+    // Marks for destruction; swept at the end of the tick (after `delay` seconds of scaled time).
+    void Destroy(Entity* e, float delay = 0);
+    void DontDestroyOnLoad(Entity* e);
+    bool IsAlive(EntityId id) const;
+    Entity* Get(EntityId id) const;
+    // The first active entity with this tag / name, in creation order.
+    Entity* FindWithTag(std::string_view tag) const;
+    void FindAllWithTag(std::string_view tag, std::vector<Entity*>& out) const;
+    Entity* FindByName(std::string_view name, bool includeInactive = false) const;
+    const std::vector<Entity*>& roots() const { return roots_; }
+    template <class T>
+    T* FindComponent(bool includeInactive = false) const;
+    template <class T>
+    void FindComponents(std::vector<T*>& out, bool includeInactive = false) const;
+    size_t EntityCount() const { return liveCount_; }
+
+    // Scenes.
+    // Loads a scene now (before the first tick) or, during a tick, at its end.
+    void LoadScene(std::string_view name);
+    bool SceneExists(std::string_view name) const;
+    const std::string& activeScene() const { return activeScene_; }
+    bool sceneLoadPending() const { return !pendingScene_.empty(); }
+    // Called on every scene load before the new scene is built (resets the game's statics).
+    void OnSceneLoad(std::function<void()> fn) { sceneLoadHooks_.push_back(std::move(fn)); }
+
+    // The frame loop.
+    void Tick();
+    void RunFrames(uint64_t frames);
+    void SetTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
+    void SetTargetFrameRate(int fps) { time_.targetFrameRate = fps > 0 ? fps : 300; }
+
+    // Sequences and scheduled calls (components use their own wrappers).
+    void StartSequence(Component* owner, Sequence seq);
+    void StopSequences(Component* owner);
+    void Schedule(Component* owner, const MethodDesc* method, float delay, float rate);
+    void CancelScheduled(Component* owner, const MethodDesc* method);
+    bool IsScheduled(const Component* owner, const MethodDesc* method) const;
+    size_t RunningSequenceCount() const;
+
+    // Collects the headless report of every component.
+    void WriteReport(nlohmann::json& out) const;
+
+    // Internal, used by Entity and the loader.
+    void ActivateTree(Entity* root);
+    void OnComponentEnabled(Component* c);
+    void OnComponentDisabled(Component* c);
+    void CreateComponentHooks(Component* c);
+    void AdoptRoot(Entity* e);
+    void DetachRoot(Entity* e);
+    void DestroyImmediate(Entity* e);
+
+private:
+    struct Slot {
+        Entity* entity = nullptr;
+        uint32_t generation = 1;
+    };
+    struct RunningSequence {
+        Component* owner;
+        Sequence seq;
+    };
+    struct Scheduled {
+        Component* owner;
+        const MethodDesc* method;
+        float remaining;
+        float rate;  // < 0: once
+        bool cancelled;
+        uint64_t setFrame;
+    };
+
+    void RunStarts();
+    void RunPhysics();
+    void RunSequences();
+    void RunScheduled();
+    void Sweep();
+    void DoLoadScene(const std::string& name);
+    void DestroyTree(Entity* e);
+    void CollectTree(Entity* e, std::vector<Entity*>& out);
+    void CallOnCreate(Component* c);
+    template <class F>
+    void ForEachHook(std::vector<Component*>& list, F&& f);
+
+    static World* current_;
+    std::filesystem::path contentDir_;
+    std::unique_ptr<ContentLoader> content_;
+    Time time_;
+    float physicsAccumulator_ = 0;
+    std::vector<std::unique_ptr<System>> systems_;
+
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    size_t liveCount_ = 0;
+    std::vector<Entity*> roots_;
+    std::vector<Entity*> allEntities_;  // creation order, swept lazily
+
+    std::vector<Component*> startQueue_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    std::vector<Component*> fixedUpdaters_;
+    bool hooksDirty_ = false;
+
+    std::vector<RunningSequence> sequences_;
+    std::vector<RunningSequence> newSequences_;
+    std::vector<Scheduled> scheduled_;
+    std::vector<Scheduled> newScheduled_;
+    bool inSequences_ = false;
+
+    std::vector<Entity*> destroyQueue_;   // delayed destroys
+    std::vector<Entity*> sweepList_;      // due this tick
+    std::vector<Component*> sweepScratchStarts_;
+    bool sweeping_ = false;
+
+    std::string activeScene_;
+    std::string pendingScene_;
+    bool inTick_ = false;
+    std::vector<std::function<void()>> sceneLoadHooks_;
+};
+
+template <class T>
+T* World::FindComponent(bool includeInactive) const {
+    for (Entity* e : allEntities_) {
+        if (!e || e->destroyPending_ || !e->inWorld_) continue;
+        if (!includeInactive && !e->activeInHierarchy_) continue;
+        if (auto* t = e->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+void World::FindComponents(std::vector<T*>& out, bool includeInactive) const {
+    for (Entity* e : allEntities_) {
+        if (!e || e->destroyPending_ || !e->inWorld_) continue;
+        if (!includeInactive && !e->activeInHierarchy_) continue;
+        for (auto& c : e->components_)
+            if (!c->destroyed_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+}
+
+}  // namespace ts

@@ -1,0 +1,5 @@
+#include "platform/Registration.h"
+
+namespace ts {
+void RegisterMediaComponents() {}
+}  // namespace ts

@@ -1,0 +1,6 @@
+#include "platform/Registration.h"
+
+namespace ts {
+void RegisterPhysicsComponents() {}
+void InstallPhysicsSystem(World&) {}
+}  // namespace ts
