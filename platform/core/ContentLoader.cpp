@@ -262,6 +262,17 @@ const std::string& ContentLoader::LayerName(int index) const {
     return index >= 0 && static_cast<size_t>(index) < layers_.size() ? layers_[static_cast<size_t>(index)] : none;
 }
 
+// Removes what a failed build made (entities not yet live), so a refused file leaves nothing behind.
+void ContentLoader::RollBack(size_t mark) {
+    std::vector<Entity*> doomed;
+    auto& all = world_.allEntities_;
+    for (size_t i = mark; i < all.size(); ++i) {
+        Entity* e = all[i];
+        if (e && !e->inWorld_ && (!e->parent_ || e->parent_->inWorld_)) doomed.push_back(e);
+    }
+    for (Entity* e : doomed) world_.DestroyImmediate(e);
+}
+
 void ContentLoader::LoadScene(std::string_view name, int* frameRate) {
     Project();
     auto path = ScenePath(name);
@@ -279,6 +290,7 @@ void ContentLoader::LoadScene(std::string_view name, int* frameRate) {
     }
     if (!j.contains("entities") || !j["entities"].is_array()) ctx.Fail("\"entities\" must be a list");
     ++buildDepth_;
+    size_t mark = world_.allEntities_.size();
     std::vector<Entity*> roots;
     try {
         const auto& list = j["entities"];
@@ -289,7 +301,7 @@ void ContentLoader::LoadScene(std::string_view name, int* frameRate) {
         ctx.RunDeferred();
     } catch (...) {
         --buildDepth_;
-        for (Entity* r : roots) world_.DestroyImmediate(r);
+        RollBack(mark);
         throw;
     }
     --buildDepth_;
@@ -303,6 +315,7 @@ Entity* ContentLoader::BuildTemplate(std::string_view name, Entity* parent) {
     const nlohmann::json& j = Json(path);
     LoadContext ctx(world_, path.string());
     ++buildDepth_;
+    size_t mark = world_.allEntities_.size();
     Entity* e = nullptr;
     try {
         e = BuildEntity(j, parent, ctx, "", 0);
@@ -311,7 +324,7 @@ Entity* ContentLoader::BuildTemplate(std::string_view name, Entity* parent) {
         ctx.RunDeferred();
     } catch (...) {
         --buildDepth_;
-        if (e) world_.DestroyImmediate(e);
+        RollBack(mark);
         throw;
     }
     --buildDepth_;
@@ -322,6 +335,7 @@ Entity* ContentLoader::BuildFromJson(const nlohmann::json& j, const std::string&
     Project();
     LoadContext ctx(world_, fileLabel);
     ++buildDepth_;
+    size_t mark = world_.allEntities_.size();
     Entity* e = nullptr;
     try {
         e = BuildEntity(j, parent, ctx, "", 0);
@@ -330,7 +344,7 @@ Entity* ContentLoader::BuildFromJson(const nlohmann::json& j, const std::string&
         ctx.RunDeferred();
     } catch (...) {
         --buildDepth_;
-        if (e) world_.DestroyImmediate(e);
+        RollBack(mark);
         throw;
     }
     --buildDepth_;
@@ -524,10 +538,18 @@ Entity* ContentLoader::BuildTemplateInstance(const nlohmann::json& j, Entity* pa
         }
     }
     LoadContext inner(world_, TemplatePath(tname).string());
-    Entity* e = BuildEntity(tj, parent, inner, "", depth + 1);
-    inner.scopeRoots = {e};
-    inner.isTemplateScope = true;
-    inner.RunDeferred();
+    Entity* e = nullptr;
+    try {
+        e = BuildEntity(tj, parent, inner, "", depth + 1);
+        inner.scopeRoots = {e};
+        inner.isTemplateScope = true;
+        inner.RunDeferred();
+    } catch (const ContentError& err) {
+        // Name the copy as the scene knows it, then what went wrong inside the template.
+        std::string copyName = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : tname;
+        std::string where = (parent ? parent->Path() : std::string()) + "/" + copyName;
+        throw ContentError(ctx.file() + ": " + where + " (a copy of template \"" + tname + "\"): " + err.what());
+    }
     ApplyEntityProps(j, e, ctx, jpath, true);
     if (j.contains("components") || j.contains("children")) {
         ctx.fieldName.clear();

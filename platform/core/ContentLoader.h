@@ -111,6 +111,7 @@ private:
     void ApplyEntityProps(const nlohmann::json& j, Entity* e, LoadContext& ctx, const std::string& jpath,
                           bool isTemplateCopy);
     void BuildComponent(const nlohmann::json& j, Entity* e, LoadContext& ctx, const std::string& jpath);
+    void RollBack(size_t mark);
 
     World& world_;
     std::filesystem::path root_;

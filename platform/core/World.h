@@ -160,6 +160,7 @@ private:
     template <class F>
     void ForEachHook(std::vector<Component*>& list, F&& f);
 
+    friend class ContentLoader;
     static World* current_;
     std::filesystem::path contentDir_;
     std::unique_ptr<ContentLoader> content_;

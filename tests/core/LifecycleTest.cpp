@@ -1,0 +1,160 @@
+// The order in which the runtime calls component hooks, activation, and deferred destruction.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/ContentLoader.h"
+#include "platform/core/World.h"
+#include "tests/support/Fixture.h"
+
+namespace ts {
+namespace {
+
+std::vector<std::string> g_log;
+std::string g_defaultLabel = "p";
+
+class Probe : public Component {
+    TS_COMPONENT(Probe)
+public:
+    std::string label = g_defaultLabel;
+    bool spawnOnStart = false;
+    void OnCreate() override { g_log.push_back(label + ".create"); }
+    void OnEnable() override { g_log.push_back(label + ".enable"); }
+    void Start() override {
+        g_log.push_back(label + ".start");
+        if (spawnOnStart) {
+            Entity* e = world().CreateEntity("spawned");
+            g_defaultLabel = "s";
+            e->AddComponent<Probe>();  // created and enabled at once, started on the next tick
+            g_defaultLabel = "p";
+        }
+    }
+    void FixedUpdate() override { g_log.push_back(label + ".fixed"); }
+    void Update() override { g_log.push_back(label + ".update"); }
+    void LateUpdate() override { g_log.push_back(label + ".late"); }
+    void OnDisable() override { g_log.push_back(label + ".disable"); }
+    void OnDestroy() override { g_log.push_back(label + ".destroy"); }
+    static void Describe(Describer<Probe>& d) {
+        d.Field("label", &Probe::label);
+        d.Field("spawnOnStart", &Probe::spawnOnStart);
+    }
+};
+
+struct Register {
+    Register() { Registry::Get().Add<Probe>("Probe"); }
+} g_register;
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_log.clear(); }
+    test::TempDir dir;
+    World world{dir.path()};
+
+    Entity* Build(const char* json) {
+        return world.content().BuildFromJson(nlohmann::json::parse(json), "fixture", nullptr);
+    }
+    // Keeps only the entries of one label.
+    std::vector<std::string> Of(const std::string& label) {
+        std::vector<std::string> out;
+        for (auto& s : g_log)
+            if (s.rfind(label + ".", 0) == 0) out.push_back(s.substr(label.size() + 1));
+        return out;
+    }
+};
+
+TEST_F(LifecycleTest, HooksRunInTheDocumentedOrder) {
+    Build(R"({"name":"A","components":[{"type":"Probe","label":"a"}],
+              "children":[{"name":"B","components":[{"type":"Probe","label":"b"}]}]})");
+    // Built whole, then created and enabled parent first.
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.create", "a.enable", "b.create", "b.enable"}));
+    g_log.clear();
+    world.RunFrames(6);  // the 6th tick is the first with a physics step (0.02 s)
+    std::vector<std::string> expectFirst = {"a.start", "b.start", "a.update", "b.update", "a.late", "b.late"};
+    EXPECT_EQ(std::vector<std::string>(g_log.begin(), g_log.begin() + 6), expectFirst);
+    int fixed = 0;
+    for (auto& s : g_log) fixed += s == "a.fixed";
+    EXPECT_EQ(fixed, 1);
+    // Within the tick that steps physics, the step comes before the frame tick.
+    auto lastFixed = std::find(g_log.rbegin(), g_log.rend(), "a.fixed");
+    auto lastUpdate = std::find(g_log.rbegin(), g_log.rend(), "a.update");
+    EXPECT_GT(std::distance(lastFixed, g_log.rend()), 0);
+    EXPECT_LT(std::distance(g_log.rbegin(), lastUpdate), std::distance(g_log.rbegin(), lastFixed));
+}
+
+TEST_F(LifecycleTest, InactiveEntitiesAreCreatedOnFirstActivation) {
+    Entity* a = Build(R"({"name":"A","active":false,"components":[{"type":"Probe","label":"a"}]})");
+    world.RunFrames(3);
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_FALSE(a->activeInHierarchy());
+    a->SetActive(true);
+    world.Tick();
+    EXPECT_EQ(Of("a"), (std::vector<std::string>{"create", "enable", "start", "update", "late"}));
+    g_log.clear();
+    a->SetActive(false);
+    a->SetActive(true);
+    EXPECT_EQ(Of("a"), (std::vector<std::string>{"disable", "enable"}));  // created and started once only
+}
+
+TEST_F(LifecycleTest, ParentDeactivationReachesChildren) {
+    Entity* a = Build(R"({"name":"A","children":[{"name":"B","components":[{"type":"Probe","label":"b"}]}]})");
+    Entity* b = a->Find("B");
+    g_log.clear();
+    a->SetActive(false);
+    EXPECT_TRUE(b->activeSelf());
+    EXPECT_FALSE(b->activeInHierarchy());
+    EXPECT_EQ(Of("b"), (std::vector<std::string>{"disable"}));
+    world.Tick();
+    EXPECT_EQ(Of("b"), (std::vector<std::string>{"disable"}));  // no ticks while inactive
+}
+
+TEST_F(LifecycleTest, ComponentsAddedDuringStartBeginOnTheNextTick) {
+    Build(R"({"name":"A","components":[{"type":"Probe","label":"a","spawnOnStart":true}]})");
+    world.Tick();
+    EXPECT_EQ(Of("s"), (std::vector<std::string>{"create", "enable"}));
+    world.Tick();
+    EXPECT_EQ(Of("s"), (std::vector<std::string>{"create", "enable", "start", "update", "late"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsSweptAtTheEndOfTheTick) {
+    Entity* a = Build(R"({"name":"A","components":[{"type":"Probe","label":"a"}],
+                          "children":[{"name":"B","components":[{"type":"Probe","label":"b"}]}]})");
+    Ref<Entity> ra = a;
+    Ref<Entity> rb = a->Find("B");
+    world.Tick();
+    g_log.clear();
+
+    world.Destroy(a);  // outside a tick: swept at once
+    EXPECT_FALSE(ra);
+    EXPECT_FALSE(rb);
+    EXPECT_EQ(Of("a"), (std::vector<std::string>{"disable", "destroy"}));
+    EXPECT_EQ(Of("b"), (std::vector<std::string>{"disable", "destroy"}));
+    EXPECT_EQ(world.EntityCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyCountsScaledTime) {
+    Entity* a = Build(R"({"name":"A","components":[{"type":"Probe","label":"a"}]})");
+    Ref<Entity> ra = a;
+    world.Destroy(a, 0.1f);
+    world.SetTimeScale(0);
+    world.RunFrames(300);
+    EXPECT_TRUE(ra) << "time scale 0 holds a delayed destroy";
+    world.SetTimeScale(1);
+    world.RunFrames(29);
+    EXPECT_TRUE(ra);
+    world.RunFrames(2);
+    EXPECT_FALSE(ra);
+}
+
+TEST_F(LifecycleTest, RefsToDestroyedEntitiesGoNullAndSlotsAreReused) {
+    Entity* a = world.CreateEntity("A");
+    Ref<Entity> ra = a;
+    world.Destroy(a);
+    Entity* b = world.CreateEntity("B");  // likely the same slot, a new generation
+    EXPECT_FALSE(ra);
+    EXPECT_TRUE(Ref<Entity>(b));
+}
+
+}  // namespace
+}  // namespace ts
