@@ -1,5 +1,16 @@
+// Registers the game's own component classes, folder by folder.
+
 namespace ts {
 class World;
-void RegisterGameComponents() {}
-void InstallAutopilot(World&) {}
+void RegisterLevelComponents();     // level/
+void RegisterVehicleComponents();   // vehicle/
+void RegisterWorldComponents();     // world/
+void RegisterFrontendComponents();  // frontend/
+
+void RegisterGameComponents() {
+    RegisterLevelComponents();
+    RegisterVehicleComponents();
+    RegisterWorldComponents();
+    RegisterFrontendComponents();
+}
 }  // namespace ts

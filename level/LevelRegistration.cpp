@@ -1,0 +1,3 @@
+namespace ts {
+void RegisterLevelComponents() {}
+}  // namespace ts

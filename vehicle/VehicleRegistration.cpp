@@ -1,0 +1,5 @@
+namespace ts {
+class World;
+void RegisterVehicleComponents() {}
+void InstallAutopilot(World&) {}
+}  // namespace ts

@@ -1,0 +1,3 @@
+namespace ts {
+void RegisterWorldComponents() {}
+}  // namespace ts
