@@ -1,0 +1,69 @@
+#pragma once
+// Scene queries and global physics settings. Include this for the whole physics API.
+//
+// Queries see the colliders of the current world as they stand after the last physics step
+// (plus colliders enabled since). Triggers are skipped unless asked for.
+
+#include <limits>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PlatformEffector.h"
+#include "platform/physics/RigidBody.h"
+
+namespace ts {
+
+enum class QueryTriggers { UseGlobal, Ignore, Collide };
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    Vec2 point;
+    Vec2 normal;
+    float distance = 0;
+    float fraction = 0;  // of the cast's distance
+
+    explicit operator bool() const { return collider != nullptr; }
+    // The entity of the hit collider's rigid body, else of the collider.
+    Entity* entity() const;
+    RigidBody* rigidbody() const;
+};
+
+class Physics {
+public:
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    // Applied to every body at the start of each physics step.
+    static inline Vec2 gravity{0, -9.81f};
+    // Whether queries hit triggers when they pass QueryTriggers::UseGlobal.
+    static inline bool queriesHitTriggers = false;
+
+    // The nearest collider on the ray from origin along direction (normalised here), or an
+    // empty hit. A ray starting inside a shape does not hit that shape.
+    static RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
+                              LayerMask mask = LayerMask::kEverything,
+                              QueryTriggers triggers = QueryTriggers::UseGlobal);
+    // Sweeps a circle; a circle that already overlaps a shape hits it at distance 0 with the
+    // normal facing against the direction.
+    static RaycastHit CircleCast(Vec2 origin, float radius, Vec2 direction, float distance = kInfinity,
+                                 LayerMask mask = LayerMask::kEverything,
+                                 QueryTriggers triggers = QueryTriggers::UseGlobal);
+    // Clears `out` and fills it with the colliders overlapping the circle, each once, in
+    // creation order; allocates nothing when `out` has room. Returns the count.
+    static int OverlapCircleAll(Vec2 center, float radius, LayerMask mask, std::vector<Collider*>& out,
+                                QueryTriggers triggers = QueryTriggers::UseGlobal);
+    // The first (earliest created) collider overlapping the circle, or nullptr.
+    static Collider* OverlapCircle(Vec2 center, float radius, LayerMask mask = LayerMask::kEverything,
+                                   QueryTriggers triggers = QueryTriggers::UseGlobal);
+    static Collider* OverlapPoint(Vec2 point, LayerMask mask = LayerMask::kEverything,
+                                  QueryTriggers triggers = QueryTriggers::UseGlobal);
+
+    // The collision matrix (initially from content/project.json "collisionMatrix").
+    static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layerA, int layerB);
+    // The layers that collide with `layer`.
+    static uint32_t GetLayerCollisionMask(int layer);
+};
+
+}  // namespace ts

@@ -1,0 +1,26 @@
+#pragma once
+// A one-way platform: the colliders of its entity that have `usedByEffector` set let bodies
+// pass through from below and carry them on top. A contact counts as "on top" when, at the
+// moment it begins, its normal (from the platform towards the other body) lies within
+// surfaceArc / 2 of the platform's up direction turned by rotationalOffset; other contacts
+// are ignored until they end. Changes to the fields take effect on the next physics step.
+//   { "type": "PlatformEffector", "useOneWay": true, "surfaceArc": 180, "rotationalOffset": 0 }
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace ts {
+
+class PlatformEffector : public Component {
+    TS_COMPONENT(PlatformEffector)
+public:
+    bool useOneWay = true;
+    float surfaceArc = 180;      // degrees
+    float rotationalOffset = 0;  // degrees, counter-clockwise from the entity's up
+    static void Describe(Describer<PlatformEffector>& d);
+
+    // The world direction contacts must come from (the surface normal of the top).
+    Vec2 surfaceNormal() const;
+};
+
+}  // namespace ts
