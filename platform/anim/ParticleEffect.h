@@ -1,0 +1,125 @@
+#pragma once
+// A particle effect: emits pooled sprite particles from a cone, a circle or a point.
+//
+//   { "type": "ParticleEffect", "maxParticles": 64, "duration": 1, "looping": false,
+//     "rateOverTime": 0, "bursts": [ { "time": 0, "count": 24 } ],
+//     "startLifetime": [0.4, 0.8], "startSpeed": [2, 5], "startSize": [0.1, 0.25],
+//     "startColor": "#ffd040", "startColor2": "#ff6020", "gravity": 1,
+//     "shape": "cone", "angle": 25, "radius": 0.2, "shapeRotation": 90,
+//     "colorOverLifetime": ["#ffffffff", "#ffffff00"], "sprite": "fx/spark",
+//     "sortingLayer": "Effects", "sortingOrder": 5 }
+//
+// Fields: duration, looping, playOnAwake, startDelay, maxParticles (the pool, allocated once:
+// emission beyond it is dropped), rateOverTime (per second), bursts (time, count, cycles,
+// interval), startLifetime / startSpeed / startSize / startRotation / rotationSpeed ([min, max]
+// ranges), startColor and startColor2 (each particle takes a random mix of the two), gravity
+// (multiplies 9.81 downwards), drag, shape (cone | circle | point), angle (cone half angle),
+// radius, arc (circle, degrees), shapeRotation (degrees of the emission axis from local +x;
+// 90 = up), worldSpace (particles stay where emitted; false: they follow the entity),
+// sizeOverLifetime ([start, end] factors), colorOverLifetime (evenly spaced colours multiplied
+// into the start colour), realTime, seed (0: drawn from the game's Random), sprite,
+// sortingLayer, sortingOrder.
+//
+// isPlaying is true while it emits (from Play until Stop, or until the end of a non-looping
+// duration); IsAlive also counts particles still flying after that.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/ContentLoader.h"
+#include "platform/core/Random.h"
+
+namespace ts {
+
+struct ParticleBurst {
+    static constexpr const char* kStructName = "ParticleBurst";
+    float time = 0;
+    int count = 10;
+    int cycles = 1;
+    float interval = 0.01f;
+    static void Describe(StructDescriber<ParticleBurst>& d);
+};
+
+// One live particle, as the renderer draws it: a sprite at `position` (world space, or the
+// entity's space when not worldSpace: use WorldPosition), `size` world units across, turned by
+// `rotation` degrees and tinted by `color`.
+struct Particle {
+    Vec2 position;
+    Vec2 velocity;
+    float age = 0;
+    float lifetime = 1;
+    float startSize = 1;
+    float size = 1;
+    float rotation = 0;
+    float rotationSpeed = 0;
+    Color startColor;
+    Color color;
+};
+
+class ParticleEffect : public Component {
+    TS_COMPONENT(ParticleEffect)
+public:
+    float duration = 5;
+    bool looping = true;
+    bool playOnAwake = true;
+    float startDelay = 0;
+    int maxParticles = 100;
+    float rateOverTime = 10;
+    std::vector<ParticleBurst> bursts;
+    Vec2 startLifetime{1, 1};
+    Vec2 startSpeed{5, 5};
+    Vec2 startSize{0.2f, 0.2f};
+    Vec2 startRotation{0, 0};
+    Vec2 rotationSpeed{0, 0};
+    Color startColor;
+    Color startColor2;
+    bool hasStartColor2 = false;  // set when startColor2 is authored
+    float gravity = 0;
+    float drag = 0;
+    std::string shape = "cone";
+    float angle = 25;
+    float radius = 0.5f;
+    float arc = 360;
+    float shapeRotation = 90;
+    bool worldSpace = true;
+    Vec2 sizeOverLifetime{1, 1};
+    std::vector<Color> colorOverLifetime;
+    bool realTime = false;
+    int seed = 0;
+    std::string sprite;
+    std::string sortingLayer;
+    int sortingOrder = 0;
+
+    void Play();   // restarts the duration, keeps live particles
+    void Stop();   // stops emitting; live particles fly out their lifetime
+    void Clear();  // removes every live particle
+    void Emit(int count);
+    bool isPlaying() const { return emitting_; }
+    bool IsAlive() const { return emitting_ || count_ > 0; }
+    int particleCount() const { return count_; }
+    int capacity() const { return static_cast<int>(pool_.size()); }
+    std::span<const Particle> particles() const { return {pool_.data(), static_cast<size_t>(count_)}; }
+    // The world position of a particle (applies the entity's transform when not worldSpace).
+    Vec2 WorldPosition(const Particle& p) const;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    static void Describe(Describer<ParticleEffect>& d);
+
+private:
+    void Spawn();
+    std::vector<Particle> pool_;
+    std::vector<int> burstCyclesDone_;
+    int count_ = 0;
+    bool emitting_ = false;
+    float time_ = 0;         // since Play, delay included
+    float emitCarry_ = 0;    // fractional particles owed by the rate
+    Random rng_;
+    bool seeded_ = false;
+};
+
+}  // namespace ts
