@@ -1,5 +1,0 @@
-#include "platform/Registration.h"
-
-namespace ts {
-void RegisterCoreComponents() {}
-}  // namespace ts

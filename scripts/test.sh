@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test. Usage: scripts/test.sh [--sanitize]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+build=build
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${1:-}" = "--sanitize" ]; then
+  build=build-sanitize
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DTREADSTORM_SANITIZE=ON -DTREADSTORM_BENCH=OFF)
+  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+jobs=$(nproc)
+cmake -S . -B "$build" "${flags[@]}" >/dev/null
+cmake --build "$build" -j"$jobs"
+
+# Tests run without an audio device; those that open a window get a virtual X display.
+export SDL_AUDIODRIVER=dummy
+cd "$build"
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j"$jobs" --timeout 600
