@@ -91,6 +91,10 @@ int RunApp(int argc, char** argv) {
     } uninstall;
 
     if (opt.prefsCommand) return RunPrefsCommand(*store, opt.prefsArgs);
+    {
+        std::error_code dirEc;
+        if (!dataDir.empty() && fs::is_directory(dataDir, dirEc)) Log::OpenFile((dataDir / "treadstorm.log").string());
+    }
 
     fs::path contentDir = opt.contentDir.empty() ? DefaultContentDir() : fs::path(opt.contentDir);
     std::error_code ec;
