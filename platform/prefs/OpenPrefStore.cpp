@@ -1,0 +1,153 @@
+#include "platform/prefs/OpenPrefStore.h"
+
+#include <ctime>
+#include <system_error>
+#include <utility>
+
+#include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/SqlitePrefStore.h"
+
+namespace ts {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNotSaved = "Progress will not be saved this session.";
+
+fs::path WithSuffix(const fs::path& p, const std::string& suffix) { return fs::path(p.string() + suffix); }
+
+bool Exists(const fs::path& p) {
+    std::error_code ec;
+    return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
+}
+
+std::string Stamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+PrefStoreOpenResult InMemory(std::string message, std::unique_ptr<PrefStore> store = nullptr) {
+    PrefStoreOpenResult r;
+    r.store = store ? std::move(store) : std::make_unique<MemoryPrefStore>();
+    r.outcome = PrefStoreOpenOutcome::InMemory;
+    r.message = std::move(message);
+    return r;
+}
+
+}  // namespace
+
+fs::path MoveAsideDamaged(const fs::path& file, std::string* error) {
+    const std::string base = file.string() + ".damaged-" + Stamp();
+    fs::path target;
+    for (int n = 1;; ++n) {
+        target = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
+        if (!Exists(target) && !Exists(WithSuffix(target, "-wal")) && !Exists(WithSuffix(target, "-shm"))) break;
+    }
+    std::error_code ec;
+    fs::rename(file, target, ec);
+    if (ec) {
+        if (error) *error = ec.message();
+        return {};
+    }
+    for (const char* companion : {"-wal", "-shm"}) {
+        fs::path from = WithSuffix(file, companion);
+        if (!Exists(from)) continue;
+        fs::rename(from, WithSuffix(target, companion), ec);
+        if (ec) {
+            // A -wal left behind would be replayed into the new file; the caller must not
+            // create one beside it.
+            if (error) *error = "moved " + file.filename().string() + " but not its " + companion + " file: " + ec.message();
+            return {};
+        }
+    }
+    return target;
+}
+
+PrefStoreOpenResult OpenPrefStoreIn(const fs::path& dataDir) {
+    if (dataDir.empty()) {
+        return InMemory(std::string("No folder for saved games could be found (HOME is not set). ") + kNotSaved);
+    }
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec || !fs::is_directory(dataDir, ec)) {
+        return InMemory("The folder for saved games, " + dataDir.string() + ", cannot be created (" +
+                        (ec ? ec.message() : std::string("a file is in the way")) + "). " + kNotSaved);
+    }
+    const fs::path file = dataDir / kPrefsFileName;
+    if (Exists(file) && !fs::is_regular_file(file, ec)) {
+        return InMemory("The save file " + file.string() + " is not a regular file. " + kNotSaved);
+    }
+    const bool existed = Exists(file);
+
+    SqliteOpenError why = SqliteOpenError::None;
+    std::string detail;
+    std::unique_ptr<SqlitePrefStore> store = SqlitePrefStore::Open(file, &why, &detail);
+    if (store) {
+        PrefStoreOpenResult r;
+        r.store = std::move(store);
+        r.outcome = existed ? PrefStoreOpenOutcome::Opened : PrefStoreOpenOutcome::Created;
+        r.file = file;
+        return r;
+    }
+
+    switch (why) {
+        case SqliteOpenError::Damaged:
+        case SqliteOpenError::Unrecognized: {
+            std::string moveError;
+            fs::path aside = MoveAsideDamaged(file, &moveError);
+            const std::string problem = (why == SqliteOpenError::Damaged ? "is damaged (" : "cannot be used (") + detail + ")";
+            if (aside.empty()) {
+                return InMemory("The save file " + file.string() + " " + problem + " and could not be moved aside (" +
+                                moveError + "). It was left untouched. " + kNotSaved);
+            }
+            SqliteOpenError why2 = SqliteOpenError::None;
+            std::string detail2;
+            std::unique_ptr<SqlitePrefStore> fresh = SqlitePrefStore::Open(file, &why2, &detail2);
+            const std::string kept = "The old file was kept as " + aside.string() + ".";
+            if (!fresh) {
+                return InMemory("The save file " + file.string() + " " + problem + ". " + kept +
+                                " A new save file could not be created (" + detail2 + "). " + kNotSaved);
+            }
+            PrefStoreOpenResult r;
+            r.store = std::move(fresh);
+            r.outcome = PrefStoreOpenOutcome::Recovered;
+            r.file = file;
+            r.movedAside = aside;
+            r.message = "The save file " + file.string() + " " + problem + ", so saved progress could not be loaded. " +
+                        kept + " A new, empty save file was started.";
+            return r;
+        }
+        case SqliteOpenError::ReadOnly: {
+            // Show the player's progress even though nothing new can be kept.
+            std::vector<PrefEntry> entries;
+            std::string readError;
+            if (SqlitePrefStore::ReadEntries(file, &entries, &readError)) {
+                return InMemory("The save file " + file.string() + " cannot be written (" + detail +
+                                    "). Your saved progress was loaded, but changes will not be saved this session.",
+                                std::make_unique<MemoryPrefStore>(entries));
+            }
+            break;
+        }
+        case SqliteOpenError::InUse:
+            return InMemory("The save file " + file.string() +
+                            " is locked by another program (is Treadstorm already running?). " + kNotSaved);
+        case SqliteOpenError::CannotOpen:
+        case SqliteOpenError::None:
+            break;
+    }
+    return InMemory("The save file " + file.string() + " cannot be " + (why == SqliteOpenError::ReadOnly ? "written" : "opened") +
+                    " (" + detail + "). " + kNotSaved);
+}
+
+std::unique_ptr<PrefStore> OpenPrefStore(const fs::path& dataDir, std::string* message) {
+    PrefStoreOpenResult r = OpenPrefStoreIn(dataDir);
+    if (message) *message = std::move(r.message);
+    return std::move(r.store);
+}
+
+}  // namespace ts
