@@ -1,0 +1,255 @@
+#pragma once
+// The controller of one level scene ("Level1" .. "Level5"). Created first in the scene, it is
+// what every other level component reaches through GameManager::current: the vehicle, the sound
+// manager, the spawner, the boss, the camera shake and the run counters.
+//
+// Its life in a level:
+//   OnCreate   current = this; time scale 1
+//   Start      finds the vehicle, loads the active profile, sets up the HUD (the first tick)
+//   Update     displacement, checkpoints, gas-station window, boss trigger, HUD (each tick)
+// and the outcome operations: the level pass, game over, restart, pause, settings and the save
+// of the run's progress, plus the gas-station service opened at each checkpoint.
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "level/ColorGradient.h"
+#include "level/TargetDestValues.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
+
+namespace ts {
+
+class Entity;
+class Slider;
+class Text;
+class Image;
+class TweenPreset;
+class ParticleEffect;
+class FollowCamera;
+class CameraImpulseSource;
+class CutscenePlayer;
+class SceneLoader;
+class SoundManager;
+class LoadPlayer;
+class VehicleController;
+class LevelSpawner;
+class BossHealth;
+
+class GameManager : public Component {
+    TS_COMPONENT(GameManager)
+public:
+    // ---- statics ----
+    // The controller of the loaded level (null outside a level).
+    static GameManager* current;
+    // Fuel added by one fuel pickup.
+    static float fuelIncrementValue;
+    // Sets a slider's maximum, minimum 0 and value, in that order.
+    static void ConfigureSliders(Slider* slider, float maxHP, float value);
+
+    // ---- fields, in the order the level designer sees them ----
+    float destinationFactorValue = 0;
+    Ref<LoadPlayer> vehicleHolder;
+    Ref<Entity> fuelOutEffect;
+    Ref<FollowCamera> vCam;
+    Ref<FollowCamera> transposer;  // the part of vCam holding the depth offset (z zooms the view)
+    std::vector<TargetDestValues> levelConfigs;
+    Ref<Slider> displacementSlider;
+    Ref<Slider> progressSlider;
+    ColorGradient distanceBarGradient;
+    Ref<Image> displacementSliderImage;
+    Ref<Text> currentDisplacementText;
+    Ref<Text> targetDestinationText;
+    Ref<Text> currentFuelAmountText;
+    Ref<Text> maxFuelLimitText;
+    Ref<Entity> gameplayCanvas;
+    Ref<Entity> pauseButton;
+    Ref<Entity> pauseUI;
+    Ref<Entity> pauseUIChildHolder;
+    Ref<Text> coinCountText;
+    Ref<Entity> gameOverUI;
+    Ref<Entity> ShopReminderUI;
+    Ref<Entity> levelCompleteUI;
+    Ref<Entity> settingsPanel;
+    Ref<Text> killText_Win;
+    Ref<Text> flipText_Win;
+    Ref<Text> coinText_Win;
+    Ref<Text> coinRewardCount_Win;
+    Ref<Text> killText_Lose;
+    Ref<Text> flipText_Lose;
+    Ref<Text> coinText_Lose;
+    Ref<Text> progressPercentageText_Lose;
+    Ref<SoundManager> soundManager;
+    Ref<Entity> FastTrailLinesFX;
+    Ref<ParticleEffect> CompleteInstanceEffect;
+    Ref<Entity> SpeedModeTile;
+    Ref<Text> timeSpeedMode;
+    Ref<TweenPreset> timeSpeedMoedeEffect;
+    Ref<Entity> ComboTitle;
+    Ref<Text> comboValueText;
+    Ref<TweenPreset> comboValueEffect;
+    Ref<TweenPreset> ShutdownEffect;
+    Ref<Entity> DamageFading;
+    Ref<Entity> BossObject;
+    Ref<ts::BossHealth> BossHealth;
+    bool isUseCutSceneWhenBossApear = false;
+    Ref<Entity> BossAppearCutscene;
+    Ref<TweenPreset> DisplacementBar_DisappearEffect;
+    Ref<Entity> BossPanel;
+    Ref<Entity> UI_handeler;
+    Ref<Entity> BustedPanel;
+    Ref<Entity> GasStationPanel;
+    Ref<Entity> GasStationText;
+    Ref<LevelSpawner> levelSpawner;
+    int fuelUpCost = 0;
+    int costPerHP = 0;
+    int FullRepairCost = 0;
+    Ref<Entity> smallVehicleObject;
+    Ref<Entity> mediumVehicleObject;
+    Ref<Entity> largeVehicleObject;
+    Ref<Entity> confirmFullRepairPopUP;
+    Ref<Entity> confirmFuelUpPopUP;
+    Ref<Entity> insufficientCoinsForFullRepairPopUP;
+    Ref<Entity> insufficientCoinsForRepairPopUP;
+    Ref<Entity> insufficientCoinsForFuelUpPopUP;
+    Ref<Entity> fullHPPopUP;
+    Ref<Entity> fullFuelTankPopUP;
+    Ref<Entity> boss1UnlockPanel;
+    Ref<Entity> boss2UnlockPanel;
+    Ref<Entity> boss3UnlockPanel;
+    Ref<Entity> boss4UnlockPanel;
+    Ref<Entity> newWeaponUnlockPanel;
+    Ref<Entity> DarkFading;
+    Ref<Entity> LightFading;
+    Ref<ParticleEffect> FastFlashFX;
+    Ref<ParticleEffect> FastFlashFxVertical;
+    Ref<CameraImpulseSource> cameraImpulseSource;
+    Ref<SceneLoader> _sceneLoader;
+
+    // ---- run state ----
+    bool isReachedBoss = false;
+    float clampFuelValue = 0;
+    float offsetCurrentDisplacement = 0;
+    float lastCheckpointValue = 0;
+    Ref<VehicleController> vehicleController;
+    float currentDisplacement = 0;
+    int totalFlips = 0;
+    int totalKillCount = 0;
+    Ref<Entity> Player;
+    float targetDisplacement = 0;
+    int vehicleBodyType = 0;
+    int levelsUnlocked = 0;
+    int currentLevel = 0;
+    bool cP1 = false;
+    bool cP2 = false;
+    bool cP3 = false;
+    std::string _bossName;
+    bool gasStationReached = false;
+    bool levelCompleted = false;
+    bool isInCutScene = false;
+    bool isShowSpeedModeTitle = false;
+    bool isShowCombo = false;
+    bool newWeaponUnlocked = false;
+    int coinCount = 0;
+    int totalCoinsCollected = 0;
+    int checkpointsUnlocked = 0;
+    int activeProfileIndex = 0;
+    int comboValue = 0;
+    float initialPosition = 0;
+    float destinationX = 0;
+    std::array<float, 3> checkPointDisplacements{0, 0, 0};
+    Ref<Entity> vehicleTransform;
+    std::map<std::string, int, std::less<>> rewardsDirectory;
+    Ref<CutscenePlayer> CutSceneDirector;
+    Ref<TweenPreset> ComboTitleEffect;
+    Ref<TweenPreset> speedModeTitleEffect;
+    Ref<TweenPreset> PlayerDamagedEffect;
+
+    // ---- lifecycle ----
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void WriteReport(nlohmann::json& out) const override;
+
+    // ---- the run ----
+    void LoadPlayerData();
+    void GetCurrentLevelIndex();
+    void displacementBarHandler();
+    void displacementBarColorHandler();
+    void CoinCounter(int amount);
+    void AddCombo();
+    void ShutDownCombo();
+    void ResetTimeSpeedModeEffect();
+    void PlayerDamagedFading();
+    void DarkFadingActive();
+    void LightFadingActive();
+    void PlayFastFlashEffect();
+    void PlayFastFlashVerticalEffect();
+    void PlayCameraShake();
+    void PlayBossAppear_Cutscene();
+    void SkipCutscene();
+    void BossAppear();
+    void zoomOutCamera(int Time);
+
+    // ---- controls: forwarded to the vehicle ----
+    void VehicleJump();      // JumpByAnimator()
+    void VehicleFlip();      // Flip()
+    void VehicleStopFlip();  // StopFlip()
+
+    // ---- outcomes ----
+    void OnLevelPassed();
+    void NextButtonBehaviour();
+    void ContinueButtonBehaviour();
+    void OnHome();
+    void GameOver();
+    void RestartAtLastCheckpoint();
+    void RestartLevel();
+    void StorePlayerData();
+    void PauseGame();
+    void ResumeGame();
+    void OpenSettings();
+    void CloseSettings();
+
+    // ---- gas station ----
+    void ReachGasStation();
+    void ConfigureGasStationPanel();
+    void CalculateCheckpointValue();
+    void DisplayPostRepairStats();
+    void PromptRepairUI();
+    void RepairPerHP();
+    void PromptFullRepairUI();
+    void FullRepairCar();
+    void promptFuelUPUI();
+    void RefillFuelTank();
+    void StoreRepairTransaction();
+    void StoreFuelUpTransaction();
+    void ExitGasStation();
+
+    // "playing", "passed" or "gameOver".
+    const char* outcome() const;
+
+    static void Describe(Describer<GameManager>& d);
+
+private:
+    Sequence LevelPass_Proccess();
+    Sequence GameOverProcess();
+    Sequence DarkFadingSequence();
+    Sequence LightFadingSequence();
+    Sequence ZoomOutSequence(float seconds);
+    void LoadSceneByName(const std::string& name);
+    void ShowVehiclePicture(Entity** hpBar);
+    void ShowHealthBar(Entity* hpBar, int health);
+    void HandleDeviceKeys();
+
+    bool levelPassStarted_ = false;
+    bool gameOverPending_ = false;
+    bool gameOverShown_ = false;
+    int focusListener_ = -1;
+    int escapeKey_ = -1, returnKey_ = -1, keypadEnterKey_ = -1;
+};
+
+}  // namespace ts
