@@ -82,15 +82,22 @@ int RunApp(int argc, char** argv) {
     Log::SetVerbose(opt.verbose);
 
     fs::path dataDir = opt.dataDir.empty() ? DefaultDataDir() : fs::path(opt.dataDir);
-    std::string storeMessage;
-    std::unique_ptr<PrefStore> store = OpenPrefStore(dataDir, &storeMessage);
-    if (!storeMessage.empty()) Log::Warning(storeMessage);
+    PrefStoreOpenResult opened = OpenPrefStoreIn(dataDir);
+    std::unique_ptr<PrefStore> store = std::move(opened.store);
+    if (!opened.message.empty()) Log::Warning(opened.message);
     Prefs::Install(store.get());
     struct Uninstall {
         ~Uninstall() { Prefs::Install(nullptr); }
     } uninstall;
 
-    if (opt.prefsCommand) return RunPrefsCommand(*store, opt.prefsArgs);
+    if (opt.prefsCommand) {
+        // A change that would only reach a store in memory is a failure, not a silent success.
+        if (opened.outcome == PrefStoreOpenOutcome::InMemory && !opt.prefsArgs.empty() && opt.prefsArgs[0] == "set") {
+            std::fprintf(stderr, "treadstorm: nothing saved: the save store could not be opened for writing\n");
+            return 1;
+        }
+        return RunPrefsCommand(*store, opt.prefsArgs);
+    }
     {
         std::error_code dirEc;
         if (!dataDir.empty() && fs::is_directory(dataDir, dirEc)) Log::OpenFile((dataDir / "treadstorm.log").string());

@@ -1,24 +1,26 @@
-// Measures what one durable write costs (prints; CI does not time anything).
-
-#include <gtest/gtest.h>
+// What one durable write, one read and a flush of the save store cost.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 
 #include "platform/prefs/OpenPrefStore.h"
-#include "tests/prefs/TempDir.h"
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace ts {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-TEST(SqliteLatency, PrintsTheCostOfOneWriteAndOneRead) {
-    test::TempDir dir;
+int Run() {
+    std::random_device rd;
+    auto dirPath = std::filesystem::temp_directory_path() / ("treadstorm-prefs-bench-" + std::to_string(rd()));
     std::string msg;
-    auto store = OpenPrefStore(dir.path(), &msg);
-    ASSERT_TRUE(msg.empty()) << msg;
+    auto store = OpenPrefStore(dirPath, &msg);
+    if (!msg.empty()) std::printf("%s\n", msg.c_str());
     for (int i = 0; i < 200; ++i) store->SetInt("P1CoinCount", i);  // warm up
 
     constexpr int kWrites = 3000;
@@ -51,9 +53,14 @@ TEST(SqliteLatency, PrintsTheCostOfOneWriteAndOneRead) {
     std::printf("[ latency ] write: mean %.1f us, median %.1f us, p99 %.1f us, max %.1f us; read %.2f us; flush %.0f us "
                 "(%s)\n",
                 sum / kWrites, us[kWrites / 2], us[kWrites * 99 / 100], us.back(), readUs, flushUs,
-                dir.path().c_str());
-    EXPECT_GT(sink, 0);
+                dirPath.c_str());
+    store.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dirPath, ec);
+    return sink > 0 ? 0 : 1;
 }
 
 }  // namespace
 }  // namespace ts
+
+int main() { return ts::Run(); }
