@@ -82,21 +82,21 @@ int Runtime::Run(const RunLimits& limits) {
     auto last = clock::now();
     double lag = 0;
     while (!done()) {
+        auto frameStart = clock::now();
         if (presenter_ && !presenter_->PumpEvents(w)) break;
         auto now = clock::now();
         lag += std::chrono::duration<double>(now - last).count();
         last = now;
         if (lag > 0.25) lag = 0.25;  // after a stall, don't try to catch up for seconds
         const double tick = w.time().TickSeconds();
-        int ticks = 0;
         while (lag >= tick && !done()) {
             w.Tick();
             takeShots();
             lag -= tick;
-            ++ticks;
         }
         if (presenter_) presenter_->Render(w);
         else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (limits.frameTimes) limits.frameTimes->push_back(std::chrono::duration<double>(clock::now() - frameStart).count());
     }
     return status;
 }

@@ -31,6 +31,9 @@ struct RunLimits {
     std::optional<double> seconds;   // real game time
     std::optional<uint64_t> frames;
     std::vector<Screenshot> screenshots;
+    // When set, the wall time of every rendered frame (events, ticks and drawing) is appended;
+    // reserve it beforehand so measuring does not allocate.
+    std::vector<double>* frameTimes = nullptr;
 };
 
 class Runtime {

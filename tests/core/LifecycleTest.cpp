@@ -32,13 +32,22 @@ public:
         }
     }
     void FixedUpdate() override { g_log.push_back(label + ".fixed"); }
-    void Update() override { g_log.push_back(label + ".update"); }
+    std::string loadOnUpdate;  // asks for a scene load from inside a tick
+    void Update() override {
+        g_log.push_back(label + ".update");
+        if (!loadOnUpdate.empty()) {
+            world().LoadScene(loadOnUpdate);
+            loadOnUpdate.clear();
+            g_log.push_back(label + ".still-in-" + world().activeScene());
+        }
+    }
     void LateUpdate() override { g_log.push_back(label + ".late"); }
     void OnDisable() override { g_log.push_back(label + ".disable"); }
     void OnDestroy() override { g_log.push_back(label + ".destroy"); }
     static void Describe(Describer<Probe>& d) {
         d.Field("label", &Probe::label);
         d.Field("spawnOnStart", &Probe::spawnOnStart);
+        d.Field("loadOnUpdate", &Probe::loadOnUpdate);
     }
 };
 
@@ -154,6 +163,36 @@ TEST_F(LifecycleTest, RefsToDestroyedEntitiesGoNullAndSlotsAreReused) {
     Entity* b = world.CreateEntity("B");  // likely the same slot, a new generation
     EXPECT_FALSE(ra);
     EXPECT_TRUE(Ref<Entity>(b));
+}
+
+}  // namespace
+}  // namespace ts
+
+namespace ts {
+namespace {
+
+TEST(SceneLoadTest, LoadingASceneReplacesTheOldOneButKeepsSurvivors) {
+    test::TempDir dir;
+    dir.Write("scenes/One.json", R"({"entities":[{"name":"A","components":[{"type":"Probe","label":"one","loadOnUpdate":"Two"}]},
+                                                 {"name":"Keep","components":[{"type":"Probe","label":"keep"}]}]})");
+    dir.Write("scenes/Two.json", R"({"frameRate": 60, "entities":[{"name":"B","components":[{"type":"Probe","label":"two"}]}]})");
+    World world(dir.path());
+    int resets = 0;
+    world.OnSceneLoad([&] { ++resets; });
+    world.LoadScene("One");
+    EXPECT_EQ(world.activeScene(), "One");
+    world.DontDestroyOnLoad(world.FindByName("Keep"));
+    g_log.clear();
+    world.Tick();  // A asks for "Two" during its update: loaded at the end of the tick
+    EXPECT_EQ(world.activeScene(), "Two");
+    EXPECT_EQ(resets, 2);
+    EXPECT_EQ(world.FindByName("A"), nullptr);
+    EXPECT_NE(world.FindByName("Keep"), nullptr);
+    EXPECT_NE(world.FindByName("B"), nullptr);
+    EXPECT_EQ(world.time().targetFrameRate, 60);
+    std::vector<std::string> expected = {"one.start", "keep.start", "one.update", "one.still-in-One", "keep.update",
+                                         "one.late", "keep.late", "one.disable", "one.destroy", "two.create", "two.enable"};
+    EXPECT_EQ(g_log, expected);
 }
 
 }  // namespace
