@@ -28,8 +28,10 @@
 // "*" ones first; a switch is instant. A trigger stays set until a transition consumes it or it
 // is reset.
 //
-// The animator advances in the late tick (after every Update of the tick), so a trigger set in
-// an Update is seen in the same tick.
+// The animator runs in the late tick (after every Update of the tick), so a trigger set in an
+// Update is seen in the same tick. Entering a clip shows its first frame and calls its events at
+// time 0 at once; its time advances from the next tick. Enabling the animator (activating its
+// entity) starts the default clip again with every parameter cleared.
 
 #include <string>
 #include <string_view>
@@ -126,6 +128,11 @@ public:
     float clipTime() const { return time_; }
     float normalizedTime() const;  // cycles: 1.5 = half way through the second cycle
 
+    // The forms that content calls by name.
+    void SetTriggerByName(const std::string& name) { SetTrigger(name); }
+    void ResetTriggerByName(const std::string& name) { ResetTrigger(name); }
+    void PlayByName(const std::string& clip) { Play(clip); }
+
     void OnCreate() override;
     void OnEnable() override;
     void LateUpdate() override;
@@ -138,7 +145,7 @@ public:
         enum class Kind : uint8_t { Trigger, Bool, Float } kind = Kind::Trigger;
         float value = 0;  // triggers and bools: 0 or 1
     };
-    struct SpriteBinding { const AnimSpriteTrack* track; SpriteSwappable* target; };
+    struct SpriteBinding { const AnimSpriteTrack* track; SpriteSwappable* target; int lastFrame; };
     struct CurveBinding { const AnimCurve* curve; Entity* target; Tintable* tint; int prop; };
     struct EventBinding { const AnimEvent* ev; Component* comp; const MethodDesc* method; };
     struct ClipRuntime {
@@ -164,7 +171,9 @@ private:
     void Enter(int clip);
     void Evaluate(int clip, float t);
     void FireEvents(int clip, float from, float to, bool inclusiveFrom);
-    bool Try(const TransitionRuntime& tr);
+    bool Ready(const TransitionRuntime& tr, bool atEnd) const;
+    void Take(const TransitionRuntime& tr);
+    bool TryTransitions(bool endPass);
 
     std::vector<Param> params_;
     std::vector<ClipRuntime> runtime_;
@@ -172,8 +181,8 @@ private:
     int current_ = -1;
     float time_ = 0;       // time within the current cycle
     int cycles_ = 0;
-    bool entered_ = false; // events at time 0 of the entered clip are still due
     bool resolved_ = false;
+    void Resolve();
 };
 
 }  // namespace ts

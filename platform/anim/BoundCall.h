@@ -26,6 +26,7 @@ struct BoundCall {
     const MethodDesc* method = nullptr;    // resolved when loaded (nullptr for SetActive)
     bool setActive = false;                // the entity activation form
     MethodArg arg;
+    Ref<Entity> argEntity;                 // for a method that takes an entity
 
     // Calls it now; false when the target is gone or has no such component any more.
     bool Invoke() const;

@@ -7,9 +7,10 @@
 //     "startColor": "#ffd040", "startColor2": "#ff6020", "gravity": 1,
 //     "shape": "cone", "angle": 25, "radius": 0.2, "shapeRotation": 90,
 //     "colorOverLifetime": ["#ffffffff", "#ffffff00"], "sprite": "fx/spark",
-//     "sortingLayer": "Effects", "sortingOrder": 5 }
+//     "sortingLayer": "Effects", "orderInLayer": 5 }
 //
-// Fields: duration, looping, playOnAwake, startDelay, maxParticles (the pool, allocated once:
+// Play() while it emits does nothing. Disabling it stops and clears it; enabling it plays when
+// playOnAwake. Fields: duration, looping, playOnAwake, startDelay, maxParticles (the pool, allocated once:
 // emission beyond it is dropped), rateOverTime (per second), bursts (time, count, cycles,
 // interval), startLifetime / startSpeed / startSize / startRotation / rotationSpeed ([min, max]
 // ranges), startColor and startColor2 (each particle takes a random mix of the two), gravity
@@ -18,7 +19,7 @@
 // 90 = up), worldSpace (particles stay where emitted; false: they follow the entity),
 // sizeOverLifetime ([start, end] factors), colorOverLifetime (evenly spaced colours multiplied
 // into the start colour), realTime, seed (0: drawn from the game's Random), sprite,
-// sortingLayer, sortingOrder.
+// sortingLayer, orderInLayer, additive.
 //
 // isPlaying is true while it emits (from Play until Stop, or until the end of a non-looping
 // duration); IsAlive also counts particles still flying after that.
@@ -30,6 +31,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Random.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/Sprite.h"
 
 namespace ts {
 
@@ -58,7 +62,7 @@ struct Particle {
     Color color;
 };
 
-class ParticleEffect : public Component {
+class ParticleEffect : public Component, public Drawable {
     TS_COMPONENT(ParticleEffect)
 public:
     float duration = 5;
@@ -74,8 +78,7 @@ public:
     Vec2 startRotation{0, 0};
     Vec2 rotationSpeed{0, 0};
     Color startColor;
-    Color startColor2;
-    bool hasStartColor2 = false;  // set when startColor2 is authored
+    Color startColor2{-1, -1, -1, -1};  // not authored: every particle takes startColor
     float gravity = 0;
     float drag = 0;
     std::string shape = "cone";
@@ -88,9 +91,10 @@ public:
     std::vector<Color> colorOverLifetime;
     bool realTime = false;
     int seed = 0;
-    std::string sprite;
-    std::string sortingLayer;
-    int sortingOrder = 0;
+    SpriteRef sprite;          // empty: solid squares
+    SortingLayer sortingLayer;
+    int orderInLayer = 0;
+    bool additive = false;     // blend additively (sparks, flashes)
 
     void Play();   // restarts the duration, keeps live particles
     void Stop();   // stops emitting; live particles fly out their lifetime
@@ -107,8 +111,16 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void LateUpdate() override;
     static void Describe(Describer<ParticleEffect>& d);
+
+    // Drawing: every live particle as a sprite quad, sorted as one item.
+    int sortingLayerIndex() const override { return sortingLayer.rank(); }
+    int sortingOrder() const override { return orderInLayer; }
+    float depth() const override;
+    Entity* drawableEntity() const override { return &entity(); }
+    void Draw(SpriteBatch& batch) override;
 
 private:
     void Spawn();

@@ -13,12 +13,13 @@
 #include "platform/anim/BoundCall.h"
 #include "platform/anim/Ease.h"
 #include "platform/core/Math.h"
-#include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 
 namespace ts {
 
 class Entity;
+class AnchoredPositionable;
+class Tintable;
 
 enum class TweenKind : uint8_t {
     Move,           // local position (vec2 keeps z, or vec3)
@@ -94,21 +95,22 @@ struct TweenState {
     bool playing = false;   // advancing (not paused)
     bool delayDone = false; // the delay was waited since the last restart
     int cycle = 0;          // completed cycles
-    float t = 0;            // time within the current cycle
-    float delayLeft = 0;
+    double t = 0;           // time within the current cycle
+    double delayLeft = 0;
     uint64_t startFrame = 0;  // the tick it was (re)started on: it advances from the next one
-    Entity* target = nullptr;
+    Ref<Entity> target;
+    AnchoredPositionable* anchor = nullptr;
+    Tintable* tint = nullptr;
     float start[4] = {0, 0, 0, 0};
     float end[4] = {0, 0, 0, 0};
-    float startZ = 0;
-    Random rng;
-    // path: cumulative arc lengths of the sampled path
+    uint32_t seed = 0;
+    // path: the points (start first) and the cumulative length at each
     std::vector<Vec3> pathPoints;
     std::vector<float> pathLength;
 };
 
 // Captures the start values and builds the path; `owner` is the default target.
-void MakeTween(const TweenDef& def, TweenState& st, Entity* owner, uint64_t seed);
+void MakeTween(const TweenDef& def, TweenState& st, Entity* owner, uint32_t seed);
 // Writes the value at the current playback position to the target.
 void ApplyTween(const TweenDef& def, TweenState& st);
 // Advances by dt (already chosen: scaled or real); fires the def's events. Returns false once
@@ -116,6 +118,9 @@ void ApplyTween(const TweenDef& def, TweenState& st);
 bool StepTween(const TweenDef& def, TweenState& st, float dt, uint64_t frame);
 // Playback controls.
 void RestartTween(const TweenDef& def, TweenState& st, uint64_t frame, bool withDelay);
+void PauseTween(TweenState& st);
+void KillTween(TweenState& st);
+bool TweenIsPlaying(const TweenState& st);
 void PlayTween(const TweenDef& def, TweenState& st, uint64_t frame);
 void PlayBackwardsTween(const TweenDef& def, TweenState& st, uint64_t frame);
 void RewindTween(const TweenDef& def, TweenState& st);

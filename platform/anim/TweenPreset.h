@@ -63,6 +63,15 @@ public:
     // Playback position of the first tween with the id: seconds into the current cycle.
     float Elapsed(std::string_view id) const;
 
+    // The by-id forms that content calls by name ("DORestartById" with "arg": "1").
+    void PlayById(const std::string& id) { DOPlay(id); }
+    void RestartById(const std::string& id) { DORestart(id); }
+    void RewindById(const std::string& id) { DORewind(id); }
+    void SmoothRewindById(const std::string& id) { DOSmoothRewind(id); }
+    void PauseById(const std::string& id) { DOPause(id); }
+    void CompleteById(const std::string& id) { DOComplete(id); }
+    void KillById(const std::string& id) { DOKill(id); }
+
     void OnCreate() override;
     void Start() override;
     void LateUpdate() override;

@@ -6,8 +6,9 @@
 //   TweenHandle h = Tweens::Scale(button, {1.2f, 1.2f}, 0.25f, Ease::OutBack);
 //
 // They run in a fixed pool of the world's tween runner, after the late tick; they start from the
-// target's value when made. A tween of duration 0 lands at the end of the tick it was made in.
-// Making a tween of the same kind on the same target replaces the older one.
+// target's value when made and, like preset tweens, first advance on the next tick. A tween of
+// duration 0 and no delay lands at once (and calls its onComplete at once). Making a tween of
+// the same kind and axes on the same target replaces the older one.
 
 #include <cstdint>
 #include <functional>
@@ -70,7 +71,7 @@ public:
         uint32_t generation = 1;
         bool live = false;
     };
-    TweenHandle Add(Entity* e, TweenKind kind, const float* to, int n, int axisMask, float duration,
+    TweenHandle Add(Entity* e, TweenKind kind, const float to[4], int axes, float duration,
                     const TweenOptions& o);
     Slot* Get(TweenHandle h);
     std::vector<Slot>& slots() { return slots_; }

@@ -8,8 +8,8 @@
 //     "exposed": [ { "name": "sfxVolume", "group": "SFX" },
 //                  { "name": "musicVolume", "group": "Music", "value": -6 } ] }
 //
-// Group volumes are process-wide: they outlive the mixer's scene, and a mixer of the next scene
-// with the same groups keeps them unless its parameters are set again.
+// Group volumes are process-wide: they outlive the mixer's scene (a source that survives a scene
+// load keeps its group's volume). A mixer sets its parameters' values when it is created.
 
 #include <string>
 #include <string_view>
@@ -24,8 +24,7 @@ struct MixerParam {
     static constexpr const char* kStructName = "MixerParam";
     std::string name;
     std::string group;
-    float value = 0;  // initial dB
-    bool valueSet = false;
+    float value = 0;  // dB set when the mixer is created
     static void Describe(StructDescriber<MixerParam>& d);
 };
 
