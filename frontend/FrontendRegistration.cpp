@@ -1,3 +1,12 @@
+#include "frontend/DonDestroyOnLoading.h"
+#include "frontend/SceneLoader.h"
+#include "frontend/SoundManager.h"
+#include "platform/core/Reflect.h"
+
 namespace ts {
-void RegisterFrontendComponents() {}
+void RegisterFrontendComponents() {
+    Registry::Get().Add<SoundManager>("SoundManager");
+    Registry::Get().Add<DonDestroyOnLoading>("DonDestroyOnLoading");
+    Registry::Get().Add<SceneLoader>("SceneLoader");
+}
 }  // namespace ts

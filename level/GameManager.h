@@ -244,12 +244,13 @@ private:
     void ShowVehiclePicture(Entity** hpBar);
     void ShowHealthBar(Entity* hpBar, int health);
     void HandleDeviceKeys();
+    bool CanPause() const;
 
     bool levelPassStarted_ = false;
     bool gameOverPending_ = false;
     bool gameOverShown_ = false;
     int focusListener_ = -1;
-    int escapeKey_ = -1, returnKey_ = -1, keypadEnterKey_ = -1;
+    int escapeKey_ = -1;
 };
 
 }  // namespace ts

@@ -1,3 +1,10 @@
+#include "level/GameManager.h"
+#include "level/PanelNavigator.h"
+#include "platform/core/Reflect.h"
+
 namespace ts {
-void RegisterLevelComponents() {}
+void RegisterLevelComponents() {
+    Registry::Get().Add<GameManager>("GameManager");
+    Registry::Get().Add<PanelNavigator>("PanelNavigator");
+}
 }  // namespace ts

@@ -1,0 +1,1026 @@
+#include "level/GameManager.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "data/SaveKeys.h"
+#include "frontend/SceneLoader.h"
+#include "frontend/SoundManager.h"
+#include "level/PanelNavigator.h"
+#include "platform/anim/CutscenePlayer.h"
+#include "platform/anim/ParticleEffect.h"
+#include "platform/anim/TweenPreset.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Widgets.h"
+#include "vehicle/LoadPlayer.h"
+#include "vehicle/VehicleController.h"
+#include "world/LevelSpawner.h"
+
+namespace ts {
+
+GameManager* GameManager::current = nullptr;
+float GameManager::fuelIncrementValue = 10.0f;
+
+namespace {
+
+// The vehicle's process-wide health and fuel.
+int Health() { return VehicleController::currentHealth(); }
+void SetHealth(int hp) { VehicleController::setCurrentHealth(hp); }
+float Fuel() { return VehicleController::currentFuelValue; }
+void SetFuel(float f) { VehicleController::currentFuelValue = f; }
+float Tank() { return VehicleController::fuelTank; }
+
+void SetActive(const Ref<Entity>& e, bool on) {
+    if (Entity* p = e.get()) p->SetActive(on);
+}
+bool ActiveSelf(const Ref<Entity>& e) {
+    Entity* p = e.get();
+    return p && p->activeSelf();
+}
+void ShowInt(const Ref<Text>& t, long long v) {
+    if (Text* p = t.get()) p->SetNumber(v);
+}
+void ShowFixed(const Ref<Text>& t, double v, int decimals) {
+    if (Text* p = t.get()) p->SetNumber(v, decimals);
+}
+void Restart(const Ref<TweenPreset>& t, std::string_view id) {
+    if (TweenPreset* p = t.get()) p->DORestart(id);
+}
+void RestartAll(const Ref<TweenPreset>& t) {
+    if (TweenPreset* p = t.get()) p->DORestart();
+}
+void Play(const Ref<ParticleEffect>& fx) {
+    if (ParticleEffect* p = fx.get()) p->Play();
+}
+// The level number of "Level1" .. "Level5"; 0 for any other name.
+int LevelNumberOf(std::string_view scene) {
+    if (scene.size() == 6 && scene.substr(0, 5) == "Level" && scene[5] >= '1' && scene[5] <= '5')
+        return scene[5] - '0';
+    return 0;
+}
+TweenPreset* PresetOf(const Ref<Entity>& e) {
+    Entity* p = e.get();
+    return p ? p->GetComponent<TweenPreset>() : nullptr;
+}
+// The first active slider among an entity's descendants.
+Slider* FirstActiveSlider(Entity* root) {
+    for (Entity* ch : root->children()) {
+        if (!ch->activeInHierarchy()) continue;
+        if (Slider* s = ch->GetComponent<Slider>(); s && s->enabled()) return s;
+        if (Slider* s = FirstActiveSlider(ch)) return s;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void GameManager::ConfigureSliders(Slider* slider, float maxHP, float value) {
+    if (!slider) return;
+    slider->SetMaxValue(maxHP);
+    slider->SetMinValue(0);
+    slider->SetValue(value);
+}
+
+// ---- lifecycle --------------------------------------------------------------------------
+
+void GameManager::OnCreate() {
+    current = this;
+    world().SetTimeScale(1);
+    escapeKey_ = Input::KeyCode("Escape");
+    focusListener_ = AppEvents::AddFocusListener([this](bool focused) {
+        if (!focused && current == this) PauseGame();
+    });
+}
+
+void GameManager::OnDestroy() {
+    if (focusListener_ >= 0) AppEvents::RemoveListener(focusListener_);
+    focusListener_ = -1;
+    if (current == this) current = nullptr;
+}
+
+void GameManager::Start() {
+    World& w = world();
+
+    // 1. The vehicle.
+    LoadPlayer* loader = vehicleHolder.get();
+    if (loader && loader->isLoaded) Player = w.FindWithTag("Player");
+    else if (!Player) Player = w.FindWithTag("Player");
+    if (Entity* p = Player.get()) {
+        vehicleTransform = p;
+        vehicleController = p->GetComponent<VehicleController>();
+    }
+    if (!vehicleController)
+        Log::Error("GameManager (scene \"" + w.activeScene() +
+                   "\"): no active vehicle tagged \"Player\" with a VehicleController; the run cannot be measured");
+
+    // 2. The profile.
+    LoadPlayerData();
+
+    // 3. The sound manager.
+    if (Entity* s = w.FindWithTag("SoundManager")) soundManager = s->GetComponent<SoundManager>();
+    if (!soundManager)
+        Log::Warning("GameManager (scene \"" + w.activeScene() + "\"): no SoundManager on an entity tagged \"SoundManager\"");
+
+    // 4..5.
+    w.SetTargetFrameRate(300);
+    lastCheckpointValue = 0;
+    initialPosition = vehicleTransform ? vehicleTransform->position().x : 0.0f;
+    totalCoinsCollected = 0;
+    totalFlips = 0;
+    totalKillCount = 0;
+
+    // 6.
+    if (Entity* c = gameplayCanvas.get(); c && !c->activeSelf()) c->SetActive(true);
+
+    // 7.
+    rewardsDirectory.clear();
+    for (const TargetDestValues& v : levelConfigs) {
+        if (!rewardsDirectory.emplace(v.level, v.rewardCount).second)
+            Log::Warning("GameManager.levelConfigs: \"" + v.level + "\" is listed twice; the first entry counts");
+    }
+
+    // 8.
+    PrefStore& prefs = Prefs::Get();
+    targetDisplacement = static_cast<float>(prefs.GetInt(keys::LevelDestination, 0));
+    offsetCurrentDisplacement = static_cast<float>(prefs.GetInt(NameOf(PlayerData::Checkpoint), 0));
+
+    // 9.
+    transposer = vCam.get();
+    if (FollowCamera* cam = vCam.get()) cam->follow = Player.get();
+
+    // 10..12.
+    destinationX = std::floor(initialPosition + targetDisplacement);
+    ShowFixed(targetDestinationText, destinationX, 0);
+    if (Slider* s = displacementSlider.get()) {
+        s->SetMaxValue(targetDisplacement);
+        s->SetMinValue(0);
+    }
+    if (Slider* s = progressSlider.get()) {
+        s->SetMaxValue(targetDisplacement);
+        s->SetMinValue(0);
+    }
+    ShowFixed(maxFuelLimitText, Tank(), 0);
+
+    // 13.
+    for (int i = 0; i < 3; ++i) checkPointDisplacements[i] = targetDisplacement * 0.25f * static_cast<float>(i + 1);
+
+    // 14..16.
+    SetActive(pauseUI, false);
+    SetActive(gameOverUI, false);
+    PlayerDamagedEffect = PresetOf(DamageFading);
+    speedModeTitleEffect = PresetOf(SpeedModeTile);
+    ComboTitleEffect = PresetOf(ComboTitle);
+    SetActive(SpeedModeTile, false);
+    if (Entity* cs = BossAppearCutscene.get()) CutSceneDirector = cs->GetComponent<CutscenePlayer>();
+}
+
+void GameManager::LoadPlayerData() {
+    PrefStore& prefs = Prefs::Get();
+    activeProfileIndex = prefs.GetInt(NameOf(PlayerData::ActiveProfile), 0);
+    VehicleController* vc = vehicleController.get();
+    const int startHealth = vc ? vc->startHealth : 0;
+    if (IsProfileNumber(activeProfileIndex)) {
+        const int p = activeProfileIndex;
+        coinCount = prefs.GetInt(ProfileKey(p, ProfileSuffix::CoinCount), 0);
+        levelsUnlocked = prefs.GetInt(ProfileKey(p, ProfileSuffix::UnlockedLevelsCount), 0);
+        checkpointsUnlocked = prefs.GetInt(ProfileKey(p, ProfileSuffix::UnlockedCheckpointsCount), 0);
+        SetFuel(static_cast<float>(prefs.GetInt(ProfileKey(p, ProfileSuffix::FuelValue), 0)));
+        const bool started = prefs.GetBool(ProfileKey(p, ProfileSuffix::GameStarted), false);
+        const int hp = prefs.GetInt(ProfileKey(p, ProfileSuffix::HPValue), 0);
+        SetHealth(started && hp != 0 ? hp : startHealth);
+    }
+    if (vc) {
+        const int health = Health();
+        if (health < startHealth) {
+            ConfigureSliders(vc->vehicleHealthHUD.get(), static_cast<float>(startHealth), static_cast<float>(health));
+            ConfigureSliders(vc->vehicleHUDDamageFX.get(), static_cast<float>(startHealth), static_cast<float>(health));
+        } else {
+            ConfigureSliders(vc->vehicleHealthHUD.get(), static_cast<float>(startHealth), static_cast<float>(startHealth));
+            ConfigureSliders(vc->vehicleHUDDamageFX.get(), static_cast<float>(startHealth), static_cast<float>(startHealth));
+        }
+        if (Slider* s = vc->vehicleHealthHUD.get()) s->SetValue(static_cast<float>(health));
+    }
+    GetCurrentLevelIndex();
+}
+
+void GameManager::GetCurrentLevelIndex() {
+    if (int n = LevelNumberOf(world().activeScene())) currentLevel = n;
+}
+
+void GameManager::Update() {
+    HandleDeviceKeys();
+
+    VehicleController* vc = vehicleController.get();
+    LevelSpawner* spawner = levelSpawner.get();
+    const float dt = world().time().deltaTime;
+
+    // 1. Fuel gauge (an empty tank size gives an empty gauge rather than NaN).
+    const float tank = Tank();
+    float gauge = tank != 0 ? -(Fuel() / tank) : 0.0f;
+    if (gauge != gauge) gauge = 0;
+    clampFuelValue = std::clamp(gauge, -1.0f, 1.0f);
+
+    // 2. Low fuel warning (never switched off here).
+    if (Fuel() < 10 && fuelOutEffect && !fuelOutEffect->activeSelf()) fuelOutEffect->SetActive(true);
+
+    // 3. Zoom.
+    if (FollowCamera* cam = transposer.get()) {
+        const bool out = vc && vc->isZoomOut;
+        const float target = out ? -15.0f : -10.0f;
+        const float t = mathf::Clamp01(out ? dt * 2.0f : dt * 0.5f);
+        Vec3 o = cam->followOffset;
+        o.z = mathf::LerpUnclamped(o.z, target, t);
+        cam->SetFollowOffset(o);
+    }
+
+    // 4. Progress.
+    if (currentDisplacement < destinationX) {
+        const float d = currentDisplacement;  // left by the previous tick
+        const float c1 = checkPointDisplacements[0], c2 = checkPointDisplacements[1], c3 = checkPointDisplacements[2];
+        bool fired = false;
+        float v = 0;
+        if (d >= c1 && d < c2 && !cP1 && !cP2 && !cP3) {
+            cP1 = true; cP2 = cP3 = false;
+            checkpointsUnlocked = 3 * currentLevel - 2;
+            v = c1; fired = true;
+        } else if (d >= c2 && d < c3 && !cP2 && !cP3) {
+            cP2 = true; cP1 = cP3 = false;
+            checkpointsUnlocked = 3 * currentLevel - 1;
+            v = c2; fired = true;
+        } else if (d >= c3 && !cP3) {
+            cP3 = true; cP1 = cP2 = false;
+            checkpointsUnlocked = 3 * currentLevel;
+            v = c3; fired = true;
+        }
+        if (fired) {
+            lastCheckpointValue = offsetCurrentDisplacement = v;
+            if (spawner) spawner->isStopSpawnSegment = !spawner->isPreventSpawnGasStation;
+        }
+
+        if (!(spawner && spawner->isStopSpawnSegment) && vehicleTransform) {
+            const float x = vehicleTransform->position().x;
+            currentDisplacement = offsetCurrentDisplacement + std::fabs(std::fabs(x) - initialPosition);
+        }
+
+        for (int k = 0; k < 3; ++k) {
+            const float ck = checkPointDisplacements[k];
+            if (currentDisplacement >= ck - 50 && currentDisplacement < ck) {
+                SetActive(GasStationText, true);
+                if (spawner) spawner->isPreventSpawnGasStation = false;
+            }
+        }
+
+        if (currentDisplacement >= c3 + 15 && !isReachedBoss) {
+            isReachedBoss = true;
+            if (isUseCutSceneWhenBossApear) PlayBossAppear_Cutscene();
+            else SetActive(BossObject, true);
+        }
+    }
+
+    // 5. HUD.
+    destinationFactorValue = destinationX != 0 ? currentDisplacement / destinationX : 0.0f;
+    ShowFixed(currentDisplacementText, currentDisplacement, 0);
+    ShowFixed(currentFuelAmountText, Fuel(), 0);
+    displacementBarHandler();
+    ShowInt(coinCountText, coinCount);
+
+    // 6. Speed mode.
+    if (vc && vc->isEnterInstantMode) {
+        SetActive(FastTrailLinesFX, true);
+        Entity* tile = SpeedModeTile.get();
+        if (!isShowSpeedModeTitle && tile && !tile->activeInHierarchy()) {
+            isShowSpeedModeTitle = true;
+            tile->SetActive(true);
+            Restart(speedModeTitleEffect, "1");
+        }
+        if (vc->instantModeDuration >= 0) ShowFixed(timeSpeedMode, vc->instantModeDuration, 2);
+    } else {
+        SetActive(FastTrailLinesFX, false);
+        if (isShowSpeedModeTitle) {
+            isShowSpeedModeTitle = false;
+            Restart(speedModeTitleEffect, "2");
+        }
+    }
+
+    // 7. Combo.
+    if (!isShowCombo && comboValue >= 2) {
+        isShowCombo = true;
+        SetActive(ComboTitle, true);
+        Restart(ComboTitleEffect, "1");
+    }
+    if (isShowCombo && comboValue > 1) ShowInt(comboValueText, comboValue);
+
+    // 8. End of the boss cutscene.
+    if (isInCutScene) {
+        CutscenePlayer* director = CutSceneDirector.get();
+        if (!director || !director->isPlaying()) {
+            isInCutScene = false;
+            SetActive(BossObject, true);
+            RigidBody* body = vc ? vc->rb.get() : nullptr;
+            if (body) body->SetConstraints(RigidbodyConstraints::None);
+            if (vehicleTransform) {
+                vehicleTransform->SetPosition(Vec3{14, 2, 0});
+                vehicleTransform->SetRotation(0);
+            }
+            SetActive(BossAppearCutscene, false);
+            if (spawner) spawner->isStopSpawnSegment = false;
+            if (body) body->SetKinematic(false);
+            SetActive(UI_handeler, true);
+        }
+    }
+}
+
+void GameManager::HandleDeviceKeys() {
+    // Escape (and a controller's Start) pause the run; the open panels' own navigators take the
+    // keys while they are up.
+    if (PanelNavigator::AnyOpen()) return;
+    const bool esc = Input::GetKeyDown(escapeKey_) || PanelNavigator::ControllerDown(ControllerButton::Start);
+    if (esc && PanelNavigator::Consume()) PauseGame();
+}
+
+void GameManager::WriteReport(nlohmann::json& out) const {
+    out["currentDisplacement"] = currentDisplacement;
+    out["coinCount"] = coinCount;
+    out["totalCoinsCollected"] = totalCoinsCollected;
+    out["totalFlips"] = totalFlips;
+    out["totalKillCount"] = totalKillCount;
+    out["currentFuelValue"] = Fuel();
+    out["fuelTank"] = Tank();
+    out["currentHealth"] = Health();
+    out["checkpoint"] = cP3 ? 3 : cP2 ? 2 : cP1 ? 1 : 0;
+    out["isReachedBoss"] = isReachedBoss;
+    out["outcome"] = outcome();
+}
+
+const char* GameManager::outcome() const {
+    if (levelPassStarted_) return "passed";
+    if (gameOverPending_) return "gameOver";
+    return "playing";
+}
+
+// ---- HUD and feedback -------------------------------------------------------------------
+
+void GameManager::displacementBarHandler() {
+    if (Slider* s = displacementSlider.get())
+        s->SetValue(mathf::Lerp(0.0f, destinationX, mathf::Clamp01(destinationFactorValue)));
+}
+
+void GameManager::displacementBarColorHandler() {
+    Slider* s = displacementSlider.get();
+    Image* img = displacementSliderImage.get();
+    if (!s || !img) return;
+    const float t = s->maxValue != 0 ? s->GetValue() / s->maxValue : 0.0f;
+    img->SetColor(distanceBarGradient.Evaluate(t));
+}
+
+void GameManager::CoinCounter(int amount) {
+    coinCount += amount;
+    totalCoinsCollected += 1;
+}
+
+void GameManager::AddCombo() {
+    RestartAll(comboValueEffect);
+    comboValue += 1;
+}
+
+void GameManager::ShutDownCombo() {
+    comboValue = 0;
+    isShowCombo = false;
+    Restart(ShutdownEffect, "1");
+    Restart(ComboTitleEffect, "2");
+}
+
+void GameManager::ResetTimeSpeedModeEffect() {
+    if (VehicleController* vc = vehicleController.get()) RestartAll(vc->shieldEffect);
+    Play(CompleteInstanceEffect);
+    RestartAll(timeSpeedMoedeEffect);
+}
+
+void GameManager::PlayerDamagedFading() {
+    SetActive(DamageFading, true);
+    RestartAll(PlayerDamagedEffect);
+}
+
+void GameManager::DarkFadingActive() { StartSequence(DarkFadingSequence()); }
+void GameManager::LightFadingActive() { StartSequence(LightFadingSequence()); }
+
+Sequence GameManager::DarkFadingSequence() {
+    SetActive(DarkFading, true);
+    co_await Wait(1.5f);
+    SetActive(DarkFading, false);
+}
+
+Sequence GameManager::LightFadingSequence() {
+    SetActive(LightFading, true);
+    co_await Wait(0.8f);
+    SetActive(LightFading, false);
+}
+
+void GameManager::PlayFastFlashEffect() { Play(FastFlashFX); }
+void GameManager::PlayFastFlashVerticalEffect() { Play(FastFlashFxVertical); }
+
+void GameManager::PlayCameraShake() {
+    if (CameraImpulseSource* src = cameraImpulseSource.get()) src->GenerateImpulse();
+}
+
+void GameManager::zoomOutCamera(int Time) { StartSequence(ZoomOutSequence(static_cast<float>(Time))); }
+
+Sequence GameManager::ZoomOutSequence(float seconds) {
+    co_await Wait(seconds);
+    if (FollowCamera* cam = vCam.get()) cam->SetOrthographicSize(7.9f);
+}
+
+// ---- boss -------------------------------------------------------------------------------
+
+void GameManager::PlayBossAppear_Cutscene() {
+    isInCutScene = true;
+    VehicleController* vc = vehicleController.get();
+    if (vehicleTransform) vehicleTransform->SetPosition(Vec3{500, 500, 0});
+    if (RigidBody* body = vc ? vc->rb.get() : nullptr) {
+        body->SetKinematic(true);
+        body->SetConstraints(RigidbodyConstraints::FreezeAll);
+    }
+    if (!BossAppearCutscene)
+        Log::Error("GameManager: isUseCutSceneWhenBossApear is set but BossAppearCutscene is empty; the boss comes out at once");
+    SetActive(BossAppearCutscene, true);
+    SetActive(UI_handeler, false);
+    if (LevelSpawner* s = levelSpawner.get()) s->isStopSpawnSegment = true;
+}
+
+void GameManager::SkipCutscene() {
+    isInCutScene = false;
+    SetActive(BossAppearCutscene, false);
+    VehicleController* vc = vehicleController.get();
+    RigidBody* body = vc ? vc->rb.get() : nullptr;
+    if (body) body->SetKinematic(false);
+    SetActive(BossObject, true);
+    DarkFadingActive();
+    if (body) {
+        body->SetVelocity(Vec2{0, 0});
+        body->SetAngularDrag(0);
+        body->SetAngularVelocity(0);
+    }
+    if (vehicleTransform) vehicleTransform->SetPosition(Vec3{14, 0, 0});
+    if (body) body->SetConstraints(RigidbodyConstraints::None);
+    if (vehicleTransform) vehicleTransform->SetRotation(0);
+    if (LevelSpawner* s = levelSpawner.get()) s->isStopSpawnSegment = false;
+    SetActive(UI_handeler, true);
+}
+
+void GameManager::BossAppear() {
+    SetActive(BossObject, true);
+    if (TweenPreset* t = DisplacementBar_DisappearEffect.get()) t->DOPlay();
+    SetActive(BossPanel, true);
+}
+
+// ---- controls ---------------------------------------------------------------------------
+
+void GameManager::VehicleJump() {
+    if (VehicleController* vc = vehicleController.get()) vc->JumpByAnimator();
+}
+void GameManager::VehicleFlip() {
+    if (VehicleController* vc = vehicleController.get()) vc->Flip();
+}
+void GameManager::VehicleStopFlip() {
+    if (VehicleController* vc = vehicleController.get()) vc->StopFlip();
+}
+
+// ---- outcomes ---------------------------------------------------------------------------
+
+void GameManager::OnLevelPassed() {
+    // Once the pass has begun a second call would pay the reward twice; once the game-over panel
+    // is up the run has ended the other way.
+    if (levelCompleted || levelPassStarted_ || gameOverShown_) return;
+    levelPassStarted_ = true;
+    StartSequence(LevelPass_Proccess());
+}
+
+Sequence GameManager::LevelPass_Proccess() {
+    int rewardAmount = 0;
+    if (levelsUnlocked <= 4) levelsUnlocked = currentLevel + 1;
+    const std::string& scene = world().activeScene();
+    if (auto it = rewardsDirectory.find(scene); it != rewardsDirectory.end()) {
+        rewardAmount = it->second;
+    } else {
+        Log::Error("GameManager.levelConfigs has no entry for \"" + scene + "\"; the level pass pays no reward");
+    }
+    coinCount += rewardAmount;
+
+    world().SetTimeScale(0.5f);
+    SetActive(BustedPanel, true);
+    co_await WaitReal(1.0f);
+
+    world().SetTimeScale(1);
+    co_await WaitReal(3.5f);
+
+    SetActive(BustedPanel, false);
+    levelCompleted = true;
+    SetActive(levelCompleteUI, true);
+    if (SoundManager* sm = soundManager.get()) sm->PlayWinSound();
+    SetActive(gameplayCanvas, false);
+
+    ShowInt(coinText_Win, totalCoinsCollected);
+    ShowInt(flipText_Win, totalFlips);
+    ShowInt(killText_Win, totalKillCount);
+    ShowInt(coinCountText, coinCount);
+    ShowInt(coinRewardCount_Win, rewardAmount);
+
+    world().SetTimeScale(0);
+
+    if (Health() <= 0) SetHealth(1);
+    if (Fuel() < 1) SetFuel(1);
+
+    StorePlayerData();
+
+    const Ref<Entity>* panels[4] = {&boss1UnlockPanel, &boss2UnlockPanel, &boss3UnlockPanel, &boss4UnlockPanel};
+    int boss = 0;
+    if (_bossName.size() == 5 && _bossName.compare(0, 4, "Boss") == 0 && _bossName[4] >= '1' && _bossName[4] <= '4')
+        boss = _bossName[4] - '0';
+    if (boss) {
+        for (int i = 0; i < 4; ++i) SetActive(*panels[i], i == boss - 1);
+        newWeaponUnlocked = true;
+    } else {
+        SetActive(newWeaponUnlockPanel, false);
+        newWeaponUnlocked = false;
+    }
+}
+
+void GameManager::NextButtonBehaviour() {
+    if (newWeaponUnlocked) {
+        SetActive(newWeaponUnlockPanel, true);
+        return;
+    }
+    if (!world().SceneExists("Map")) {
+        LoadSceneByName("Map");  // reports the missing scene; the panel stays up
+        return;
+    }
+    if (ActiveSelf(newWeaponUnlockPanel)) SetActive(newWeaponUnlockPanel, false);
+    SetActive(levelCompleteUI, false);
+    LoadSceneByName("Map");
+}
+
+void GameManager::ContinueButtonBehaviour() {
+    if (!world().SceneExists("Map")) {
+        LoadSceneByName("Map");
+        return;
+    }
+    SetActive(levelCompleteUI, false);
+    LoadSceneByName("Map");
+}
+
+void GameManager::OnHome() {
+    if (newWeaponUnlocked) {
+        SetActive(newWeaponUnlockPanel, true);
+        return;
+    }
+    if (!world().SceneExists("HomeScene")) {
+        LoadSceneByName("HomeScene");
+        return;
+    }
+    if (ActiveSelf(newWeaponUnlockPanel)) SetActive(newWeaponUnlockPanel, false);
+    SetActive(levelCompleteUI, false);
+    LoadSceneByName("HomeScene");
+}
+
+void GameManager::GameOver() {
+    // The vehicle asks on every tick of an empty tank and on every death: one panel, opened
+    // 1.8 s after the first call. A level already being passed does not end in a game over.
+    if (levelPassStarted_) return;
+    if (Prefs::Get().GetInt(keys::PlayTimeShop, 0) == 0) SetActive(ShopReminderUI, true);
+    if (gameOverPending_) return;
+    gameOverPending_ = true;
+    StartSequence(GameOverProcess());
+}
+
+Sequence GameManager::GameOverProcess() {
+    co_await Wait(1.8f);
+    gameOverShown_ = true;
+    SetActive(gameOverUI, true);
+    if (ActiveSelf(fuelOutEffect)) SetActive(fuelOutEffect, false);
+    SetActive(gameplayCanvas, false);
+    if (SoundManager* sm = soundManager.get()) sm->PlayLoseSound();
+    world().SetTimeScale(0);
+
+    ShowInt(flipText_Lose, totalFlips);
+    ShowInt(coinText_Lose, totalCoinsCollected);
+    ShowInt(killText_Lose, totalKillCount);
+
+    Slider* progress = progressSlider.get();
+    Slider* bar = displacementSlider.get();
+    if (progress && bar) progress->SetValue(bar->GetValue());
+    if (Text* label = progressPercentageText_Lose.get()) {
+        float pct = 0;
+        if (progress && progress->maxValue != 0) pct = progress->GetValue() / progress->maxValue * 100.0f;
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.0f%%", static_cast<double>(pct));
+        label->SetText(buf);
+    }
+}
+
+void GameManager::RestartAtLastCheckpoint() {
+    DarkFadingActive();
+    SetActive(gameplayCanvas, true);
+    SetActive(gameOverUI, false);
+    SetActive(pauseUI, false);
+
+    int h = 0, f = 0;
+    if (IsProfileNumber(activeProfileIndex)) {
+        PrefStore& prefs = Prefs::Get();
+        const char* coinKey = ProfileKey(activeProfileIndex, ProfileSuffix::CoinCount);
+        if (prefs.GetInt(coinKey, 0) < coinCount) prefs.SetInt(coinKey, coinCount);
+        h = prefs.GetInt(ProfileKey(activeProfileIndex, ProfileSuffix::HPValue), 0);
+        f = prefs.GetInt(ProfileKey(activeProfileIndex, ProfileSuffix::FuelValue), 0);
+    }
+
+    if (currentDisplacement < checkPointDisplacements[0] && currentLevel == 1 && Health() == 100 && Fuel() == 100.0f) {
+        RestartLevel();
+        return;
+    }
+
+    Entity* hpBar = nullptr;
+    ShowVehiclePicture(&hpBar);
+
+    SetFuel(static_cast<float>(f));
+    SetHealth(h);
+    if (Text* t = currentFuelAmountText.get()) {
+        // The default number format of the fuel (a whole number here).
+        t->SetNumber(static_cast<long long>(f));
+    }
+    ShowInt(coinCountText, coinCount);
+
+    if (hpBar) ShowHealthBar(hpBar, h);
+
+    if (ActiveSelf(fuelOutEffect)) SetActive(fuelOutEffect, false);
+    SetActive(GasStationPanel, true);
+    world().SetTimeScale(0);
+}
+
+void GameManager::ShowVehiclePicture(Entity** hpBar) {
+    Entity* pics[3] = {smallVehicleObject.get(), mediumVehicleObject.get(), largeVehicleObject.get()};
+    Entity* shown = (vehicleBodyType >= 1 && vehicleBodyType <= 3) ? pics[vehicleBodyType - 1] : nullptr;
+    if (shown) {
+        shown->SetActive(true);
+        for (Entity* p : pics)
+            if (p && p != shown && p->activeSelf()) p->SetActive(false);
+        *hpBar = shown->Find("HPBar");
+    }
+}
+
+void GameManager::ShowHealthBar(Entity* hpBar, int health) {
+    const int startHealth = vehicleController ? vehicleController->startHealth : 0;
+    ConfigureSliders(FirstActiveSlider(hpBar), static_cast<float>(startHealth), static_cast<float>(health));
+    if (Entity* e = hpBar->Find("CurrentHP"))
+        if (Text* t = e->GetComponent<Text>()) t->SetNumber(static_cast<long long>(health));
+    if (Entity* e = hpBar->Find("MaxHP"))
+        if (Text* t = e->GetComponent<Text>()) t->SetNumber(static_cast<long long>(startHealth));
+}
+
+void GameManager::RestartLevel() {
+    LoadSceneByName(world().activeScene());
+    world().SetTimeScale(1);
+}
+
+void GameManager::LoadSceneByName(const std::string& name) {
+    if (SceneLoader* loader = _sceneLoader.get()) loader->LoadScene(name);
+    else SceneLoader::Load(world(), name);
+}
+
+void GameManager::StorePlayerData() {
+    const int p = activeProfileIndex;
+    if (!IsProfileNumber(p)) return;
+    PrefStore& prefs = Prefs::Get();
+    const char* coinKey = ProfileKey(p, ProfileSuffix::CoinCount);
+    const char* levelsKey = ProfileKey(p, ProfileSuffix::UnlockedLevelsCount);
+    const char* checkpointsKey = ProfileKey(p, ProfileSuffix::UnlockedCheckpointsCount);
+    const int storedCoins = prefs.GetInt(coinKey, 0);
+    const int storedLevels = prefs.GetInt(levelsKey, 0);
+    const int storedCheckpoints = prefs.GetInt(checkpointsKey, 0);
+
+    if (storedCoins < coinCount) prefs.SetInt(coinKey, coinCount);
+    if (storedLevels < levelsUnlocked) {
+        prefs.SetInt(levelsKey, levelsUnlocked);
+        if (levelsUnlocked >= 1 && levelsUnlocked <= 5)
+            prefs.SetInt(keys::LevelDestination, prefs.GetInt(LevelLengthKey(levelsUnlocked), 0));
+    }
+    if (storedCheckpoints < checkpointsUnlocked) prefs.SetInt(checkpointsKey, checkpointsUnlocked);
+
+    prefs.SetInt(ProfileKey(p, ProfileSuffix::FuelValue), static_cast<int>(Fuel()));
+    prefs.SetInt(ProfileKey(p, ProfileSuffix::HPValue), Health());
+    prefs.SetBool(ProfileKey(p, ProfileSuffix::GameStarted), true);
+}
+
+bool GameManager::CanPause() const {
+    return !levelPassStarted_ && !gameOverPending_ && !ActiveSelf(pauseUI) && !ActiveSelf(GasStationPanel);
+}
+
+void GameManager::PauseGame() {
+    // While an outcome or the gas station holds the game, its own timing owns the time scale.
+    if (!CanPause()) return;
+    SetActive(pauseButton, false);
+    SetActive(pauseUI, true);
+    if (SoundManager* sm = soundManager.get()) sm->PlayShowPanelSFX();
+    world().SetTimeScale(0);
+}
+
+void GameManager::ResumeGame() {
+    if (SoundManager* sm = soundManager.get()) sm->PlayShowPanelSFX();
+    world().SetTimeScale(1);
+    SetActive(pauseButton, true);
+    SetActive(pauseUI, false);
+}
+
+void GameManager::OpenSettings() {
+    if (SoundManager* sm = soundManager.get()) sm->PlayShowPanelSFX();
+    SetActive(settingsPanel, true);
+    SetActive(pauseUIChildHolder, false);
+}
+
+void GameManager::CloseSettings() {
+    if (SoundManager* sm = soundManager.get()) sm->PlayShowPanelSFX();
+    SetActive(settingsPanel, false);
+    SetActive(pauseUIChildHolder, true);
+}
+
+// ---- gas station ------------------------------------------------------------------------
+
+void GameManager::ReachGasStation() {
+    gasStationReached = true;
+    VehicleController* vc = vehicleController.get();
+    if (vc) {
+        vc->PlayerSlowDown();
+        if (RigidBody* body = vc->rb.get()) body->SetConstraints(RigidbodyConstraints::FreezeAll);
+    }
+    if (SoundManager* sm = soundManager.get()) sm->PlayGasStationSFX();
+    SetActive(GasStationText, false);
+    ConfigureGasStationPanel();
+    world().SetTimeScale(0);
+    if (vc) vc->isDisableController = true;
+    if (Entity* lf = LightFading.get(); lf && lf->activeInHierarchy()) lf->SetActive(false);
+    CalculateCheckpointValue();
+    StorePlayerData();
+}
+
+void GameManager::ConfigureGasStationPanel() {
+    Entity* unused = nullptr;
+    ShowVehiclePicture(&unused);
+    DisplayPostRepairStats();
+    SetActive(GasStationPanel, true);
+    if (Prefs::Get().GetInt(keys::PlayTimeShop, 0) == 0) SetActive(ShopReminderUI, true);
+}
+
+void GameManager::CalculateCheckpointValue() {
+    const int L = currentLevel;
+    const int u = checkpointsUnlocked;
+    int a = 0;
+    if (L == 1) {
+        a = u <= 3 ? u : 0;
+    } else if (L >= 2 && L <= 5) {
+        const int k = u - 3 * (L - 1);
+        a = (k >= 1 && k <= 3) ? k : (k == 0 ? 3 : 0);
+    }
+    PrefStore& prefs = Prefs::Get();
+    targetDisplacement = static_cast<float>(prefs.GetInt(keys::LevelDestination, 0));
+    offsetCurrentDisplacement = targetDisplacement * 0.25f * static_cast<float>(a);
+    prefs.SetInt(NameOf(PlayerData::Checkpoint), static_cast<int>(offsetCurrentDisplacement));
+}
+
+void GameManager::DisplayPostRepairStats() {
+    Entity* pics[3] = {smallVehicleObject.get(), mediumVehicleObject.get(), largeVehicleObject.get()};
+    Entity* shown = (vehicleBodyType >= 1 && vehicleBodyType <= 3) ? pics[vehicleBodyType - 1] : nullptr;
+    if (shown && shown->activeSelf())
+        if (Entity* hpBar = shown->Find("HPBar")) ShowHealthBar(hpBar, Health());
+    ShowInt(coinCountText, coinCount);
+}
+
+void GameManager::PromptRepairUI() {
+    const int startHealth = vehicleController ? vehicleController->startHealth : 0;
+    if (Health() == startHealth) {
+        SetActive(fullHPPopUP, true);
+        if (ActiveSelf(insufficientCoinsForRepairPopUP)) SetActive(insufficientCoinsForRepairPopUP, false);
+        return;
+    }
+    SetActive(fullHPPopUP, false);
+    if (coinCount >= costPerHP) RepairPerHP();
+    else SetActive(insufficientCoinsForRepairPopUP, true);
+}
+
+void GameManager::RepairPerHP() {
+    const int startHealth = vehicleController ? vehicleController->startHealth : 0;
+    if (coinCount < costPerHP || Health() == startHealth) return;
+    coinCount -= costPerHP;
+    SetHealth(Health() + 1);
+    StoreRepairTransaction();
+    DisplayPostRepairStats();
+}
+
+void GameManager::PromptFullRepairUI() {
+    const int startHealth = vehicleController ? vehicleController->startHealth : 0;
+    if (Health() == startHealth) {
+        SetActive(fullHPPopUP, true);
+        return;
+    }
+    SetActive(fullHPPopUP, false);
+    if (coinCount < FullRepairCost) {
+        SetActive(insufficientCoinsForFullRepairPopUP, true);
+        if (ActiveSelf(confirmFullRepairPopUP)) SetActive(confirmFullRepairPopUP, false);
+    } else {
+        SetActive(confirmFullRepairPopUP, true);
+        if (ActiveSelf(insufficientCoinsForFullRepairPopUP)) SetActive(insufficientCoinsForFullRepairPopUP, false);
+    }
+}
+
+void GameManager::FullRepairCar() {
+    if (coinCount < FullRepairCost) return;
+    coinCount -= FullRepairCost;
+    SetHealth(vehicleController ? vehicleController->startHealth : Health());
+    DisplayPostRepairStats();
+    SetActive(confirmFullRepairPopUP, false);
+    StoreRepairTransaction();
+}
+
+void GameManager::promptFuelUPUI() {
+    if (Fuel() != Tank()) {
+        if (coinCount < fuelUpCost) {
+            SetActive(insufficientCoinsForFuelUpPopUP, true);
+            if (ActiveSelf(confirmFuelUpPopUP)) SetActive(confirmFuelUpPopUP, false);
+        } else {
+            SetActive(confirmFuelUpPopUP, true);
+            if (ActiveSelf(insufficientCoinsForFuelUpPopUP)) SetActive(insufficientCoinsForFuelUpPopUP, false);
+        }
+        if (ActiveSelf(fullFuelTankPopUP)) SetActive(fullFuelTankPopUP, false);
+    } else {
+        SetActive(fullFuelTankPopUP, true);
+        if (ActiveSelf(confirmFuelUpPopUP)) SetActive(confirmFuelUpPopUP, false);
+        if (ActiveSelf(insufficientCoinsForFuelUpPopUP)) SetActive(insufficientCoinsForFuelUpPopUP, false);
+    }
+}
+
+void GameManager::RefillFuelTank() {
+    if (coinCount < fuelUpCost || Fuel() == Tank()) return;
+    coinCount -= fuelUpCost;
+    SetFuel(Tank());
+    SetActive(confirmFuelUpPopUP, false);
+    ShowInt(coinCountText, coinCount);
+    ShowInt(currentFuelAmountText, static_cast<long long>(Fuel()));
+    StoreFuelUpTransaction();
+}
+
+void GameManager::StoreRepairTransaction() {
+    if (!IsProfileNumber(activeProfileIndex)) return;
+    PrefStore& prefs = Prefs::Get();
+    prefs.SetInt(ProfileKey(activeProfileIndex, ProfileSuffix::CoinCount), coinCount);
+    prefs.SetInt(ProfileKey(activeProfileIndex, ProfileSuffix::HPValue), Health());
+}
+
+void GameManager::StoreFuelUpTransaction() {
+    if (!IsProfileNumber(activeProfileIndex)) return;
+    PrefStore& prefs = Prefs::Get();
+    prefs.SetInt(ProfileKey(activeProfileIndex, ProfileSuffix::CoinCount), coinCount);
+    prefs.SetInt(ProfileKey(activeProfileIndex, ProfileSuffix::FuelValue), static_cast<int>(Fuel()));
+}
+
+void GameManager::ExitGasStation() {
+    StorePlayerData();
+    LoadSceneByName(world().activeScene());
+    world().SetTimeScale(1);
+}
+
+// ---- content ----------------------------------------------------------------------------
+
+void GameManager::Describe(Describer<GameManager>& d) {
+    d.Field("vehicleHolder", &GameManager::vehicleHolder);
+    d.Field("fuelOutEffect", &GameManager::fuelOutEffect);
+    d.Field("vCam", &GameManager::vCam);
+    d.Field("levelConfigs", &GameManager::levelConfigs);
+    d.Field("displacementSlider", &GameManager::displacementSlider);
+    d.Field("progressSlider", &GameManager::progressSlider);
+    d.Field("distanceBarGradient", &GameManager::distanceBarGradient);
+    d.Field("displacementSliderImage", &GameManager::displacementSliderImage);
+    d.Field("currentDisplacementText", &GameManager::currentDisplacementText);
+    d.Field("targetDestinationText", &GameManager::targetDestinationText);
+    d.Field("currentFuelAmountText", &GameManager::currentFuelAmountText);
+    d.Field("maxFuelLimitText", &GameManager::maxFuelLimitText);
+    d.Field("gameplayCanvas", &GameManager::gameplayCanvas);
+    d.Field("pauseButton", &GameManager::pauseButton);
+    d.Field("pauseUI", &GameManager::pauseUI);
+    d.Field("pauseUIChildHolder", &GameManager::pauseUIChildHolder);
+    d.Field("coinCountText", &GameManager::coinCountText);
+    d.Field("gameOverUI", &GameManager::gameOverUI);
+    d.Field("ShopReminderUI", &GameManager::ShopReminderUI);
+    d.Field("levelCompleteUI", &GameManager::levelCompleteUI);
+    d.Field("settingsPanel", &GameManager::settingsPanel);
+    d.Field("killText_Win", &GameManager::killText_Win);
+    d.Field("flipText_Win", &GameManager::flipText_Win);
+    d.Field("coinText_Win", &GameManager::coinText_Win);
+    d.Field("coinRewardCount_Win", &GameManager::coinRewardCount_Win);
+    d.Field("killText_Lose", &GameManager::killText_Lose);
+    d.Field("flipText_Lose", &GameManager::flipText_Lose);
+    d.Field("coinText_Lose", &GameManager::coinText_Lose);
+    d.Field("progressPercentageText_Lose", &GameManager::progressPercentageText_Lose);
+    d.Field("FastTrailLinesFX", &GameManager::FastTrailLinesFX);
+    d.Field("CompleteInstanceEffect", &GameManager::CompleteInstanceEffect);
+    d.Field("SpeedModeTile", &GameManager::SpeedModeTile);
+    d.Field("timeSpeedMode", &GameManager::timeSpeedMode);
+    d.Field("timeSpeedMoedeEffect", &GameManager::timeSpeedMoedeEffect);
+    d.Field("ComboTitle", &GameManager::ComboTitle);
+    d.Field("comboValueText", &GameManager::comboValueText);
+    d.Field("comboValueEffect", &GameManager::comboValueEffect);
+    d.Field("ShutdownEffect", &GameManager::ShutdownEffect);
+    d.Field("DamageFading", &GameManager::DamageFading);
+    d.Field("BossObject", &GameManager::BossObject);
+#if __has_include("bosses/BossHealth.h")
+    d.Field("BossHealth", &GameManager::BossHealth);
+#endif
+    d.Field("isUseCutSceneWhenBossApear", &GameManager::isUseCutSceneWhenBossApear);
+    d.Field("BossAppearCutscene", &GameManager::BossAppearCutscene);
+    d.Field("DisplacementBar_DisappearEffect", &GameManager::DisplacementBar_DisappearEffect);
+    d.Field("BossPanel", &GameManager::BossPanel);
+    d.Field("UI_handeler", &GameManager::UI_handeler);
+    d.Field("BustedPanel", &GameManager::BustedPanel);
+    d.Field("GasStationPanel", &GameManager::GasStationPanel);
+    d.Field("GasStationText", &GameManager::GasStationText);
+    d.Field("levelSpawner", &GameManager::levelSpawner);
+    d.Field("fuelUpCost", &GameManager::fuelUpCost);
+    d.Field("costPerHP", &GameManager::costPerHP);
+    d.Field("FullRepairCost", &GameManager::FullRepairCost);
+    d.Field("smallVehicleObject", &GameManager::smallVehicleObject);
+    d.Field("mediumVehicleObject", &GameManager::mediumVehicleObject);
+    d.Field("largeVehicleObject", &GameManager::largeVehicleObject);
+    d.Field("confirmFullRepairPopUP", &GameManager::confirmFullRepairPopUP);
+    d.Field("confirmFuelUpPopUP", &GameManager::confirmFuelUpPopUP);
+    d.Field("insufficientCoinsForFullRepairPopUP", &GameManager::insufficientCoinsForFullRepairPopUP);
+    d.Field("insufficientCoinsForRepairPopUP", &GameManager::insufficientCoinsForRepairPopUP);
+    d.Field("insufficientCoinsForFuelUpPopUP", &GameManager::insufficientCoinsForFuelUpPopUP);
+    d.Field("fullHPPopUP", &GameManager::fullHPPopUP);
+    d.Field("fullFuelTankPopUP", &GameManager::fullFuelTankPopUP);
+    d.Field("boss1UnlockPanel", &GameManager::boss1UnlockPanel);
+    d.Field("boss2UnlockPanel", &GameManager::boss2UnlockPanel);
+    d.Field("boss3UnlockPanel", &GameManager::boss3UnlockPanel);
+    d.Field("boss4UnlockPanel", &GameManager::boss4UnlockPanel);
+    d.Field("newWeaponUnlockPanel", &GameManager::newWeaponUnlockPanel);
+    d.Field("DarkFading", &GameManager::DarkFading);
+    d.Field("LightFading", &GameManager::LightFading);
+    d.Field("FastFlashFX", &GameManager::FastFlashFX);
+    d.Field("FastFlashFxVertical", &GameManager::FastFlashFxVertical);
+    d.Field("cameraImpulseSource", &GameManager::cameraImpulseSource);
+    d.Field("_sceneLoader", &GameManager::_sceneLoader);
+    d.Field("Player", &GameManager::Player);
+
+    d.Method("LoadPlayerData", &GameManager::LoadPlayerData);
+    d.Method("GetCurrentLevelIndex", &GameManager::GetCurrentLevelIndex);
+    d.Method("displacementBarHandler", &GameManager::displacementBarHandler);
+    d.Method("displacementBarColorHandler", &GameManager::displacementBarColorHandler);
+    d.Method("CoinCounter", &GameManager::CoinCounter);
+    d.Method("AddCombo", &GameManager::AddCombo);
+    d.Method("ShutDownCombo", &GameManager::ShutDownCombo);
+    d.Method("ResetTimeSpeedModeEffect", &GameManager::ResetTimeSpeedModeEffect);
+    d.Method("PlayerDamagedFading", &GameManager::PlayerDamagedFading);
+    d.Method("DarkFadingActive", &GameManager::DarkFadingActive);
+    d.Method("LightFadingActive", &GameManager::LightFadingActive);
+    d.Method("PlayFastFlashEffect", &GameManager::PlayFastFlashEffect);
+    d.Method("PlayFastFlashVerticalEffect", &GameManager::PlayFastFlashVerticalEffect);
+    d.Method("PlayCameraShake", &GameManager::PlayCameraShake);
+    d.Method("PlayBossAppear_Cutscene", &GameManager::PlayBossAppear_Cutscene);
+    d.Method("SkipCutscene", &GameManager::SkipCutscene);
+    d.Method("BossAppear", &GameManager::BossAppear);
+    d.Method("zoomOutCamera", &GameManager::zoomOutCamera);
+    d.Method("VehicleJump", &GameManager::VehicleJump);
+    d.Method("VehicleFlip", &GameManager::VehicleFlip);
+    d.Method("VehicleStopFlip", &GameManager::VehicleStopFlip);
+    d.Method("OnLevelPassed", &GameManager::OnLevelPassed);
+    d.Method("NextButtonBehaviour", &GameManager::NextButtonBehaviour);
+    d.Method("ContinueButtonBehaviour", &GameManager::ContinueButtonBehaviour);
+    d.Method("OnHome", &GameManager::OnHome);
+    d.Method("GameOver", &GameManager::GameOver);
+    d.Method("RestartAtLastCheckpoint", &GameManager::RestartAtLastCheckpoint);
+    d.Method("RestartLevel", &GameManager::RestartLevel);
+    d.Method("StorePlayerData", &GameManager::StorePlayerData);
+    d.Method("PauseGame", &GameManager::PauseGame);
+    d.Method("ResumeGame", &GameManager::ResumeGame);
+    d.Method("OpenSettings", &GameManager::OpenSettings);
+    d.Method("CloseSettings", &GameManager::CloseSettings);
+    d.Method("ReachGasStation", &GameManager::ReachGasStation);
+    d.Method("ConfigureGasStationPanel", &GameManager::ConfigureGasStationPanel);
+    d.Method("CalculateCheckpointValue", &GameManager::CalculateCheckpointValue);
+    d.Method("DisplayPostRepairStats", &GameManager::DisplayPostRepairStats);
+    d.Method("PromptRepairUI", &GameManager::PromptRepairUI);
+    d.Method("RepairPerHP", &GameManager::RepairPerHP);
+    d.Method("PromptFullRepairUI", &GameManager::PromptFullRepairUI);
+    d.Method("FullRepairCar", &GameManager::FullRepairCar);
+    d.Method("promptFuelUPUI", &GameManager::promptFuelUPUI);
+    d.Method("RefillFuelTank", &GameManager::RefillFuelTank);
+    d.Method("StoreRepairTransaction", &GameManager::StoreRepairTransaction);
+    d.Method("StoreFuelUpTransaction", &GameManager::StoreFuelUpTransaction);
+    d.Method("ExitGasStation", &GameManager::ExitGasStation);
+}
+
+}  // namespace ts

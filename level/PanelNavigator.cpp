@@ -1,0 +1,164 @@
+#include "level/PanelNavigator.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+#include "platform/ui/Widgets.h"
+
+namespace ts {
+
+namespace {
+
+std::vector<PanelNavigator*>& OpenPanels() {
+    static std::vector<PanelNavigator*> open;
+    return open;
+}
+
+uint64_t g_consumedFrame = ~0ull;
+
+struct PadEdges {
+    uint64_t frame = ~0ull;
+    std::array<bool, static_cast<size_t>(ControllerButton::Count)> held{};
+    std::array<bool, static_cast<size_t>(ControllerButton::Count)> down{};
+    void Sample(uint64_t now) {
+        if (frame == now) return;
+        frame = now;
+        for (size_t i = 0; i < held.size(); ++i) {
+            const bool h = Input::GetControllerButton(static_cast<ControllerButton>(i));
+            down[i] = h && !held[i];
+            held[i] = h;
+        }
+    }
+};
+PadEdges g_pad;
+
+struct Keys {
+    int left, right, tab, enter, keypadEnter, escape;
+    Keys()
+        : left(Input::KeyCode("Left")), right(Input::KeyCode("Right")), tab(Input::KeyCode("Tab")),
+          enter(Input::KeyCode("Return")), keypadEnter(Input::KeyCode("Keypad Enter")),
+          escape(Input::KeyCode("Escape")) {}
+};
+const Keys& K() {
+    static const Keys keys;
+    return keys;
+}
+
+uint64_t Frame() {
+    World* w = World::CurrentOrNull();
+    return w ? w->time().frameCount : 0;
+}
+
+}  // namespace
+
+bool PanelNavigator::AnyOpen() {
+    for (PanelNavigator* p : OpenPanels())
+        if (p->IsActiveAndEnabled()) return true;
+    return false;
+}
+
+bool PanelNavigator::Consume() {
+    const uint64_t f = Frame();
+    if (g_consumedFrame == f) return false;
+    g_consumedFrame = f;
+    return true;
+}
+
+bool PanelNavigator::ControllerDown(ControllerButton b) {
+    g_pad.Sample(Frame());
+    return g_pad.down[static_cast<size_t>(b)];
+}
+
+void PanelNavigator::OnEnable() {
+    auto& open = OpenPanels();
+    open.erase(std::remove(open.begin(), open.end(), this), open.end());
+    open.push_back(this);
+    baseScales_.assign(buttons.size(), Vec2{1, 1});
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (Button* b = buttons[i].get()) baseScales_[i] = b->entity().localScale();
+    focus_ = -1;
+    if (Usable(defaultButton)) focus_ = defaultButton;
+    else MoveFocus(1);
+    ShowFocus();
+}
+
+void PanelNavigator::OnDisable() {
+    auto& open = OpenPanels();
+    open.erase(std::remove(open.begin(), open.end(), this), open.end());
+    for (size_t i = 0; i < buttons.size() && i < baseScales_.size(); ++i)
+        if (Button* b = buttons[i].get()) b->entity().SetLocalScale(baseScales_[i]);
+}
+
+bool PanelNavigator::Usable(int i) const {
+    if (i < 0 || i >= static_cast<int>(buttons.size())) return false;
+    Button* b = buttons[static_cast<size_t>(i)].get();
+    return b && b->IsInteractable();
+}
+
+void PanelNavigator::MoveFocus(int step) {
+    const int n = static_cast<int>(buttons.size());
+    if (n == 0) return;
+    int start = focus_ < 0 ? (step > 0 ? -1 : 0) : focus_;
+    for (int k = 1; k <= n; ++k) {
+        int i = ((start + step * k) % n + n) % n;
+        if (Usable(i)) {
+            focus_ = i;
+            break;
+        }
+    }
+    ShowFocus();
+}
+
+void PanelNavigator::ShowFocus() {
+    for (size_t i = 0; i < buttons.size() && i < baseScales_.size(); ++i)
+        if (Button* b = buttons[i].get()) {
+            Vec2 s = baseScales_[i];
+            if (static_cast<int>(i) == focus_) s = s * focusScale;
+            b->entity().SetLocalScale(s);
+        }
+}
+
+void PanelNavigator::PressFocused() {
+    if (!Usable(focus_)) MoveFocus(1);
+    if (Usable(focus_)) buttons[static_cast<size_t>(focus_)]->Invoke();
+}
+
+void PanelNavigator::Update() {
+    // Only the panel opened last takes the keys.
+    auto& open = OpenPanels();
+    PanelNavigator* top = nullptr;
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if ((*it)->IsActiveAndEnabled()) {
+            top = *it;
+            break;
+        }
+    if (top != this) return;
+
+    const Keys& k = K();
+    const bool shift = Input::GetKey("Left Shift") || Input::GetKey("Right Shift");
+    if (Input::GetKeyDown(k.right) || (Input::GetKeyDown(k.tab) && !shift) || ControllerDown(ControllerButton::DpadRight) ||
+        ControllerDown(ControllerButton::DpadDown)) {
+        MoveFocus(1);
+    } else if (Input::GetKeyDown(k.left) || (Input::GetKeyDown(k.tab) && shift) ||
+               ControllerDown(ControllerButton::DpadLeft) || ControllerDown(ControllerButton::DpadUp)) {
+        MoveFocus(-1);
+    }
+    if (Input::GetKeyDown(k.enter) || Input::GetKeyDown(k.keypadEnter) || ControllerDown(ControllerButton::A)) {
+        if (Consume()) PressFocused();
+    } else if (Input::GetKeyDown(k.escape) || ControllerDown(ControllerButton::B) ||
+               ControllerDown(ControllerButton::Start)) {
+        if (Button* c = cancelButton.get(); c && c->IsInteractable() && Consume()) c->Invoke();
+    }
+}
+
+void PanelNavigator::Describe(Describer<PanelNavigator>& d) {
+    d.Field("buttons", &PanelNavigator::buttons);
+    d.Field("defaultButton", &PanelNavigator::defaultButton);
+    d.Field("cancelButton", &PanelNavigator::cancelButton);
+    d.Field("focusScale", &PanelNavigator::focusScale);
+    d.Method("PressFocused", &PanelNavigator::PressFocused);
+}
+
+}  // namespace ts
