@@ -1,0 +1,260 @@
+// The spawner building the level ahead of the vehicle: where pieces go, which set they come
+// from, the cooldown, stopping and resuming, and the gas station at each checkpoint.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/world/WorldFixture.h"
+#include "world/SegmentDestroyer.h"
+
+namespace ts::test {
+namespace {
+
+struct Placed {
+    std::string name;
+    Vec3 position;
+    Entity* parent;
+};
+
+TEST_F(WorldTest, SegmentsJoinEndToEndAheadOfTheVehicle) {
+    Level();
+    std::vector<Placed> placed;
+    std::vector<float> vehicleXAtPlacement;
+    for (int i = 0; i < 7; ++i) {
+        Entity* e = DriveUntilPlaced(25, 10);
+        ASSERT_NE(e, nullptr) << "streaming stopped after " << i << " segments";
+        placed.push_back({e->name(), e->position(), e->parent()});
+        vehicleXAtPlacement.push_back(vehicle_->position().x);
+    }
+    // Each piece starts exactly where the previous one ends (the start ground ends at 40),
+    // at the spawner's height, under LevelHolder; the vehicle is still short of that point.
+    float end = 40;
+    std::set<std::string> names;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_FLOAT_EQ(placed[i].position.x, end) << "segment " << i;
+        EXPECT_FLOAT_EQ(placed[i].position.y, 0) << "segment " << i;
+        EXPECT_EQ(placed[i].parent, holder_);
+        EXPECT_LT(vehicleXAtPlacement[i], end - 8) << "placed too late";
+        names.insert(placed[i].name);
+        end += placed[i].name == "Easy1" ? 150 : 135;
+    }
+    // The pick is uniform over the whole set: both easy templates come up.
+    EXPECT_EQ(names, (std::set<std::string>{"Easy1", "Easy2"}));
+    EXPECT_EQ(spawner_->segmentsPlaced, 7);
+}
+
+TEST_F(WorldTest, CheckpointFlagsChooseTheDifficultySet) {
+    struct Case {
+        bool cP1, cP2, cP3;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {false, false, false, "Easy1"},
+        {true, false, false, "Medium1"},
+        {false, true, false, "Medium1"},
+        {false, false, true, "Hard1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        Level(R"(["Easy1"])");
+        gm_->cP1 = c.cP1;
+        gm_->cP2 = c.cP2;
+        gm_->cP3 = c.cP3;
+        Entity* e = DriveUntilPlaced(25, 3);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->name(), c.expected);
+        EXPECT_EQ(spawner_->gasStationsPlaced, 0) << "no window was crossed";
+    }
+}
+
+TEST_F(WorldTest, ExitsDuringTheCooldownPlaceNothingNotEvenAGasStation) {
+    Level(R"(["Short"])");
+    ASSERT_NE(DriveUntilPlaced(25, 3), nullptr);  // Short over 40..60, cooldown starts
+    EXPECT_TRUE(spawner_->isCooldown);
+    // The checkpoint is reached after its window: a gas station is due.
+    gm_->cP1 = true;
+    spawner_->isPreventSpawnGasStation = false;
+    spawner_->isStopSpawnSegment = true;
+    Drive(25, 1.5f);  // the spawner leaves Short about 0.8 s after it was placed
+    EXPECT_GT(spawner_->entity().position().x, 61);
+    EXPECT_EQ(HolderChildren(), 1);
+    EXPECT_FALSE(spawner_->isSpawnGastation_cP1);
+
+    Drive(0, 4);  // the cooldown runs out: still nothing without an exit
+    EXPECT_FALSE(spawner_->isCooldown);
+    EXPECT_EQ(HolderChildren(), 1);
+
+    // Back into Short and out again: the first exit after the cooldown places the gas station,
+    // on the end of Short, and nothing else.
+    Drive(-25, 1.0f);
+    Drive(25, 0.6f);
+    ASSERT_TRUE(spawner_->isSpawnGastation_cP1);
+    Entity* gas = spawner_->lastPlaced.get();
+    ASSERT_NE(gas, nullptr);
+    EXPECT_EQ(gas->name(), "Gas");
+    EXPECT_FLOAT_EQ(gas->position().x, 60);
+    EXPECT_EQ(gas->parent(), holder_);
+    EXPECT_EQ(HolderChildren(), 2);
+    EXPECT_FALSE(spawner_->isCooldown) << "a stopped spawner starts no cooldown";
+}
+
+TEST_F(WorldTest, TheGasStationOfACheckpointIsPlacedOnce) {
+    Level(R"(["Short"])");
+    gm_->cP1 = true;
+    spawner_->isPreventSpawnGasStation = false;
+    spawner_->isStopSpawnSegment = true;
+    Entity* gas = DriveUntilPlaced(25, 3);
+    ASSERT_NE(gas, nullptr);
+    EXPECT_EQ(gas->name(), "Gas");
+    EXPECT_FLOAT_EQ(gas->position().x, 40);
+    EXPECT_EQ(HolderChildren(), 1) << "no track after the gas station";
+    EXPECT_FALSE(spawner_->isCooldown);
+
+    // Cleared and set again, then more exits: no second gas station.
+    spawner_->isStopSpawnSegment = false;
+    Drive(0, 0.1f);
+    spawner_->isStopSpawnSegment = true;
+    for (int i = 0; i < 3; ++i) {
+        Drive(-25, 0.8f);  // back into the start ground
+        Drive(25, 1.0f);   // and out of it
+    }
+    EXPECT_EQ(spawner_->gasStationsPlaced, 1);
+    EXPECT_EQ(HolderChildren(), 1);
+}
+
+TEST_F(WorldTest, ACheckpointTheRunResumedAtGetsNoGasStation) {
+    // A run resumed at checkpoint 1: the controller marks cP1 while gas stations are still held
+    // back; the window of checkpoint 2 later releases them. Checkpoint 1's station must not
+    // appear in the middle of the track; checkpoint 2's must.
+    Level(R"(["Easy1"])");
+    gm_->cP1 = true;
+    Drive(25, 0.1f);
+    spawner_->isPreventSpawnGasStation = false;
+    Entity* e = DriveUntilPlaced(25, 3);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->name(), "Medium1");
+    EXPECT_EQ(spawner_->gasStationsPlaced, 0);
+    EXPECT_FALSE(spawner_->isSpawnGastation_cP1);
+
+    gm_->cP1 = false;
+    gm_->cP2 = true;
+    spawner_->isStopSpawnSegment = true;
+    Entity* gas = DriveUntilPlaced(25, 8);
+    ASSERT_NE(gas, nullptr);
+    EXPECT_EQ(gas->name(), "Gas");
+    EXPECT_FLOAT_EQ(gas->position().x, 190);
+    EXPECT_TRUE(spawner_->isSpawnGastation_cP2);
+}
+
+TEST_F(WorldTest, AStoppedSpawnerIgnoresExitsAndStartsNoCooldown) {
+    Level();
+    spawner_->isStopSpawnSegment = true;
+    Drive(25, 2);  // out of the start ground
+    EXPECT_GT(spawner_->entity().position().x, 41);
+    EXPECT_EQ(HolderChildren(), 0);
+    EXPECT_FALSE(spawner_->isCooldown);
+}
+
+TEST_F(WorldTest, TriggerZonesStopAndClearTheSpawnerThenResumeIt) {
+    // A stop zone inside the first placed segment, a resume zone further on.
+    Level(R"(["Easy1"])", R"(,
+          {"name": "StopZone", "layer": "Trigger", "position": [60, 0],
+           "components": [{"type": "BoxCollider", "isTrigger": true, "size": [1, 10]},
+                          {"type": "DisableLevelSpawner", "LevelSpawners": ["/Spawner"]}]},
+          {"name": "GoZone", "layer": "Trigger", "position": [80, 0],
+           "components": [{"type": "BoxCollider", "isTrigger": true, "size": [1, 10]},
+                          {"type": "ActiveLevelSpawner", "Active_LevelSpawner": "/Spawner"}]})");
+    ASSERT_NE(DriveUntilPlaced(25, 3), nullptr);
+    EXPECT_EQ(HolderChildren(), 1);
+    Drive(25, 1.3f);  // the vehicle passes x 60
+    EXPECT_TRUE(spawner_->isStopSpawnSegment);
+    EXPECT_EQ(HolderChildren(), 0) << "every placed piece is cleared";
+    Drive(25, 1);  // and x 80
+    EXPECT_FALSE(spawner_->isStopSpawnSegment);
+}
+
+// ---- segments removing themselves ------------------------------------------------------------
+
+class SegmentLifetimeTest : public WorldTest {
+protected:
+    // A 10-wide segment over 20..30 that the vehicle drives through at 10 units per second.
+    void SetUpSegment(const std::string& vehicleColliders = R"({"type": "BoxCollider", "size": [2, 1]})") {
+        dir_.Write("scenes/Lifetime.json", R"({"frameRate": 300, "entities": [
+          {"name": "Vehicle", "tag": "Player", "layer": "Player",
+           "components": [{"type": "RigidBody", "gravityScale": 0}, )" + vehicleColliders + R"(]},
+          {"template": "Block", "name": "Block", "position": [20, 0]},
+          {"template": "Block", "name": "Aside", "position": [20, 100]}]})");
+        Template("Block", SegmentJson("Block", 10, 5));
+        world_.reset();
+        world_ = std::make_unique<World>(dir_.path());
+        InstallPhysicsSystem(*world_);
+        world_->LoadScene("Lifetime");
+        vehicle_ = world_->FindByName("Vehicle");
+        block_ = world_->FindByName("Block");
+        aside_ = world_->FindByName("Aside");
+        destroyer_ = block_->GetComponent<SegmentDestroyer>();
+    }
+    // Drives until the countdown starts; the ticks it took.
+    int DriveUntilCounting(float speed, float maxSeconds) {
+        for (int i = 0; i < maxSeconds * 300; ++i) {
+            Drive(speed, 1.0f / 300.0f);
+            if (destroyer_->isCounting) return i;
+        }
+        return -1;
+    }
+    bool Alive(Entity* e) const { return world_->FindByName(e == aside_ ? "Aside" : "Block") != nullptr; }
+
+    Entity* block_ = nullptr;
+    Entity* aside_ = nullptr;
+    SegmentDestroyer* destroyer_ = nullptr;
+};
+
+TEST_F(SegmentLifetimeTest, GoesTimeToDestroySecondsAfterTheVehicleLeaves) {
+    SetUpSegment();
+    ASSERT_GE(DriveUntilCounting(10, 5), 0);
+    EXPECT_TRUE(destroyer_->isPlayerInSegment);
+    EXPECT_GT(vehicle_->position().x, 31);
+    Drive(10, 4.95f);
+    EXPECT_TRUE(Alive(block_));
+    Drive(10, 0.1f);
+    EXPECT_FALSE(Alive(block_));
+    // A segment the vehicle never entered stays.
+    Drive(10, 20);
+    EXPECT_TRUE(Alive(aside_));
+}
+
+TEST_F(SegmentLifetimeTest, DrivingBackInRestartsTheCountdown) {
+    SetUpSegment();
+    ASSERT_GE(DriveUntilCounting(10, 5), 0);
+    Drive(0, 3);
+    Drive(-10, 0.5f);  // back inside
+    EXPECT_FALSE(destroyer_->isCounting);
+    EXPECT_EQ(destroyer_->timer, 0);
+    ASSERT_GE(DriveUntilCounting(10, 2), 0);
+    Drive(0, 4.9f);  // 8.4 s after the first exit, 4.9 s after the second
+    EXPECT_TRUE(Alive(block_));
+    Drive(0, 0.2f);
+    EXPECT_FALSE(Alive(block_));
+}
+
+TEST_F(SegmentLifetimeTest, TheVehicleHasLeftWhenItsLastColliderIsOut) {
+    // A long vehicle: a second box 6 units behind the first.
+    SetUpSegment(R"({"type": "BoxCollider", "size": [2, 1]}, {"type": "BoxCollider", "size": [2, 1], "offset": [-6, 0]})");
+    int firstOut = -1;
+    for (int i = 0; i < 5 * 300 && firstOut < 0; ++i) {
+        Drive(10, 1.0f / 300.0f);
+        if (vehicle_->position().x - 1 > 30.2f) firstOut = i;
+    }
+    ASSERT_GE(firstOut, 0);
+    Drive(10, 0.3f);
+    EXPECT_FALSE(destroyer_->isCounting) << "the rear box is still inside";
+    ASSERT_GE(DriveUntilCounting(10, 1), 0);
+    Drive(10, 4.9f);
+    EXPECT_TRUE(Alive(block_));
+    Drive(10, 0.2f);
+    EXPECT_FALSE(Alive(block_));
+}
+
+}  // namespace
+}  // namespace ts::test

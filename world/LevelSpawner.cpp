@@ -1,0 +1,127 @@
+#include "world/LevelSpawner.h"
+
+#include <nlohmann/json.hpp>
+
+#include "level/GameManager.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+
+namespace ts {
+
+namespace {
+
+TagId SegmentTag() {
+    static const TagId id = Tags::Intern("Segment");
+    return id;
+}
+
+// Where a piece of track ends along x: the far edge of its "Segment" collider.
+float EndOf(const Collider& c) {
+    if (auto* box = dynamic_cast<const BoxCollider*>(&c))
+        return c.entity().TransformPoint(box->offset + Vec2{box->size.x * 0.5f, 0}).x;
+    return c.bounds().max.x;
+}
+
+}  // namespace
+
+void LevelSpawner::Describe(Describer<LevelSpawner>& d) {
+    d.Field("Target", &LevelSpawner::Target);
+    d.Field("offset", &LevelSpawner::offset);
+    d.Field("LevelHolder", &LevelSpawner::LevelHolder);
+    d.Field("EasySegments", &LevelSpawner::EasySegments);
+    d.Field("MediumSegments", &LevelSpawner::MediumSegments);
+    d.Field("HardSegment", &LevelSpawner::HardSegment);
+    d.Field("isStopSpawnSegment", &LevelSpawner::isStopSpawnSegment);
+    d.Field("isCooldown", &LevelSpawner::isCooldown);
+    d.Field("isSpawnGastation_cP1", &LevelSpawner::isSpawnGastation_cP1);
+    d.Field("isSpawnGastation_cP2", &LevelSpawner::isSpawnGastation_cP2);
+    d.Field("isSpawnGastation_cP3", &LevelSpawner::isSpawnGastation_cP3);
+    d.Field("GasStation", &LevelSpawner::GasStation);
+    d.Field("isPreventSpawnGasStation", &LevelSpawner::isPreventSpawnGasStation);
+    d.Field("cooldownTime", &LevelSpawner::cooldownTime);
+}
+
+void LevelSpawner::Start() {
+    Target = world().FindWithTag("Player");
+    if (Target) offset = entity().position() - Target->position();
+    isStopSpawnSegment = false;
+    isCooldown = false;
+    isPreventSpawnGasStation = true;
+}
+
+void LevelSpawner::Update() {
+    if (Entity* t = Target.get()) {
+        Vec3 p = entity().position();
+        p.x = t->position().x + offset.x;
+        entity().SetPosition(p);
+    }
+    // A checkpoint recognised while gas stations are still held back was never announced by its
+    // window (the run resumed there, or jumped the window): it gets no gas station, now or later.
+    if (GameManager* gm = GameManager::current; gm && isPreventSpawnGasStation) {
+        const bool cp[3] = {gm->cP1, gm->cP2, gm->cP3};
+        const bool placed[3] = {isSpawnGastation_cP1, isSpawnGastation_cP2, isSpawnGastation_cP3};
+        for (int k = 0; k < 3; ++k)
+            if (cp[k] && !placed[k]) passedWithoutWindow_[k] = true;
+    }
+}
+
+const std::vector<TemplateRef>& LevelSpawner::CurrentSet() const {
+    const GameManager* gm = GameManager::current;
+    if (gm && gm->cP3) return HardSegment;
+    if (gm && (gm->cP1 || gm->cP2)) return MediumSegments;
+    return EasySegments;
+}
+
+void LevelSpawner::OnTriggerExit(Collider& other) {
+    if (!other.entity().CompareTag(SegmentTag()) || isCooldown) return;
+
+    // The next piece joins the end of the one just left; the height is the spawner's own.
+    Vec3 at = entity().position();
+    if (!other.destroyed() && !other.entity().destroyed()) {
+        float end = EndOf(other);
+        if (at.x >= end) at.x = end;
+    }
+
+    if (GameManager* gm = GameManager::current) {
+        const bool cp[3] = {gm->cP1, gm->cP2, gm->cP3};
+        bool* placed[3] = {&isSpawnGastation_cP1, &isSpawnGastation_cP2, &isSpawnGastation_cP3};
+        for (int k = 0; k < 3; ++k) {
+            if (cp[k] && !*placed[k] && !isPreventSpawnGasStation && !passedWithoutWindow_[k]) {
+                Place(GasStation, at);
+                *placed[k] = true;
+                ++gasStationsPlaced;
+                break;
+            }
+        }
+    }
+
+    if (isStopSpawnSegment) return;
+
+    const std::vector<TemplateRef>& set = CurrentSet();
+    if (!set.empty()) {
+        int i = world().random().Range(static_cast<int>(set.size()));
+        Place(set[static_cast<size_t>(i)], at);
+        ++segmentsPlaced;
+    }
+    StartSequence(Cooldown());
+}
+
+Entity* LevelSpawner::Place(const TemplateRef& templ, Vec3 at) {
+    Entity* e = world().Instantiate(templ.name, at, entity().rotation(), LevelHolder.get());
+    lastPlaced = e;
+    return e;
+}
+
+Sequence LevelSpawner::Cooldown() {
+    isCooldown = true;
+    co_await Wait(kCooldownSeconds);
+    isCooldown = false;
+}
+
+void LevelSpawner::WriteReport(nlohmann::json& out) const {
+    auto& r = out["world"]["spawner"];
+    r["segmentsPlaced"] = segmentsPlaced;
+    r["gasStationsPlaced"] = gasStationsPlaced;
+}
+
+}  // namespace ts

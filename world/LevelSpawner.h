@@ -1,0 +1,65 @@
+#pragma once
+// The spawner that builds the level while the vehicle drives. It runs a fixed distance ahead of
+// the vehicle with a trigger zone; each time that zone leaves a collider tagged "Segment" (the
+// end of the last placed piece of track) it copies the next segment onto the end of it, drawn
+// from the easy, medium or hard set by how many checkpoints the run has passed. At a checkpoint
+// it places the gas station instead. Everything placed becomes a child of LevelHolder.
+//
+// The level controller (GameManager) stops and resumes it through isStopSpawnSegment and lets it
+// place a gas station by clearing isPreventSpawnGasStation in the window before a checkpoint.
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/ContentLoader.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
+
+namespace ts {
+
+class LevelSpawner : public Component {
+    TS_COMPONENT(LevelSpawner)
+public:
+    // The seconds a placed segment blocks the next one.
+    static constexpr float kCooldownSeconds = 5;
+
+    Ref<Entity> Target;  // the vehicle, found by the tag "Player" on the first tick
+    Vec3 offset;         // own position minus the vehicle's at the first tick (x is used)
+    Ref<Entity> LevelHolder;
+    std::vector<TemplateRef> EasySegments;
+    std::vector<TemplateRef> MediumSegments;
+    std::vector<TemplateRef> HardSegment;
+    bool isStopSpawnSegment = false;
+    bool isCooldown = false;
+    bool isSpawnGastation_cP1 = false;
+    bool isSpawnGastation_cP2 = false;
+    bool isSpawnGastation_cP3 = false;
+    TemplateRef GasStation;
+    bool isPreventSpawnGasStation = false;
+    int cooldownTime = 5;  // nominal; the cooldown lasts kCooldownSeconds
+
+    // The last piece placed (segment or gas station) and where the next one goes.
+    Ref<Entity> lastPlaced;
+    int segmentsPlaced = 0;
+    int gasStationsPlaced = 0;
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerExit(Collider& other) override;
+    void WriteReport(nlohmann::json& out) const override;
+
+    // The segment set the run's checkpoint flags call for (no flag: easy; cP1, cP2: medium;
+    // cP3: hard).
+    const std::vector<TemplateRef>& CurrentSet() const;
+
+    static void Describe(Describer<LevelSpawner>& d);
+
+private:
+    Sequence Cooldown();
+    Entity* Place(const TemplateRef& templ, Vec3 at);
+    // Checkpoints that the run passed while gas stations were still held back (a run resumed
+    // at a checkpoint, or a window jumped over): their gas station is never due.
+    bool passedWithoutWindow_[3] = {false, false, false};
+};
+
+}  // namespace ts

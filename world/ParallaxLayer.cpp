@@ -1,0 +1,42 @@
+#include "world/ParallaxLayer.h"
+
+#include "platform/core/ContentLoader.h"
+
+#include <cmath>
+
+#include "platform/core/Entity.h"
+#include "platform/render/Camera.h"
+
+namespace ts {
+
+void ParallaxLayer::Describe(Describer<ParallaxLayer>& d) {
+    d.Field("camera", &ParallaxLayer::camera);
+    d.Field("factor", &ParallaxLayer::factor);
+    d.Field("loopWidth", &ParallaxLayer::loopWidth);
+}
+
+void ParallaxLayer::Start() {
+    anchor_ = entity().localPosition();
+    LateUpdate();
+}
+
+void ParallaxLayer::LateUpdate() {
+    Camera* cam = camera.get();
+    if (!cam) cam = Camera::main();
+    if (!cam) return;
+    Vec3 c = cam->entity().position();
+    Vec3 p{anchor_.x + c.x * factor.x, anchor_.y + c.y * factor.y, anchor_.z};
+    entity().SetLocalPosition(p);
+    if (loopWidth <= 0) return;
+    // The view's centre in the layer's own space (layers are not scaled or turned).
+    float centre = c.x - p.x;
+    float lo = centre - loopWidth * 0.5f;
+    for (Entity* child : entity().children()) {
+        Vec3 lp = child->localPosition();
+        float x = lo + std::fmod(lp.x - lo, loopWidth);
+        if (x < lo) x += loopWidth;
+        if (x != lp.x) child->SetLocalPosition({x, lp.y, lp.z});
+    }
+}
+
+}  // namespace ts

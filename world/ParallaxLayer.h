@@ -1,0 +1,36 @@
+#pragma once
+// A background layer that moves with a fraction of the camera's motion and repeats its art.
+//
+// factor 0 keeps the layer on the world (it scrolls like the track); 1 pins it to the screen
+// (the sky). The layer's authored position is where it stands while the camera is at the
+// origin. Its children are the art: with loopWidth > 0 each child is kept within half a
+// loopWidth of the view's centre, jumping by loopWidth when it falls behind, so a pattern
+// authored over one loopWidth repeats without end. loopWidth must exceed the view's width plus
+// the widest child, or a jump shows.
+//
+//   { "type": "ParallaxLayer", "factor": [0.8, 0.9], "loopWidth": 96 }
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace ts {
+
+class Camera;
+
+class ParallaxLayer : public Component {
+    TS_COMPONENT(ParallaxLayer)
+public:
+    Ref<Camera> camera;  // default: the main camera
+    Vec2 factor{0.5f, 0.5f};
+    float loopWidth = 0;
+
+    void Start() override;
+    void LateUpdate() override;
+
+    static void Describe(Describer<ParallaxLayer>& d);
+
+private:
+    Vec3 anchor_;
+};
+
+}  // namespace ts

@@ -1,0 +1,49 @@
+#include "world/SegmentDestroyer.h"
+
+#include "platform/core/ContentLoader.h"
+
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+
+namespace ts {
+
+namespace {
+bool IsPlayer(const Collider& c) {
+    static const TagId player = Tags::Intern("Player");
+    return c.entity().CompareTag(player);
+}
+}  // namespace
+
+void SegmentDestroyer::Describe(Describer<SegmentDestroyer>& d) {
+    d.Field("isPlayerInSegment", &SegmentDestroyer::isPlayerInSegment);
+    d.Field("timer", &SegmentDestroyer::timer);
+    d.Field("TimeToDestroy", &SegmentDestroyer::TimeToDestroy);
+    d.Field("isCounting", &SegmentDestroyer::isCounting);
+}
+
+void SegmentDestroyer::OnTriggerEnter(Collider& other) {
+    if (!IsPlayer(other)) return;
+    ++playerCollidersInside_;
+    isPlayerInSegment = true;
+    if (isCounting) {
+        isCounting = false;
+        timer = 0;
+    }
+}
+
+void SegmentDestroyer::OnTriggerExit(Collider& other) {
+    if (!IsPlayer(other) || !isPlayerInSegment) return;
+    if (playerCollidersInside_ > 0) --playerCollidersInside_;
+    if (playerCollidersInside_ == 0) isCounting = true;
+}
+
+void SegmentDestroyer::Update() {
+    if (!isCounting) return;
+    timer += world().time().deltaTime;
+    if (timer > static_cast<float>(TimeToDestroy)) {
+        isCounting = false;
+        world().Destroy(&entity());
+    }
+}
+
+}  // namespace ts
