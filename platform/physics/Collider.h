@@ -92,12 +92,13 @@ protected:
 
 private:
     friend class PhysicsSystem;
-    friend class PlatformEffector;
+    friend struct ShapeBuilder;
     std::vector<b2Fixture*> fixtures_;
     b2Body* body_ = nullptr;       // the body the fixtures are on
     b2Body* ownBody_ = nullptr;    // our own static body, when there is no RigidBody
     RigidBody* rigidBody_ = nullptr;
     uint32_t syncedVersion_ = 0;   // transform versions when the shape was placed
+    Vec2 syncedScale_;
     int syncedLayer_ = -1;
     bool queued_ = false;
     bool listed_ = false;          // in the system's list of colliders

@@ -23,6 +23,7 @@ struct RaycastHit {
     Vec2 normal;
     float distance = 0;
     float fraction = 0;  // of the cast's distance
+    Vec2 centroid;       // circle casts: the circle's centre when it touches
 
     explicit operator bool() const { return collider != nullptr; }
     // The entity of the hit collider's rigid body, else of the collider.
@@ -38,14 +39,17 @@ public:
     static inline Vec2 gravity{0, -9.81f};
     // Whether queries hit triggers when they pass QueryTriggers::UseGlobal.
     static inline bool queriesHitTriggers = false;
+    // Whether a ray or circle cast that starts inside a shape hits it (at distance 0).
+    static inline bool queriesStartInColliders = true;
 
     // The nearest collider on the ray from origin along direction (normalised here), or an
-    // empty hit. A ray starting inside a shape does not hit that shape.
+    // empty hit. A ray starting inside a shape hits it at distance 0 (normal against the
+    // direction) when queriesStartInColliders is set; edges are never "inside".
     static RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
                               LayerMask mask = LayerMask::kEverything,
                               QueryTriggers triggers = QueryTriggers::UseGlobal);
     // Sweeps a circle; a circle that already overlaps a shape hits it at distance 0 with the
-    // normal facing against the direction.
+    // normal facing against the direction (when queriesStartInColliders is set).
     static RaycastHit CircleCast(Vec2 origin, float radius, Vec2 direction, float distance = kInfinity,
                                  LayerMask mask = LayerMask::kEverything,
                                  QueryTriggers triggers = QueryTriggers::UseGlobal);

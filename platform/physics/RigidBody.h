@@ -9,8 +9,6 @@
 //     "constraints": ["FreezeRotation"], "centerOfMass": [0, -0.3], "continuous": true,
 //     "sleepingAllowed": true, "velocity": [3, 0], "angularVelocity": 90 }
 
-#include <string>
-
 #include "platform/core/Component.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Math.h"
@@ -24,6 +22,12 @@ class PhysicsSystem;
 
 enum class ForceMode { Force, Impulse };
 enum class BodyType { Dynamic, Kinematic, Static };
+// Authored as "dynamic", "kinematic" or "static".
+template <>
+struct FieldCodec<BodyType> {
+    static const char* TypeName() { return "bodytype"; }
+    static void Read(const nlohmann::json& v, BodyType& out, LoadContext& ctx);
+};
 
 // Constraint bits of RigidBody::constraints().
 namespace RigidbodyConstraints {
@@ -131,6 +135,8 @@ public:
 
     // True while the body is in the simulation (entity active, component enabled).
     bool simulated() const;
+    // Creation order among physics components.
+    uint64_t serial() const { return serial_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -141,7 +147,6 @@ private:
     void ApplyMass();
 
     // Authored (see Describe); also the live values behind the getters.
-    std::string bodyTypeName_ = "dynamic";  // "dynamic", "kinematic" or "static"
     float mass_ = 1;
     bool useAutoMass_ = false;
     float inertia_ = 0;
@@ -155,7 +160,7 @@ private:
     Vec2 startVelocity_;
     float startAngularVelocity_ = 0;  // degrees per second
 
-    BodyType type_ = BodyType::Dynamic;
+    BodyType type_ = BodyType::Dynamic;  // authored "bodyType"
     b2Body* body_ = nullptr;
     bool queued_ = false;
     Vec2 frozenPos_;  // what frozen axes hold
@@ -165,6 +170,7 @@ private:
     Vec2 savedVel_;
     float savedAngVel_ = 0;
     uint32_t syncedVersion_ = 0;  // transform versions of the entity chain when last synced
+    bool created_ = false;        // a body existed once (the start velocity is used up)
     uint64_t serial_ = 0;
 };
 

@@ -1,0 +1,142 @@
+#pragma once
+// Inside the physics binding: the state behind PhysicsSystem and the helpers the components,
+// queries and the system share. Not for game code.
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsSystem.h"
+
+namespace ts {
+
+inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+inline Collider* ColliderOf(const b2Fixture* f) {
+    return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
+// Sum of the transform versions from e up to (not including) stop: grows whenever any of those
+// entities moves, turns or scales.
+inline uint32_t ChainVersion(const Entity* e, const Entity* stop = nullptr) {
+    uint32_t v = 0;
+    for (; e && e != stop; e = e->parent()) v += e->transformVersion();
+    return v;
+}
+
+uint64_t NextPhysicsSerial();
+
+// Builds a collider's fixtures on a body: takes points in the collider's local space (with
+// the offset still to apply) and places them through the entity's transform into the body.
+struct ShapeBuilder {
+    ShapeBuilder(Collider& c, b2Body* body, const b2FixtureDef& def);
+
+    void AddCircle(Vec2 center, float radius);
+    // Any simple polygon, either winding; split into convex pieces when needed.
+    void AddPolygon(const Vec2* pts, int n, float radius);
+    void AddEdge(Vec2 a, Vec2 b, float radius);
+
+    b2Vec2 ToBody(Vec2 local) const;
+
+    Collider& collider;
+    b2Body* body;
+    b2FixtureDef def;
+    b2Transform bodyXf;
+    Vec2 scale;
+    std::vector<b2Fixture*>* out;
+
+private:
+    void AddConvex(const b2Vec2* pts, int n, float radius);
+};
+
+struct ContactPair {
+    Collider* a = nullptr;  // the earlier created of the two
+    Collider* b = nullptr;
+    bool trigger = false;
+    bool announced = false;  // its Enter has been delivered
+    bool dead = false;       // a party left the simulation; its Exit has been dealt with
+    Vec2 normal;             // from a towards b
+    Vec2 point;
+    Vec2 relVel;             // b's velocity relative to a at the point
+};
+
+enum class ContactEvent : uint8_t { Enter, Stay, Exit };
+
+struct PendingEvent {
+    ContactEvent kind;
+    bool cancelled;
+    int pairIndex;  // into pairs (Enter, Stay); -1 for Exit, which carries its own copy
+    ContactPair pair;
+};
+
+struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFilter {
+    explicit Impl(World& w);
+    ~Impl() override;
+
+    World& world;
+    b2World b2w;
+    Vec2 appliedGravity;
+
+    std::vector<RigidBody*> bodies;      // in the simulation, by serial
+    std::vector<Collider*> colliders;    // in the simulation, by serial
+    std::vector<RigidBody*> pendingBodies;
+    std::vector<Collider*> pendingColliders;
+    bool dirty = false;
+
+    uint32_t layerMasks[32];
+
+    std::vector<ContactPair> pairs;    // touching after the last step, by (a, b) serial
+    std::vector<ContactPair> scratch;
+    std::vector<PendingEvent> events;
+    size_t dispatchCursor = 0;
+    bool dispatching = false;
+    bool unloading = false;
+
+    std::vector<b2Contact*> oneWayIgnored;  // one-way contacts refused when they began
+    std::vector<Collider*> queryScratch;
+    std::vector<Collider*> subtreeScratch;
+
+    // Lifecycle of components.
+    void QueueBody(RigidBody* rb);
+    void RemoveBody(RigidBody* rb);
+    void QueueCollider(Collider* c);
+    void RemoveCollider(Collider* c);
+    void Sync();
+
+    void CreateBody(RigidBody* rb);
+    RigidBody* NearestBody(const Collider* c) const;
+    void Attach(Collider* c);
+    // Takes the fixtures away. With `leaving`, touching pairs end now (their Exit delivered);
+    // without, they carry on and the next step decides (a rebuild or a move to another body).
+    void Detach(Collider* c, bool leaving);
+    void Rebuild(Collider* c);
+    void ApplyMass(RigidBody* rb);
+    void ApplyFilter(Collider* c);
+    void RefilterAll();
+    void LoadCollisionMatrix();
+
+    // The step.
+    void PreStep(float dt);
+    void PostStep();
+    void CollectPairs();
+    void Dispatch();
+    void EndPairsOf(Collider* c);
+    void Deliver(ContactEvent kind, const ContactPair& p);
+    void DeliverSide(ContactEvent kind, const ContactPair& p, bool sideA);
+
+    bool PassesQuery(const b2Fixture* f, uint32_t mask, bool hitTriggers) const;
+
+    // b2ContactFilter
+    bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override;
+    // b2ContactListener
+    void EndContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+};
+
+PhysicsSystem::Impl* PhysicsImpl();  // of the current world, or nullptr
+
+}  // namespace ts

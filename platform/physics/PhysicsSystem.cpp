@@ -1,0 +1,684 @@
+#include "platform/physics/PhysicsSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/ContentLoader.h"
+#include "platform/core/Log.h"
+#include "platform/physics/PhysicsInternal.h"
+
+namespace ts {
+
+namespace {
+PhysicsSystem* g_current = nullptr;
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+template <class T>
+void InsertBySerial(std::vector<T*>& v, T* x) {
+    auto it = std::upper_bound(v.begin(), v.end(), x, [](const T* a, const T* b) { return a->serial() < b->serial(); });
+    v.insert(it, x);
+}
+
+template <class T>
+void EraseOne(std::vector<T*>& v, T* x) {
+    auto it = std::find(v.begin(), v.end(), x);
+    if (it != v.end()) v.erase(it);
+}
+
+bool PairLess(const ContactPair& x, const ContactPair& y) {
+    if (x.a->serial() != y.a->serial()) return x.a->serial() < y.a->serial();
+    return x.b->serial() < y.b->serial();
+}
+
+bool SamePair(const ContactPair& x, const ContactPair& y) { return x.a == y.a && x.b == y.b; }
+
+// Wakes a body and whatever touches it: Box2D leaves sleeping bodies where they are when
+// their support moves, goes or stops colliding with them.
+void WakeAround(b2Body* b) {
+    if (b->GetType() != b2_staticBody) b->SetAwake(true);
+    for (b2ContactEdge* ce = b->GetContactList(); ce; ce = ce->next)
+        if (ce->other->GetType() != b2_staticBody) ce->other->SetAwake(true);
+}
+
+// The root of e's tree is being destroyed (a destroy, a scene unload or the world's end).
+bool Doomed(const Entity& e) {
+    for (const Entity* x = &e; x; x = x->parent())
+        if (x->destroyed()) return true;
+    return false;
+}
+}  // namespace
+
+uint64_t NextPhysicsSerial() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
+PhysicsSystem::Impl* PhysicsImpl() { return g_current ? &g_current->impl() : nullptr; }
+
+// ---- system --------------------------------------------------------------------------------
+
+PhysicsSystem::PhysicsSystem(World& world) : impl_(std::make_unique<Impl>(world)) { g_current = this; }
+
+PhysicsSystem::~PhysicsSystem() {
+    if (g_current == this) g_current = nullptr;
+}
+
+PhysicsSystem* PhysicsSystem::Current() { return g_current; }
+
+void PhysicsSystem::Sync() { impl_->Sync(); }
+
+void PhysicsSystem::PhysicsStep(World&, float dt) {
+    Impl& m = *impl_;
+    m.Sync();
+    if (!(Physics::gravity == m.appliedGravity)) {
+        m.appliedGravity = Physics::gravity;
+        m.b2w.SetGravity(ToB2(Physics::gravity));
+    }
+    m.PreStep(dt);
+    m.b2w.Step(dt, kVelocityIterations, kPositionIterations);
+    m.PostStep();
+    m.CollectPairs();
+    m.Dispatch();
+}
+
+void PhysicsSystem::OnEntityDestroyed(Entity& e) {
+    // Components normally leave through OnDisable; this catches any that never got there.
+    for (auto& c : e.components()) {
+        if (auto* col = dynamic_cast<Collider*>(c.get())) impl_->RemoveCollider(col);
+        else if (auto* rb = dynamic_cast<RigidBody*>(c.get())) impl_->RemoveBody(rb);
+    }
+}
+
+void PhysicsSystem::OnSceneUnloading(World&) {
+    // The old scene's bodies leave as its entities are swept; nobody hears about it.
+    impl_->unloading = true;
+}
+
+void PhysicsSystem::OnSceneLoaded(World&) { impl_->unloading = false; }
+
+int PhysicsSystem::BodyCount() const { return impl_->b2w.GetBodyCount(); }
+
+int PhysicsSystem::FixtureCount() const {
+    int n = 0;
+    for (const b2Body* b = impl_->b2w.GetBodyList(); b; b = b->GetNext())
+        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ++n;
+    return n;
+}
+
+int PhysicsSystem::TouchingPairCount() const {
+    int n = 0;
+    for (auto& p : impl_->pairs)
+        if (!p.dead) ++n;
+    return n;
+}
+
+// ---- impl: lifecycle -----------------------------------------------------------------------
+
+PhysicsSystem::Impl::Impl(World& w) : world(w), b2w(ToB2(Physics::gravity)), appliedGravity(Physics::gravity) {
+    b2w.SetContactListener(this);
+    b2w.SetContactFilter(this);
+    bodies.reserve(256);
+    colliders.reserve(1024);
+    pendingBodies.reserve(64);
+    pendingColliders.reserve(256);
+    pairs.reserve(512);
+    scratch.reserve(512);
+    events.reserve(1024);
+    oneWayIgnored.reserve(64);
+    queryScratch.reserve(64);
+    subtreeScratch.reserve(64);
+    LoadCollisionMatrix();
+}
+
+PhysicsSystem::Impl::~Impl() {
+    // Components that outlive the system (never, in a world torn down in order) forget it.
+    for (RigidBody* rb : bodies) rb->body_ = nullptr;
+    for (Collider* c : colliders) {
+        c->fixtures_.clear();
+        c->body_ = c->ownBody_ = nullptr;
+        c->rigidBody_ = nullptr;
+    }
+    b2w.SetContactListener(nullptr);
+    b2w.SetContactFilter(nullptr);
+}
+
+void PhysicsSystem::Impl::LoadCollisionMatrix() {
+    for (auto& m : layerMasks) m = 0xffffffffu;
+    const nlohmann::json& project = world.content().Project();
+    auto it = project.find("collisionMatrix");
+    if (it == project.end()) return;
+    auto ig = it->find("ignore");
+    if (ig == it->end()) return;
+    if (!ig->is_array()) throw ContentError("project.json: collisionMatrix.ignore: expected a list of layer pairs");
+    for (auto& pr : *ig) {
+        if (!pr.is_array() || pr.size() != 2 || !pr[0].is_string() || !pr[1].is_string())
+            throw ContentError("project.json: collisionMatrix.ignore: expected pairs of layer names");
+        int a = world.content().LayerIndex(pr[0].get<std::string>());
+        int b = world.content().LayerIndex(pr[1].get<std::string>());
+        if (a < 0 || b < 0)
+            throw ContentError("project.json: collisionMatrix.ignore: unknown layer in [\"" + pr[0].get<std::string>() +
+                               "\", \"" + pr[1].get<std::string>() + "\"]");
+        layerMasks[a] &= ~(1u << b);
+        layerMasks[b] &= ~(1u << a);
+    }
+}
+
+void PhysicsSystem::Impl::QueueBody(RigidBody* rb) {
+    if (rb->body_ || rb->queued_) return;
+    rb->queued_ = true;
+    pendingBodies.push_back(rb);
+    dirty = true;
+}
+
+void PhysicsSystem::Impl::QueueCollider(Collider* c) {
+    if (c->simulated() || c->queued_) return;
+    c->queued_ = true;
+    pendingColliders.push_back(c);
+    dirty = true;
+}
+
+void PhysicsSystem::Impl::RemoveCollider(Collider* c) {
+    if (c->queued_) {
+        c->queued_ = false;
+        EraseOne(pendingColliders, c);
+    }
+    Detach(c, true);
+}
+
+void PhysicsSystem::Impl::RemoveBody(RigidBody* rb) {
+    if (rb->queued_) {
+        rb->queued_ = false;
+        EraseOne(pendingBodies, rb);
+    }
+    if (!rb->body_) return;
+    // Its colliders leave with it; those that stay enabled find a new home at the next sync.
+    b2Body* b = rb->body_;
+    rb->body_ = nullptr;
+    EraseOne(bodies, rb);
+    while (b2Fixture* f = b->GetFixtureList()) {
+        Collider* c = ColliderOf(f);
+        Detach(c, true);
+        if (c->IsActiveAndEnabled()) QueueCollider(c);
+    }
+    b2w.DestroyBody(b);
+}
+
+RigidBody* PhysicsSystem::Impl::NearestBody(const Collider* c) const {
+    for (const Entity* e = &c->entity(); e; e = e->parent())
+        for (auto& comp : e->components())
+            if (auto* rb = dynamic_cast<RigidBody*>(comp.get()))
+                if (rb->body_) return rb;
+    return nullptr;
+}
+
+void PhysicsSystem::Impl::Sync() {
+    if (!dirty) return;
+    dirty = false;
+    // Bodies first, so that colliders enabled together with them land on them.
+    for (size_t i = 0; i < pendingBodies.size(); ++i) {
+        RigidBody* rb = pendingBodies[i];
+        rb->queued_ = false;
+        if (rb->body_ || !rb->IsActiveAndEnabled()) continue;
+        CreateBody(rb);
+        // Colliders below it that stood on their own, or on a body further up, move onto it.
+        subtreeScratch.clear();
+        rb->entity().GetComponentsInChildren<Collider>(subtreeScratch);
+        for (Collider* c : subtreeScratch) {
+            if (!c->simulated() || c->rigidBody_ == rb) continue;
+            if (NearestBody(c) != rb) continue;
+            Detach(c, false);
+            QueueCollider(c);
+        }
+    }
+    pendingBodies.clear();
+    for (size_t i = 0; i < pendingColliders.size(); ++i) {
+        Collider* c = pendingColliders[i];
+        c->queued_ = false;
+        if (c->simulated() || !c->IsActiveAndEnabled()) continue;
+        Attach(c);
+    }
+    pendingColliders.clear();
+    dirty = false;
+}
+
+void PhysicsSystem::Impl::CreateBody(RigidBody* rb) {
+    Entity& e = rb->entity();
+    if (rb->serial_ == 0) rb->serial_ = NextPhysicsSerial();
+    b2BodyDef bd;
+    bd.type = rb->type_ == BodyType::Static ? b2_staticBody
+              : rb->type_ == BodyType::Kinematic ? b2_kinematicBody
+                                                 : b2_dynamicBody;
+    Vec2 p = e.position().xy();
+    bd.position = ToB2(p);
+    bd.angle = e.rotation() * kDeg2Rad;
+    bd.linearDamping = rb->linearDrag_;
+    bd.angularDamping = rb->angularDrag_;
+    bd.gravityScale = rb->gravityScale_;
+    bd.bullet = rb->continuous_;
+    bd.allowSleep = rb->sleepingAllowed_;
+    bd.fixedRotation = (rb->constraints_.bits & RigidbodyConstraints::FreezeRotation) != 0;
+    if (!rb->created_) {
+        bd.linearVelocity = ToB2(rb->startVelocity_);
+        if (!bd.fixedRotation) bd.angularVelocity = rb->startAngularVelocity_ * kDeg2Rad;
+        rb->created_ = true;
+    }
+    bd.userData.pointer = reinterpret_cast<uintptr_t>(rb);
+    rb->body_ = b2w.CreateBody(&bd);
+    rb->frozenPos_ = p;
+    rb->hasMove_ = rb->hasMoveRot_ = false;
+    rb->syncedVersion_ = ChainVersion(&e);
+    ApplyMass(rb);
+    InsertBySerial(bodies, rb);
+}
+
+bool PhysicsSystem::Impl::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    // Box2D's own filter bits are 16 wide; layers are 32, so the matrix is applied here.
+    const Collider* a = ColliderOf(fa);
+    const Collider* b = ColliderOf(fb);
+    return (layerMasks[a->syncedLayer_ & 31] & (1u << (b->syncedLayer_ & 31))) != 0;
+}
+
+void PhysicsSystem::Impl::ApplyFilter(Collider* c) {
+    c->syncedLayer_ = std::clamp(c->entity().layer(), 0, 31);
+    for (b2Fixture* fx : c->fixtures_) fx->Refilter();
+    if (c->body_) WakeAround(c->body_);
+}
+
+void PhysicsSystem::Impl::RefilterAll() {
+    for (Collider* c : colliders) ApplyFilter(c);
+}
+
+void PhysicsSystem::Impl::Attach(Collider* c) {
+    RigidBody* rb = NearestBody(c);
+    Entity& e = c->entity();
+    b2Body* body;
+    if (rb) {
+        body = rb->body_;
+    } else {
+        b2BodyDef bd;
+        bd.type = b2_staticBody;
+        bd.position = ToB2(e.position().xy());
+        bd.angle = e.rotation() * kDeg2Rad;
+        c->ownBody_ = b2w.CreateBody(&bd);
+        body = c->ownBody_;
+    }
+    b2FixtureDef def;
+    def.friction = c->friction;
+    def.restitution = c->bounciness;
+    def.density = c->density;
+    def.isSensor = c->isTrigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(c);
+    c->syncedLayer_ = std::clamp(e.layer(), 0, 31);
+    ShapeBuilder sb(*c, body, def);
+    c->BuildShape(sb);
+    c->body_ = body;
+    c->rigidBody_ = rb;
+    c->syncedScale_ = e.lossyScale();
+    c->syncedVersion_ = ChainVersion(&e, rb ? &rb->entity() : nullptr);
+    if (c->fixtures_.empty()) {
+        // Nothing to simulate (a degenerate shape); keep the collider out of the lists.
+        if (c->ownBody_) b2w.DestroyBody(c->ownBody_);
+        c->ownBody_ = nullptr;
+        c->body_ = nullptr;
+        c->rigidBody_ = nullptr;
+        return;
+    }
+    if (rb) ApplyMass(rb);
+    InsertBySerial(colliders, c);
+}
+
+void PhysicsSystem::Impl::Detach(Collider* c, bool leaving) {
+    if (!c->simulated()) return;
+    if (leaving) EndPairsOf(c);
+    if (!c->simulated()) return;  // an Exit hook already took it out
+    RigidBody* rb = c->rigidBody_;
+    WakeAround(c->body_);
+    if (c->ownBody_) {
+        b2w.DestroyBody(c->ownBody_);
+    } else {
+        for (b2Fixture* f : c->fixtures_) c->body_->DestroyFixture(f);
+    }
+    c->fixtures_.clear();
+    c->ownBody_ = nullptr;
+    c->body_ = nullptr;
+    c->rigidBody_ = nullptr;
+    EraseOne(colliders, c);
+    if (rb && rb->body_) ApplyMass(rb);
+}
+
+void PhysicsSystem::Impl::Rebuild(Collider* c) {
+    if (!c->simulated()) return;
+    Detach(c, false);
+    Attach(c);
+}
+
+void PhysicsSystem::Impl::ApplyMass(RigidBody* rb) {
+    b2Body* b = rb->body_;
+    if (!b || b->GetType() != b2_dynamicBody) return;
+    // Box2D recomputes the mass from the fixtures on every change; what the body asks for goes
+    // back on top each time.
+    b->ResetMassData();
+    b2MassData md;
+    b->GetMassData(&md);
+    float shapeMass = 0;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+        b2MassData fm;
+        f->GetMassData(&fm);
+        shapeMass += fm.mass;
+    }
+    b2Vec2 shapeCenter = md.center;
+    float shapeInertia = shapeMass > 0 ? md.I - md.mass * b2Dot(shapeCenter, shapeCenter) : 0;  // about the centre
+    float mass = (rb->useAutoMass_ || rb->mass_ <= 0) ? (shapeMass > 0 ? shapeMass : 1.0f) : rb->mass_;
+    float inertia = rb->inertia_ > 0 ? rb->inertia_ : (shapeMass > 0 ? shapeInertia * mass / shapeMass : 0.0f);
+    b2Vec2 center = rb->centerOfMass_.set ? ToB2(rb->centerOfMass_.value) : shapeCenter;
+    md.mass = mass;
+    md.center = center;
+    // No inertia (no shapes yet): Box2D then keeps the body from turning.
+    md.I = inertia > 0 ? inertia + mass * b2Dot(center, center) : 0.0f;
+    b->SetMassData(&md);
+}
+
+// ---- impl: the step ------------------------------------------------------------------------
+
+void PhysicsSystem::Impl::PreStep(float dt) {
+    for (RigidBody* rb : bodies) {
+        b2Body* b = rb->body_;
+        Entity& e = rb->entity();
+        uint32_t v = ChainVersion(&e);
+        if (v != rb->syncedVersion_) {
+            // Moved by code since the last step: the body follows its entity.
+            Vec2 p = e.position().xy();
+            b->SetTransform(ToB2(p), e.rotation() * kDeg2Rad);
+            WakeAround(b);
+            rb->frozenPos_ = p;
+            rb->syncedVersion_ = v;
+        }
+        if (rb->hasMove_ || rb->hasMoveRot_) {
+            rb->savedVel_ = FromB2(b->GetLinearVelocity());
+            rb->savedAngVel_ = b->GetAngularVelocity();
+            if (rb->hasMove_) {
+                Vec2 delta = rb->moveTarget_ - FromB2(b->GetPosition());
+                // Box2D caps a step's travel; a longer move is a jump, not a sweep.
+                if (delta.Length() > 0.9f * b2_maxTranslation) {
+                    b->SetTransform(ToB2(rb->moveTarget_), b->GetAngle());
+                    delta = {};
+                }
+                b->SetLinearVelocity(ToB2(delta * (1.0f / dt)));
+            }
+            if (rb->hasMoveRot_) b->SetAngularVelocity((rb->moveRotTarget_ * kDeg2Rad - b->GetAngle()) / dt);
+            b->SetAwake(true);
+        }
+        int k = rb->constraints_.bits;
+        if (k & RigidbodyConstraints::FreezePosition) {
+            b2Vec2 vel = b->GetLinearVelocity();
+            if (k & RigidbodyConstraints::FreezePositionX) vel.x = 0;
+            if (k & RigidbodyConstraints::FreezePositionY) vel.y = 0;
+            b->SetLinearVelocity(vel);
+        }
+    }
+    for (Collider* c : colliders) {
+        Entity& e = c->entity();
+        if (std::clamp(e.layer(), 0, 31) != c->syncedLayer_) ApplyFilter(c);
+    }
+    // Shapes whose placement changed: static colliders follow their entities; shapes on a body
+    // are rebuilt when their entity moved relative to the body or scaled. Rebuilding edits the
+    // list, so it walks a copy of the candidates.
+    queryScratch.clear();
+    for (Collider* c : colliders) {
+        Entity& e = c->entity();
+        const Entity* stop = c->rigidBody_ ? &c->rigidBody_->entity() : nullptr;
+        uint32_t v = ChainVersion(&e, stop);
+        Vec2 s = c->rigidBody_ ? e.lossyScale() : c->syncedScale_;
+        if (v == c->syncedVersion_ && s == c->syncedScale_) continue;
+        if (c->ownBody_) {
+            Vec2 ws = e.lossyScale();
+            if (ws == c->syncedScale_) {
+                c->ownBody_->SetTransform(ToB2(e.position().xy()), e.rotation() * kDeg2Rad);
+                WakeAround(c->ownBody_);
+                c->syncedVersion_ = v;
+                continue;
+            }
+        }
+        queryScratch.push_back(c);
+    }
+    for (Collider* c : queryScratch) Rebuild(c);
+    queryScratch.clear();
+}
+
+void PhysicsSystem::Impl::PostStep() {
+    for (RigidBody* rb : bodies) {
+        b2Body* b = rb->body_;
+        if (b->GetType() == b2_staticBody) continue;
+        if (rb->hasMove_ || rb->hasMoveRot_) {
+            b->SetLinearVelocity(ToB2(rb->savedVel_));
+            b->SetAngularVelocity(rb->savedAngVel_);
+            if (rb->hasMove_) rb->frozenPos_ = FromB2(b->GetPosition());
+            rb->hasMove_ = rb->hasMoveRot_ = false;
+        }
+        int k = rb->constraints_.bits;
+        if (k & RigidbodyConstraints::FreezePosition) {
+            b2Vec2 p = b->GetPosition();
+            b2Vec2 vel = b->GetLinearVelocity();
+            b2Vec2 held = p;
+            if (k & RigidbodyConstraints::FreezePositionX) { held.x = rb->frozenPos_.x; vel.x = 0; }
+            if (k & RigidbodyConstraints::FreezePositionY) { held.y = rb->frozenPos_.y; vel.y = 0; }
+            if (held.x != p.x || held.y != p.y) b->SetTransform(held, b->GetAngle());
+            b->SetLinearVelocity(vel);
+        }
+        if ((k & RigidbodyConstraints::FreezeRotation) && b->GetAngularVelocity() != 0) b->SetAngularVelocity(0);
+        // Compared rather than read from the awake flag: a body that fell asleep in this step
+        // still moved in it.
+        Entity& e = rb->entity();
+        b2Vec2 p = b->GetPosition();
+        Vec3 cur = e.position();
+        float deg = b->GetAngle() * kRad2Deg;
+        if (cur.x == p.x && cur.y == p.y && e.rotation() == deg) continue;
+        e.SetPosition(Vec3{p.x, p.y, cur.z});
+        e.SetRotation(deg);
+    }
+    // A body written back may have moved the entity of another (a body below a body).
+    for (RigidBody* rb : bodies) rb->syncedVersion_ = ChainVersion(&rb->entity());
+}
+
+void PhysicsSystem::Impl::CollectPairs() {
+    scratch.clear();
+    for (b2Contact* k = b2w.GetContactList(); k; k = k->GetNext()) {
+        if (!k->IsTouching() || !k->IsEnabled()) continue;
+        b2Fixture* fa = k->GetFixtureA();
+        b2Fixture* fb = k->GetFixtureB();
+        Collider* ca = ColliderOf(fa);
+        Collider* cb = ColliderOf(fb);
+        if (ca == cb) continue;
+        ContactPair p;
+        p.trigger = fa->IsSensor() || fb->IsSensor();
+        b2Vec2 n(0, 0), pt(0, 0);
+        if (!p.trigger) {
+            b2WorldManifold wm;
+            k->GetWorldManifold(&wm);
+            int count = k->GetManifold()->pointCount;
+            n = wm.normal;
+            for (int i = 0; i < count; ++i) pt += wm.points[i];
+            if (count > 0) pt *= 1.0f / static_cast<float>(count);
+        }
+        b2Vec2 va = fa->GetBody()->GetLinearVelocityFromWorldPoint(pt);
+        b2Vec2 vb = fb->GetBody()->GetLinearVelocityFromWorldPoint(pt);
+        bool swap = cb->serial() < ca->serial();
+        p.a = swap ? cb : ca;
+        p.b = swap ? ca : cb;
+        p.normal = swap ? FromB2(-n) : FromB2(n);
+        p.point = FromB2(pt);
+        p.relVel = swap ? FromB2(va - vb) : FromB2(vb - va);
+        scratch.push_back(p);
+    }
+    std::sort(scratch.begin(), scratch.end(), PairLess);
+    // One pair per two colliders, however many fixtures touch.
+    scratch.erase(std::unique(scratch.begin(), scratch.end(), SamePair), scratch.end());
+
+    events.clear();
+    size_t i = 0, j = 0;
+    while (i < pairs.size() || j < scratch.size()) {
+        if (i < pairs.size() && pairs[i].dead) { ++i; continue; }
+        if (j >= scratch.size() || (i < pairs.size() && PairLess(pairs[i], scratch[j]))) {
+            events.push_back({ContactEvent::Exit, false, -1, pairs[i]});
+            ++i;
+        } else if (i >= pairs.size() || PairLess(scratch[j], pairs[i])) {
+            events.push_back({ContactEvent::Enter, false, static_cast<int>(j), {}});
+            ++j;
+        } else {
+            bool known = pairs[i].announced;
+            scratch[j].announced = known;
+            events.push_back({known ? ContactEvent::Stay : ContactEvent::Enter, false, static_cast<int>(j), {}});
+            ++i;
+            ++j;
+        }
+    }
+    pairs.swap(scratch);
+}
+
+void PhysicsSystem::Impl::Dispatch() {
+    dispatching = true;
+    for (dispatchCursor = 0; dispatchCursor < events.size(); ++dispatchCursor) {
+        PendingEvent& ev = events[dispatchCursor];
+        if (ev.cancelled) continue;
+        if (ev.kind == ContactEvent::Exit) {
+            Deliver(ev.kind, ev.pair);
+            continue;
+        }
+        ContactPair& p = pairs[static_cast<size_t>(ev.pairIndex)];
+        if (p.dead) continue;
+        if (ev.kind == ContactEvent::Enter) p.announced = true;
+        Deliver(ev.kind, p);
+    }
+    dispatching = false;
+    events.clear();
+}
+
+void PhysicsSystem::Impl::EndPairsOf(Collider* c) {
+    // Exits still waiting in this step's events go out now, before c is gone.
+    if (dispatching) {
+        for (size_t i = dispatchCursor + 1; i < events.size(); ++i) {
+            PendingEvent& ev = events[i];
+            if (ev.cancelled || ev.kind != ContactEvent::Exit) continue;
+            if (ev.pair.a != c && ev.pair.b != c) continue;
+            ev.cancelled = true;
+            ContactPair copy = ev.pair;
+            Deliver(ContactEvent::Exit, copy);
+        }
+    }
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        ContactPair& p = pairs[i];
+        if (p.dead || (p.a != c && p.b != c)) continue;
+        p.dead = true;
+        if (p.announced) {
+            ContactPair copy = p;
+            Deliver(ContactEvent::Exit, copy);
+        }
+    }
+}
+
+void PhysicsSystem::Impl::Deliver(ContactEvent kind, const ContactPair& p) {
+    if (unloading) return;
+    // Either side's hooks may destroy the other; check both are still there before each side.
+    EntityId ida = p.a->entity().id(), idb = p.b->entity().id();
+    if (!world.IsAlive(ida) || !world.IsAlive(idb)) return;
+    DeliverSide(kind, p, true);
+    // `p` is the live pair for Enter and Stay: a hook may have ended it meanwhile.
+    if (kind != ContactEvent::Exit && p.dead) return;
+    if (!world.IsAlive(ida) || !world.IsAlive(idb)) return;
+    DeliverSide(kind, p, false);
+}
+
+void PhysicsSystem::Impl::DeliverSide(ContactEvent kind, const ContactPair& p, bool sideA) {
+    Collider* own = sideA ? p.a : p.b;
+    Collider* other = sideA ? p.b : p.a;
+    Entity* targets[2] = {&own->entity(), own->rigidBody_ ? &own->rigidBody_->entity() : nullptr};
+    if (targets[1] == targets[0]) targets[1] = nullptr;
+    EntityId ids[2] = {targets[0]->id(), targets[1] ? targets[1]->id() : EntityId{}};
+    EntityId otherId = other->entity().id();
+
+    Collision col;
+    if (!p.trigger) {
+        col.other = &other->reportedEntity();
+        col.collider = other;
+        col.ownCollider = own;
+        col.otherBody = other->rigidBody_;
+        col.normal = sideA ? p.normal : -p.normal;
+        col.point = p.point;
+        col.relativeVelocity = sideA ? p.relVel : -p.relVel;
+    }
+    const uint32_t hook = p.trigger ? kHookTrigger : kHookCollision;
+    for (int t = 0; t < 2; ++t) {
+        if (!targets[t]) continue;
+        if (!world.IsAlive(ids[t]) || !world.IsAlive(otherId)) return;
+        Entity* e = targets[t];
+        if (!e->activeInHierarchy() || Doomed(*e)) continue;
+        for (size_t i = 0; i < e->components().size(); ++i) {
+            Component* comp = e->components()[i].get();
+            if (comp->destroyed() || !(comp->Desc().hooks & hook)) continue;
+            if (p.trigger) {
+                switch (kind) {
+                    case ContactEvent::Enter: comp->OnTriggerEnter(*other); break;
+                    case ContactEvent::Stay: comp->OnTriggerStay(*other); break;
+                    case ContactEvent::Exit: comp->OnTriggerExit(*other); break;
+                }
+            } else {
+                switch (kind) {
+                    case ContactEvent::Enter: comp->OnCollisionEnter(col); break;
+                    case ContactEvent::Stay: comp->OnCollisionStay(col); break;
+                    case ContactEvent::Exit: comp->OnCollisionExit(col); break;
+                }
+            }
+            if (!world.IsAlive(ids[t]) || !world.IsAlive(otherId)) return;
+            if (!e->activeInHierarchy()) break;
+        }
+    }
+}
+
+// ---- impl: one-way platforms ---------------------------------------------------------------
+
+void PhysicsSystem::Impl::EndContact(b2Contact* contact) {
+    auto it = std::find(oneWayIgnored.begin(), oneWayIgnored.end(), contact);
+    if (it != oneWayIgnored.end()) {
+        *it = oneWayIgnored.back();
+        oneWayIgnored.pop_back();
+    }
+}
+
+void PhysicsSystem::Impl::PreSolve(b2Contact* contact, const b2Manifold*) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    Collider* ca = ColliderOf(fa);
+    Collider* cb = ColliderOf(fb);
+    if (!ca->usedByEffector && !cb->usedByEffector) return;
+    if (std::find(oneWayIgnored.begin(), oneWayIgnored.end(), contact) != oneWayIgnored.end()) {
+        contact->SetEnabled(false);
+        return;
+    }
+    b2WorldManifold wm;
+    bool haveManifold = false;
+    for (int side = 0; side < 2; ++side) {
+        Collider* plat = side == 0 ? ca : cb;
+        if (!plat->usedByEffector) continue;
+        auto* eff = plat->entity().GetComponent<PlatformEffector>();
+        if (!eff || !eff->useOneWay || !eff->IsActiveAndEnabled()) continue;
+        if (contact->GetManifold()->pointCount == 0) continue;
+        if (!haveManifold) {
+            contact->GetWorldManifold(&wm);
+            haveManifold = true;
+        }
+        // The manifold normal points from A to B; we want it from the platform to the other.
+        b2Vec2 n = side == 0 ? wm.normal : -wm.normal;
+        Vec2 up = eff->surfaceNormal();
+        float cosHalf = std::cos(std::clamp(eff->surfaceArc, 0.0f, 360.0f) * 0.5f * kDeg2Rad);
+        float d = n.x * up.x + n.y * up.y;
+        if (d + 1e-4f < cosHalf) {
+            oneWayIgnored.push_back(contact);
+            contact->SetEnabled(false);
+            return;
+        }
+    }
+}
+
+}  // namespace ts

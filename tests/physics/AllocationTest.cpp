@@ -1,0 +1,88 @@
+// Steady-state physics steps allocate nothing: a scene with bodies resting and sliding, a
+// trigger being crossed, contacts beginning and ending, and queries every tick.
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "tests/physics/PhysicsFixture.h"
+
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+// Counts every allocation of this test executable while counting is on. GCC cannot see that
+// these deletes pair with the news below.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace ts::test {
+namespace {
+
+// Shuttles between two x positions, crossing the trigger and bumping the crates.
+class Shuttle : public Component {
+    TS_COMPONENT(Shuttle)
+public:
+    std::vector<Collider*> found;
+    int hits = 0;
+    void FixedUpdate() override {
+        auto* rb = GetComponent<RigidBody>();
+        float x = entity().position().x;
+        if (x > 6) rb->SetVelocity({-4, rb->velocity().y});
+        if (x < -6) rb->SetVelocity({4, rb->velocity().y});
+        hits += static_cast<bool>(Physics::Raycast(entity().position().xy(), {0, -1}, 5, 1u << 1));
+        hits += static_cast<bool>(Physics::CircleCast(entity().position().xy(), 0.3f, {1, 0}, 2));
+        hits += Physics::OverlapCircleAll(entity().position().xy(), 2, LayerMask::kEverything, found);
+    }
+    static void Describe(Describer<Shuttle>&) {}
+};
+const bool kShuttleRegistered = (Registry::Get().Add<Shuttle>("Shuttle"), true);
+
+using AllocationTest = PhysicsTest;
+
+TEST_F(AllocationTest, PhysicsStepsAllocateNothingInSteadyState) {
+    Ground();
+    for (int i = 0; i < 12; ++i) Crate("Crate" + std::to_string(i), {-5.5f + i, 0.5f + 1.2f * (i % 3)});
+    Entity* zone = Box("Zone", {0, 4}, {2, 2});
+    zone->GetComponent<BoxCollider>()->isTrigger = true;
+    auto* zoneRec = zone->AddComponent<Recorder>();
+    zoneRec->heard.reserve(4096);
+    Entity* shuttle = Crate("Shuttle", {-6, 4});
+    shuttle->GetComponent<RigidBody>()->SetGravityScale(0);
+    shuttle->GetComponent<RigidBody>()->SetVelocity({4, 0});
+    shuttle->GetComponent<RigidBody>()->SetConstraints(RigidbodyConstraints::FreezePositionY);
+    auto* sh = shuttle->AddComponent<Shuttle>();
+    sh->found.reserve(64);
+    // A ball that keeps bouncing: ground contacts begin and end all the time.
+    Entity* ball = w().CreateEntity("Ball");
+    ball->SetPosition(Vec2{8, 3});
+    ball->AddComponent<RigidBody>();
+    auto* circle = ball->AddComponent<CircleCollider>();
+    circle->radius = 0.3f;
+    circle->bounciness = 1;
+    auto* ballRec = ball->AddComponent<Recorder>();
+    ballRec->heard.reserve(4096);
+    Seconds(4);  // warm up: every contact pool and buffer at its working size
+
+    g_allocations = 0;
+    g_counting = true;
+    Steps(300);
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_GT(sh->hits, 300) << "the queries found things";
+    EXPECT_GT(zoneRec->Count("tenter"), 1) << "the shuttle crossed the zone";
+    EXPECT_GT(ballRec->Count("enter"), 5) << "the ball kept bouncing";
+}
+
+}  // namespace
+}  // namespace ts::test

@@ -1,0 +1,206 @@
+// Rigid bodies: falling and resting, constraints, kinematic bodies, rotation units, mass and
+// centre of mass, teleports by code, and what content can say about a body.
+
+#include <cmath>
+
+#include "tests/physics/PhysicsFixture.h"
+
+namespace ts::test {
+namespace {
+
+using BodyTest = PhysicsTest;
+
+TEST_F(BodyTest, FallingCrateComesToRestOnTheGroundAndItsEntityFollows) {
+    Ground();
+    Entity* crate = Crate("Crate", {0.3f, 4});
+    auto* rb = crate->GetComponent<RigidBody>();
+    Seconds(0.5f);
+    EXPECT_LT(crate->position().y, 4.0f - 0.5f * 9.81f * 0.25f + 0.2f) << "falls under gravity";
+    Seconds(3);
+    EXPECT_NEAR(crate->position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(crate->position().x, 0.3f, 0.01f);
+    EXPECT_NEAR(rb->velocity().Length(), 0.0f, 0.05f);
+    EXPECT_NEAR(crate->rotation(), 0.0f, 0.5f);
+    EXPECT_EQ(rb->position(), crate->position().xy());
+}
+
+TEST_F(BodyTest, ConstraintsHoldTheirAxes) {
+    struct Case {
+        int bits;
+        bool xHeld, yHeld, rotationHeld;
+    } cases[] = {
+        {RigidbodyConstraints::FreezePositionX, true, false, false},
+        {RigidbodyConstraints::FreezePositionY, false, true, false},
+        {RigidbodyConstraints::FreezeRotation, false, false, true},
+        {RigidbodyConstraints::FreezeAll, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bits);
+        Entity* e = Crate("Body", {0, 10});
+        auto* rb = e->GetComponent<RigidBody>();
+        rb->SetConstraints(c.bits);
+        rb->SetVelocity({3, 0});
+        rb->AddTorque(50, ForceMode::Impulse);
+        Steps(25);  // half a second
+        EXPECT_EQ(std::fabs(e->position().x) < 1e-4f, c.xHeld) << e->position().x;
+        EXPECT_EQ(std::fabs(e->position().y - 10) < 1e-4f, c.yHeld) << e->position().y;
+        EXPECT_EQ(std::fabs(rb->angularVelocity()) < 1e-3f, c.rotationHeld) << rb->angularVelocity();
+        EXPECT_EQ(std::fabs(e->rotation()) < 1e-3f, c.rotationHeld) << e->rotation();
+        if (c.xHeld) {
+            EXPECT_EQ(rb->velocity().x, 0.0f);
+        }
+        // Released, the axes move again.
+        rb->SetConstraints(RigidbodyConstraints::None);
+        rb->SetVelocity({3, 0});
+        Steps(10);
+        EXPECT_GT(e->position().x, 0.5f);
+        w().DestroyImmediate(e);
+    }
+}
+
+TEST_F(BodyTest, KinematicBodyIgnoresGravityAndContactsUntilMadeDynamicAgain) {
+    Entity* e = Crate("Lift", {0, 2});
+    Entity* pusher = Crate("Pusher", {-3, 2});
+    auto* rb = e->GetComponent<RigidBody>();
+    rb->SetKinematic(true);
+    EXPECT_TRUE(rb->isKinematic());
+    rb->SetVelocity({0, 1});
+    pusher->GetComponent<RigidBody>()->SetVelocity({8, 0});
+    pusher->GetComponent<RigidBody>()->SetGravityScale(0);
+    Seconds(1);
+    EXPECT_NEAR(e->position().y, 3.0f, 0.02f);  // moved by its own velocity only
+    EXPECT_NEAR(e->position().x, 0.0f, 1e-4f);  // the pusher hit it and did not move it
+    EXPECT_LT(pusher->position().x, -0.9f);
+    rb->SetKinematic(false);
+    Seconds(0.5f);
+    EXPECT_FALSE(rb->isKinematic());
+    EXPECT_LT(e->position().y, 3.0f);
+    EXPECT_LT(rb->velocity().y, 0.0f);
+}
+
+TEST_F(BodyTest, MovePositionReachesTheTargetInOneStepAndKeepsTheVelocity) {
+    Physics::gravity = {0, 0};
+    Entity* e = Crate("Mover", {0, 0});
+    auto* rb = e->GetComponent<RigidBody>();
+    rb->SetKinematic(true);
+    rb->SetVelocity({1, 0});
+    // A short move sweeps; one longer than Box2D lets a body travel in a step jumps.
+    for (Vec2 target : {Vec2{0.5f, 0.25f}, Vec2{4, 3}}) {
+        rb->MovePosition(target);
+        Steps(1);
+        EXPECT_NEAR(e->position().x, target.x, 1e-4f);
+        EXPECT_NEAR(e->position().y, target.y, 1e-4f);
+        EXPECT_NEAR(rb->velocity().x, 1.0f, 1e-5f);
+        EXPECT_NEAR(rb->velocity().y, 0.0f, 1e-5f);
+    }
+    Steps(50);
+    EXPECT_NEAR(e->position().x, 5.0f, 1e-3f);
+}
+
+TEST_F(BodyTest, AngularVelocityIsInDegreesPerSecondAndTurnsTheEntity) {
+    Physics::gravity = {0, 0};
+    Entity* e = Crate("Spinner", {0, 0});
+    auto* rb = e->GetComponent<RigidBody>();
+    rb->SetAngularDrag(0);
+    rb->SetAngularVelocity(90);
+    EXPECT_NEAR(rb->angularVelocity(), 90.0f, 1e-3f);
+    Seconds(1);
+    EXPECT_NEAR(e->rotation(), 90.0f, 0.5f);
+    EXPECT_NEAR(rb->rotation(), 90.0f, 0.5f);
+    // Angular drag slows it the way Box2D damping does: w / (1 + dt * drag) each step.
+    rb->SetAngularDrag(1);
+    Steps(50);
+    EXPECT_NEAR(rb->angularVelocity(), 90.0f * std::pow(1.0f / 1.02f, 50.0f), 0.5f);
+}
+
+TEST_F(BodyTest, MassAndCentreOfMassSurviveColliderChanges) {
+    Physics::gravity = {0, 0};
+    Entity* e = Crate("Tank", {0, 0});
+    auto* rb = e->GetComponent<RigidBody>();
+    rb->SetMass(12);
+    rb->SetCenterOfMass({0.5f, -0.25f});
+    EXPECT_NEAR(rb->mass(), 12.0f, 1e-4f);
+
+    // A turret added later, on a child: Box2D recomputes the mass from the fixtures on every
+    // change; the body's own figures must come back.
+    Entity* turret = w().CreateEntity("Turret", e);
+    turret->SetLocalPosition({0, 1, 0});
+    turret->AddComponent<CircleCollider>()->radius = 0.4f;
+    EXPECT_NEAR(rb->mass(), 12.0f, 1e-4f);
+    EXPECT_NEAR(rb->centerOfMass().x, 0.5f, 1e-5f);
+    EXPECT_NEAR(rb->centerOfMass().y, -0.25f, 1e-5f);
+    EXPECT_NEAR(rb->worldCenterOfMass().x, 0.5f, 1e-5f);
+    // Rebuilt by a scale change, too.
+    e->SetLocalScale({2, 2});
+    Steps(1);
+    EXPECT_NEAR(rb->centerOfMass().x, 0.5f, 1e-5f);
+    EXPECT_NEAR(rb->mass(), 12.0f, 1e-4f);
+    EXPECT_NEAR(e->GetComponent<BoxCollider>()->bounds().size().x, 2.0f, 0.05f);
+
+    // Back to the shapes: density 1 over a 2x2 box and a circle of radius 0.8.
+    rb->ResetCenterOfMass();
+    rb->SetUseAutoMass(true);
+    float expected = 4.0f + kPi * 0.8f * 0.8f;
+    EXPECT_NEAR(rb->mass(), expected, 0.01f);
+    EXPECT_GT(rb->centerOfMass().y, 0.3f);  // the turret sits above the hull
+}
+
+TEST_F(BodyTest, EntityMovedByCodeTeleportsItsBodyAndStaticCollidersFollowTheirEntities) {
+    Entity* ground = Ground();
+    Entity* crate = Crate("Crate", {0, 0.5f});
+    Seconds(1);
+    EXPECT_NEAR(crate->position().y, 0.5f, 0.03f);
+    ground->SetPosition(Vec2{0, -3.5f});
+    Seconds(2);
+    EXPECT_NEAR(crate->position().y, -2.5f, 0.03f);
+    crate->SetPosition(Vec2{5, 2});
+    Steps(1);
+    EXPECT_NEAR(crate->position().x, 5.0f, 1e-3f);
+    EXPECT_GT(crate->position().y, 1.9f);
+}
+
+TEST_F(BodyTest, ContentDeclaresBodiesAndTheirColliders) {
+    nlohmann::json j = nlohmann::json::parse(R"({
+        "name": "Tank", "layer": "Player", "position": [1, 2],
+        "components": [
+            {"type": "RigidBody", "bodyType": "kinematic", "mass": 3, "gravityScale": 0.5,
+             "angularDrag": 0.2, "constraints": ["FreezeRotation", "FreezePositionX"],
+             "centerOfMass": [0, -0.5], "continuous": true, "velocity": [1, 0]},
+            {"type": "BoxCollider", "size": [2, 1], "friction": 0.8}
+        ],
+        "children": [{"name": "Wheel", "position": [0.8, -0.5],
+                      "components": [{"type": "CircleCollider", "radius": 0.3, "density": 2}]}]
+    })");
+    Entity* e = w().content().BuildFromJson(j, "fixture", nullptr);
+    auto* rb = e->GetComponent<RigidBody>();
+    ASSERT_NE(rb, nullptr);
+    EXPECT_TRUE(rb->isKinematic());
+    EXPECT_EQ(rb->constraints(), RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionX);
+    EXPECT_FLOAT_EQ(rb->gravityScale(), 0.5f);
+    EXPECT_FLOAT_EQ(rb->angularDrag(), 0.2f);
+    EXPECT_TRUE(rb->continuous());
+    EXPECT_EQ(rb->velocity(), (Vec2{1, 0}));
+    auto* wheel = e->Find("Wheel")->GetComponent<CircleCollider>();
+    EXPECT_EQ(wheel->attachedRigidbody(), rb);
+    EXPECT_EQ(e->GetComponent<BoxCollider>()->attachedRigidbody(), rb);
+    EXPECT_NEAR(wheel->bounds().center().x, 1.8f, 1e-4f);
+    rb->SetKinematic(false);
+    EXPECT_NEAR(rb->mass(), 3.0f, 1e-4f);
+    EXPECT_NEAR(rb->centerOfMass().y, -0.5f, 1e-5f);
+
+    auto refused = [&](const char* json) {
+        try {
+            w().content().BuildFromJson(nlohmann::json::parse(json), "fixture", nullptr);
+        } catch (const ContentError& err) {
+            return std::string(err.what());
+        }
+        return std::string();
+    };
+    EXPECT_NE(refused(R"({"name": "A", "components": [{"type": "RigidBody", "bodyType": "floaty"}]})")
+                  .find("floaty"), std::string::npos);
+    EXPECT_NE(refused(R"({"name": "B", "components": [{"type": "RigidBody", "constraints": ["FreezeZ"]}]})")
+                  .find("FreezeZ"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ts::test

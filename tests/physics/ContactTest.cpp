@@ -1,0 +1,185 @@
+// Contact and trigger events: who hears them, what they report, how often, in which order,
+// and the exits owed when a party leaves the simulation while touching.
+
+#include <algorithm>
+
+#include "tests/physics/PhysicsFixture.h"
+
+namespace ts::test {
+namespace {
+
+using ContactTest = PhysicsTest;
+
+// A car: a body with a hull on its own entity and a wheel collider on a child entity.
+struct Car {
+    Entity* body;
+    Entity* wheel;
+    RigidBody* rb;
+};
+
+Car MakeCar(World& w, Vec2 pos, int layer = 2) {
+    Car c;
+    c.body = w.CreateEntity("Car");
+    c.body->SetLayer(layer);
+    c.body->SetPosition(pos);
+    c.rb = c.body->AddComponent<RigidBody>();
+    c.rb->SetConstraints(RigidbodyConstraints::FreezeRotation);
+    c.wheel = w.CreateEntity("Wheel", c.body);
+    c.wheel->SetLayer(layer);
+    c.wheel->SetLocalPosition({0, -0.5f, 0});
+    c.wheel->AddComponent<CircleCollider>()->radius = 0.5f;
+    return c;
+}
+
+TEST_F(ContactTest, SolidContactReportsTheBodysEntityToBothPartiesOncePerStep) {
+    Entity* ground = Ground();
+    auto* groundRec = ground->AddComponent<Recorder>();
+    Car car = MakeCar(w(), {0, 3});
+    auto* carRec = car.body->AddComponent<Recorder>();
+    auto* wheelRec = car.wheel->AddComponent<Recorder>();
+
+    // Fall until the wheel touches, then sit for 20 steps.
+    int steps = 0;
+    while (groundRec->Count("enter") == 0 && steps < 200) { Steps(1); ++steps; }
+    ASSERT_EQ(groundRec->Count("enter"), 1);
+    Steps(20);
+
+    const Heard* g = groundRec->Last("enter");
+    EXPECT_EQ(g->other, car.body) << "the other party is its rigid body's entity";
+    EXPECT_EQ(g->collider, car.wheel->GetComponent<Collider>());
+    EXPECT_EQ(g->own, ground->GetComponent<Collider>());
+    EXPECT_NEAR(g->normal.y, 1.0f, 1e-3f) << "from the ground towards the car";
+    // The collider's entity and the body's entity both hear it, and see the ground.
+    for (Recorder* r : {carRec, wheelRec}) {
+        ASSERT_EQ(r->Count("enter"), 1);
+        EXPECT_EQ(r->Last("enter")->other, ground);
+        EXPECT_NEAR(r->Last("enter")->normal.y, -1.0f, 1e-3f);
+        EXPECT_EQ(r->Count("stay"), 20);
+    }
+    EXPECT_EQ(groundRec->Count("stay"), 20);
+    EXPECT_EQ(groundRec->heard.front().kind, "enter");
+
+    // Lifted away: one exit each, then silence.
+    car.body->SetPosition(Vec2{0, 10});
+    Steps(3);
+    EXPECT_EQ(groundRec->Count("exit"), 1);
+    EXPECT_EQ(carRec->Count("exit"), 1);
+    EXPECT_EQ(wheelRec->Count("exit"), 1);
+    EXPECT_EQ(groundRec->Count("stay"), 20);
+}
+
+TEST_F(ContactTest, TriggersReportTheOtherCollidersOwnEntity) {
+    Entity* zone = Box("Zone", {0, 0}, {4, 2});
+    zone->GetComponent<BoxCollider>()->isTrigger = true;
+    auto* zoneRec = zone->AddComponent<Recorder>();
+    Car car = MakeCar(w(), {0, 3});
+    auto* carRec = car.body->AddComponent<Recorder>();
+
+    Seconds(2);  // falls through the zone and out below
+    EXPECT_EQ(zoneRec->Count("tenter"), 1);
+    EXPECT_EQ(zoneRec->Count("texit"), 1);
+    EXPECT_GT(zoneRec->Count("tstay"), 0);
+    EXPECT_EQ(zoneRec->Count("enter"), 0) << "no solid contact with a trigger";
+    EXPECT_EQ(zoneRec->Last("tenter")->other, car.wheel) << "the collider's own entity, not its body's";
+    EXPECT_EQ(carRec->Count("tenter"), 1) << "the body's entity hears its child's trigger events";
+    EXPECT_EQ(carRec->Last("tenter")->other, zone);
+    EXPECT_EQ(zoneRec->Count("tstay"), carRec->Count("tstay"));
+    EXPECT_LT(car.body->position().y, -2.0f) << "triggers do not hold bodies up";
+}
+
+TEST_F(ContactTest, LeavingTheSimulationWhileTouchingEndsTheContactAtOnce) {
+    enum class Leave { Deactivate, DisableCollider, Destroy };
+    for (Leave how : {Leave::Deactivate, Leave::DisableCollider, Leave::Destroy}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        Entity* ground = Ground();
+        auto* groundRec = ground->AddComponent<Recorder>();
+        Entity* crate = Crate("Crate", {0, 0.5f});
+        auto* crateRec = crate->AddComponent<Recorder>();
+        Steps(5);
+        ASSERT_EQ(groundRec->Count("enter"), 1);
+
+        switch (how) {
+            case Leave::Deactivate: crate->SetActive(false); break;
+            case Leave::DisableCollider: crate->GetComponent<Collider>()->SetEnabled(false); break;
+            case Leave::Destroy: w().Destroy(crate); w().Tick(); break;
+        }
+        ASSERT_EQ(groundRec->Count("exit"), 1) << "delivered when it left, not a step later";
+        if (how != Leave::Destroy) {
+            EXPECT_EQ(groundRec->Last("exit")->other, crate);
+            // An inactive entity hears nothing; a disabled collider's own entity still does.
+            EXPECT_EQ(crateRec->Count("exit"), how == Leave::DisableCollider ? 1 : 0);
+        }
+        int stays = groundRec->Count("stay");
+        Steps(5);
+        EXPECT_EQ(groundRec->Count("exit"), 1);
+        EXPECT_EQ(groundRec->Count("stay"), stays);
+
+        if (how == Leave::Deactivate) {
+            crate->SetActive(true);  // back where it was: a new contact
+            Steps(2);
+            EXPECT_EQ(groundRec->Count("enter"), 2);
+            EXPECT_EQ(crateRec->Count("enter"), 2);
+        }
+        if (how == Leave::DisableCollider) {
+            crate->GetComponent<Collider>()->SetEnabled(true);
+            Steps(2);
+            EXPECT_EQ(groundRec->Count("enter"), 2);
+        }
+        w().DestroyImmediate(ground);
+        if (how != Leave::Destroy) w().DestroyImmediate(crate);
+        EXPECT_EQ(sys().BodyCount(), 0);
+    }
+}
+
+// Deactivates the first thing it touches, from inside the event.
+class Zapper : public Component {
+    TS_COMPONENT(Zapper)
+public:
+    void OnCollisionEnter(const Collision& c) override { c.other->SetActive(false); }
+    static void Describe(Describer<Zapper>&) {}
+};
+const bool kZapperRegistered = (Registry::Get().Add<Zapper>("Zapper"), true);
+
+TEST_F(ContactTest, EventsGoOutInColliderCreationOrderAndSurviveHooksThatDeactivate) {
+    Entity* ground = Ground();
+    auto* groundRec = ground->AddComponent<Recorder>();
+    Entity* a = Crate("A", {-3, 0.5f});
+    Entity* b = Crate("B", {0, 0.5f});
+    Entity* c = Crate("C", {3, 0.5f});
+    b->AddComponent<Zapper>();  // B turns off the ground itself when they meet
+    auto* cRec = c->AddComponent<Recorder>();
+    Steps(2);
+    // The ground was created first, so its pairs come in the order A, B, C.
+    ASSERT_GE(groundRec->heard.size(), 2u);
+    EXPECT_EQ(groundRec->heard[0].other, a);
+    EXPECT_EQ(groundRec->heard[1].other, b);
+    EXPECT_FALSE(ground->activeSelf());
+    // C's Enter was still pending when the ground left: it never hears of the ground.
+    EXPECT_EQ(cRec->Count("enter"), 0);
+    EXPECT_EQ(cRec->Count("exit"), 0);
+    Seconds(1);
+    EXPECT_LT(a->position().y, -1.0f) << "the ground is gone for everyone";
+}
+
+TEST_F(ContactTest, CollisionMatrixKeepsIgnoredLayersApart) {
+    Box("CoinBlock", {0, 0}, {4, 1}, nullptr, /*Coin*/ 3);
+    Entity* player = Crate("Player", {0, 2}, /*Player*/ 2);
+    Entity* enemy = Crate("Enemy", {3, 2}, /*Enemy*/ 4);
+    Box("Catcher", {0, -5}, {40, 1}, nullptr, 1);
+    Box("EnemyBlock", {3, 0}, {2, 1}, nullptr, 3);
+    Seconds(2);
+    EXPECT_LT(player->position().y, -3.0f) << "Player falls through Coin";
+    EXPECT_NEAR(enemy->position().y, 1.0f, 0.05f) << "Enemy lands on Coin";
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(2, 3));
+    // Changed at run time, and a body that changes layer is refiltered.
+    Physics::IgnoreLayerCollision(3, 4);
+    Seconds(0.5f);
+    EXPECT_LT(enemy->position().y, 0.0f);
+    player->SetPosition(Vec2{0, 2});
+    player->SetLayer(0);
+    Seconds(1);
+    EXPECT_NEAR(player->position().y, 1.0f, 0.05f);
+}
+
+}  // namespace
+}  // namespace ts::test
