@@ -96,8 +96,10 @@ class Describer {
 public:
     explicit Describer(ClassDesc& d) : desc_(d) {}
 
-    template <class F>
-    void Field(const char* name, F T::*member) {
+    // Members of T or of one of its bases (&Derived::x has the type of the base that declares x).
+    template <class F, class B>
+        requires std::is_base_of_v<B, T>
+    void Field(const char* name, F B::*member) {
         FieldDesc f;
         f.name = name;
         f.typeName = FieldCodec<F>::TypeName();
@@ -107,27 +109,45 @@ public:
         desc_.fields.push_back(std::move(f));
     }
 
-    void Method(const char* name, void (T::*fn)()) {
+    template <class B>
+        requires std::is_base_of_v<B, T>
+    void Method(const char* name, void (B::*fn)()) {
         desc_.methods.push_back({name, MethodArg::Kind::None,
                                  [fn](Component* c, const MethodArg&) { (static_cast<T*>(c)->*fn)(); }});
     }
-    void Method(const char* name, void (T::*fn)(int)) {
+    template <class B>
+        requires std::is_base_of_v<B, T>
+    void Method(const char* name, void (B::*fn)(int)) {
         desc_.methods.push_back({name, MethodArg::Kind::Int,
                                  [fn](Component* c, const MethodArg& a) { (static_cast<T*>(c)->*fn)(a.i); }});
     }
-    void Method(const char* name, void (T::*fn)(float)) {
+    template <class B>
+        requires std::is_base_of_v<B, T>
+    void Method(const char* name, void (B::*fn)(float)) {
         desc_.methods.push_back({name, MethodArg::Kind::Float,
                                  [fn](Component* c, const MethodArg& a) { (static_cast<T*>(c)->*fn)(a.f); }});
     }
-    void Method(const char* name, void (T::*fn)(bool)) {
+    template <class B>
+        requires std::is_base_of_v<B, T>
+    void Method(const char* name, void (B::*fn)(bool)) {
         desc_.methods.push_back({name, MethodArg::Kind::Bool,
                                  [fn](Component* c, const MethodArg& a) { (static_cast<T*>(c)->*fn)(a.b); }});
     }
-    void Method(const char* name, void (T::*fn)(const std::string&)) {
+    template <class B>
+        requires std::is_base_of_v<B, T>
+    void Method(const char* name, void (B::*fn)(const std::string&)) {
         desc_.methods.push_back({name, MethodArg::Kind::String,
                                  [fn](Component* c, const MethodArg& a) { (static_cast<T*>(c)->*fn)(a.s); }});
     }
-    void Method(const char* name, void (T::*fn)(Entity*)) {
+    template <class B>
+        requires std::is_base_of_v<B, T>
+    void Method(const char* name, void (B::*fn)(std::string_view)) {
+        desc_.methods.push_back({name, MethodArg::Kind::String,
+                                 [fn](Component* c, const MethodArg& a) { (static_cast<T*>(c)->*fn)(a.s); }});
+    }
+    template <class B>
+        requires std::is_base_of_v<B, T>
+    void Method(const char* name, void (B::*fn)(Entity*)) {
         desc_.methods.push_back({name, MethodArg::Kind::Entity,
                                  [fn](Component* c, const MethodArg& a) { (static_cast<T*>(c)->*fn)(a.entity); }});
     }
