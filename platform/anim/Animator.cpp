@@ -229,7 +229,7 @@ bool Animator::IsInState(std::string_view clip) const { return current_ >= 0 && 
 float Animator::normalizedTime() const {
     if (current_ < 0) return 0;
     float len = runtime_[current_].length;
-    return static_cast<float>(cycles_) + (len > 0 ? time_ / len : 1.0f);
+    return static_cast<float>(cycles_) + (len > 0 ? static_cast<float>(time_) / len : 1.0f);
 }
 
 void Animator::Enter(int clip) {
@@ -324,7 +324,7 @@ bool Animator::TryTransitions(bool endPass) {
             bool atEnd = false;
             if (tr.onEnd) {
                 float len = runtime_[current_].length;
-                float nt = static_cast<float>(cycles_) + (len > 0 ? time_ / len : 1.0f);
+                float nt = static_cast<float>(cycles_) + (len > 0 ? static_cast<float>(time_) / len : 1.0f);
                 atEnd = nt + kEps >= tr.exitTime;
             }
             if (Ready(tr, atEnd)) {
@@ -345,7 +345,7 @@ void Animator::LateUpdate() {
     const int c = current_;
     const bool finished = !clip.loop && cycles_ > 0;
     if (dt > 0 && !finished) {
-        const float prev = time_;
+        const float prev = static_cast<float>(time_);
         time_ += dt;
         if (len <= 0) {
             time_ = 0;
@@ -359,7 +359,7 @@ void Animator::LateUpdate() {
                     ++cycles_;
                 }
                 if (time_ < 0) time_ = 0;
-                FireEvents(c, 0, time_, true);
+                FireEvents(c, 0, static_cast<float>(time_), true);
                 if (current_ != c) return;
             } else {
                 time_ = len;
@@ -371,12 +371,12 @@ void Animator::LateUpdate() {
                 time_ = 0;
             }
         } else {
-            FireEvents(c, prev, time_, false);
+            FireEvents(c, prev, static_cast<float>(time_), false);
             if (current_ != c) return;
         }
     }
     // A finished clip that does not loop holds its last pose.
-    Evaluate(c, (!clip.loop && cycles_ > 0) ? len : time_);
+    Evaluate(c, (!clip.loop && cycles_ > 0) ? len : static_cast<float>(time_));
     TryTransitions(true);
 }
 

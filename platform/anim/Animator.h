@@ -24,8 +24,9 @@
 //
 // Transition: from (a clip name, or "*" for any other clip), to, trigger, conditions
 // (param, op "true" | "false" | ">" | "<", value), onEnd (taken when the clip's time reaches
-// exitTime × length; for a looping clip at the end of a cycle). Transitions are tried in order,
-// "*" ones first; a switch is instant. A trigger stays set until a transition consumes it or it
+// exitTime × length; for a looping clip at the end of a cycle), toSelf (default true: a "*"
+// transition also restarts the clip it leads to). Transitions are tried in order, "*" ones
+// first; a switch is instant. A trigger stays set until a transition consumes it or it
 // is reset.
 //
 // The animator runs in the late tick (after every Update of the tick), so a trigger set in an
@@ -100,7 +101,7 @@ struct AnimTransition {
     std::vector<AnimCondition> conditions;
     bool onEnd = false;
     float exitTime = 1;
-    bool toSelf = false;              // a "*" transition may re-enter the current clip
+    bool toSelf = true;               // a "*" transition may re-enter the current clip
     static void Describe(StructDescriber<AnimTransition>& d);
 };
 
@@ -125,7 +126,7 @@ public:
 
     const std::string& currentClip() const;
     bool IsInState(std::string_view clip) const;
-    float clipTime() const { return time_; }
+    float clipTime() const { return static_cast<float>(time_); }
     float normalizedTime() const;  // cycles: 1.5 = half way through the second cycle
 
     // The forms that content calls by name.
@@ -179,7 +180,7 @@ private:
     std::vector<ClipRuntime> runtime_;
     std::vector<TransitionRuntime> trans_;
     int current_ = -1;
-    float time_ = 0;       // time within the current cycle
+    double time_ = 0;      // time within the current cycle
     int cycles_ = 0;
     bool resolved_ = false;
     void Resolve();

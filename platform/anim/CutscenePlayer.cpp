@@ -25,7 +25,7 @@ void CutsceneTween::Describe(StructDescriber<CutsceneTween>& d) {
 }
 
 namespace {
-constexpr float kEps = 1e-5f;
+constexpr double kEps = 1e-6;
 }
 
 void CutscenePlayer::OnCreate() {
@@ -96,7 +96,7 @@ void CutscenePlayer::FireTween(const CutsceneTween& tw) {
     else if (a == "pause") p->DOPause(id);
 }
 
-void CutscenePlayer::FireUpTo(float t) {
+void CutscenePlayer::FireUpTo(double t) {
     while (playing_ && next_ < timeline_.size() && timeline_[next_].time <= t + kEps) {
         const Entry e = timeline_[next_++];
         switch (e.kind) {

@@ -67,7 +67,7 @@ public:
     void Pause();
     void Resume();
     bool isPlaying() const { return playing_; }
-    float time() const { return time_; }
+    float time() const { return static_cast<float>(time_); }
 
     void OnCreate() override;
     void OnEnable() override;
@@ -76,13 +76,13 @@ public:
     static void Describe(Describer<CutscenePlayer>& d);
 
 private:
-    void FireUpTo(float t);
+    void FireUpTo(double t);
     void FireTween(const CutsceneTween& tw);
     // One timeline in time order: kind 0 event, 1 activation, 2 tween; index into its list.
     struct Entry { float time; int kind; int index; };
     std::vector<Entry> timeline_;
     size_t next_ = 0;
-    float time_ = 0;
+    double time_ = 0;
     bool playing_ = false;
     bool paused_ = false;
     uint64_t startFrame_ = 0;

@@ -130,9 +130,8 @@ void ParticleEffect::LateUpdate() {
     const float dt = realTime ? tm.unscaledDeltaTime : tm.deltaTime;
     if (dt <= 0) return;
     if (emitting_) {
-        const float before = time_ - startDelay;
         time_ += dt;
-        float t = time_ - startDelay;
+        const float t = static_cast<float>(time_ - startDelay);
         if (t >= 0) {
             const float span = std::min(dt, t);
             emitCarry_ += rateOverTime * span;
@@ -147,16 +146,16 @@ void ParticleEffect::LateUpdate() {
                     Emit(bu.count);
                 }
             }
-            if (t >= duration) {
+            if (t + 1e-5f >= duration) {
                 if (looping && duration > 0) {
-                    time_ = startDelay + std::fmod(t, duration);
+                    const float over = std::max(0.0f, t - duration);
+                    time_ = startDelay + std::fmod(over, duration);
                     std::fill(burstCyclesDone_.begin(), burstCyclesDone_.end(), 0);
                 } else {
                     emitting_ = false;
                 }
             }
         }
-        (void)before;
     }
     // Simulate, removing the dead by moving the last live one into their place.
     const float g = gravity * kGravity;
@@ -165,7 +164,7 @@ void ParticleEffect::LateUpdate() {
     for (int i = 0; i < count_;) {
         Particle& p = pool_[static_cast<size_t>(i)];
         p.age += dt;
-        if (p.age >= p.lifetime) {
+        if (p.age + 1e-5f >= p.lifetime) {
             p = pool_[static_cast<size_t>(--count_)];
             continue;
         }

@@ -128,7 +128,7 @@ private:
     std::vector<int> burstCyclesDone_;
     int count_ = 0;
     bool emitting_ = false;
-    float time_ = 0;         // since Play, delay included
+    double time_ = 0;        // since Play, delay included
     float emitCarry_ = 0;    // fractional particles owed by the rate
     Random rng_;
     bool seeded_ = false;

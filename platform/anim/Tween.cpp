@@ -551,12 +551,14 @@ bool StepTween(const TweenDef& def, TweenState& st, float dtf, uint64_t frame) {
     if (st.phase == P::Delay) {
         st.delayLeft -= dt;
         if (st.delayLeft > kEps) return true;
-        dt = -st.delayLeft;
+        dt = 0;  // the run starts from its beginning on the tick the delay ends
         st.delayLeft = 0;
         st.phase = P::Running;
         st.delayDone = true;
         FireAll(def.onStart);
         if (!st.playing) return false;  // an onStart call paused or killed it
+        ApplyTween(def, st);
+        return true;
     }
     if (st.phase != P::Running) return false;
     const double dur = def.duration;

@@ -1,0 +1,79 @@
+// Running effects allocate nothing per frame: looping tweens (preset, path and code), a particle
+// effect at full pool, an animator switching clips on triggers, and a looping cutscene that
+// restarts tweens and toggles entities.
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/anim/Animator.h"
+#include "platform/anim/CutscenePlayer.h"
+#include "platform/anim/ParticleEffect.h"
+#include "platform/anim/Tweens.h"
+#include "tests/anim/AnimFixture.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}
+
+// Counts every allocation of this test executable. GCC cannot see that these deletes pair with
+// the news below.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace ts::test {
+namespace {
+
+TEST_F(AnimTest, RunningEffectsAllocateNothingPerFrame) {
+    Entity* root = Build(R"({"name": "Stage", "children": [
+        {"name": "Pulse", "components": [{"type": "FakeSprite"}, {"type": "TweenPreset", "tweens": [
+            {"id": "1", "kind": "scale", "to": 1.2, "duration": 0.3, "loops": -1, "loopType": "yoyo"},
+            {"id": "2", "kind": "fade", "to": 0.2, "duration": 0.25, "loops": -1, "loopType": "yoyo", "autoplay": true},
+            {"id": "3", "kind": "path", "points": [[3, 1], [6, 0]], "pathType": "catmullRom", "duration": 0.7,
+             "loops": -1, "autoplay": true},
+            {"id": "4", "kind": "shakeRotation", "to": 5, "duration": 0.2, "loops": -1, "autoplay": true}]}]},
+        {"name": "Sparks", "components": [{"type": "ParticleEffect", "maxParticles": 128, "rateOverTime": 400,
+            "bursts": [{"time": 0.1, "count": 50}], "duration": 0.5, "startLifetime": [0.2, 0.6],
+            "startSpeed": [1, 4], "gravity": 0.5, "colorOverLifetime": ["#ffffff", "#ff000000"]}]},
+        {"name": "Tank", "components": [{"type": "Animator", "clips": [
+            {"name": "Idle", "loop": true, "sprites": [{"path": "Body", "fps": 20, "frames": ["a", "b", "c"]}],
+             "curves": [{"path": "Body", "property": "rotation", "keys": [[0, 0], [0.1, 3], [0.15, 0]]}]},
+            {"name": "Jump", "length": 0.1, "events": [{"time": 0.05, "component": "TweenPreset", "method": "DORestartById", "arg": "1"}]}],
+            "transitions": [{"from": "*", "to": "Jump", "trigger": "isJump"}, {"from": "Jump", "to": "Idle", "onEnd": true}]},
+            {"type": "TweenPreset", "tweens": [{"id": "1", "kind": "punchPosition", "to": [0, 0.3], "duration": 0.1}]}],
+         "children": [{"name": "Body", "components": [{"type": "FakeSprite"}]}]},
+        {"name": "Show", "components": [{"type": "CutscenePlayer", "duration": 0.4, "loop": true,
+            "activations": [{"time": 0.1, "target": "../Blink", "active": false}, {"time": 0.3, "target": "../Blink", "active": true}],
+            "tweens": [{"time": 0.2, "target": "../Pulse", "id": "1", "action": "restart"}]}]},
+        {"name": "Blink"}]})");
+    Entity* tank = root->Find("Tank");
+    auto* anim = tank->GetComponent<Animator>();
+    TweenOptions yoyo;
+    yoyo.ease = Ease::InOutQuad;
+    yoyo.loops = -1;
+    yoyo.loopType = LoopType::Yoyo;
+    Tweens::MoveX(root->Find("Blink"), 5, 0.3f, yoyo);
+    Ticks(60);  // warm up: every effect has started and every pool is in use
+    ASSERT_GT(root->Find("Sparks")->GetComponent<ParticleEffect>()->particleCount(), 100);
+
+    const long before = gAllocations.load();
+    for (int i = 0; i < 600; ++i) {
+        if (i % 50 == 0) anim->SetTrigger("isJump");
+        Ticks(1);
+    }
+    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_TRUE(root->Find("Show")->GetComponent<CutscenePlayer>()->isPlaying());
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
+}
+
+}  // namespace
+}  // namespace ts::test
