@@ -1,5 +1,6 @@
 #include "platform/Registration.h"
+#include "platform/anim/AnimAudioRegistration.h"
 
 namespace ts {
-void RegisterMediaComponents() {}
+void RegisterMediaComponents() { RegisterAnimAudioComponents(); }
 }  // namespace ts
