@@ -7,25 +7,33 @@
 
 namespace ts {
 
+namespace {
+bool Exists(World& world, std::string_view sceneName) {
+    if (!sceneName.empty() && world.SceneExists(sceneName)) return true;
+    std::string msg = "scene loader: there is no scene \"";
+    msg += sceneName;
+    msg += "\" (content/scenes/";
+    msg += sceneName;
+    msg += ".json); staying in \"";
+    msg += world.activeScene();
+    msg += "\"";
+    Log::Error(msg);
+    return false;
+}
+}  // namespace
+
 bool SceneLoader::Load(World& world, std::string_view sceneName) {
-    if (sceneName.empty() || !world.SceneExists(sceneName)) {
-        std::string msg = "scene loader: there is no scene \"";
-        msg += sceneName;
-        msg += "\" (content/scenes/";
-        msg += sceneName;
-        msg += ".json); staying in \"";
-        msg += world.activeScene();
-        msg += "\"";
-        Log::Error(msg);
-        return false;
-    }
+    if (!Exists(world, sceneName)) return false;
     world.LoadScene(sceneName);
     return true;
 }
 
 bool SceneLoader::LoadScene(const std::string& sceneName) {
-    if (!Load(world(), sceneName)) return false;
+    World& w = world();
+    if (!Exists(w, sceneName)) return false;
     if (Entity* screen = loadingScreen.get()) screen->SetActive(true);
+    // Outside a tick the load happens at once and this component goes with the old scene.
+    w.LoadScene(sceneName);
     return true;
 }
 

@@ -685,8 +685,10 @@ void GameManager::ShowHealthBar(Entity* hpBar, int health) {
 }
 
 void GameManager::RestartLevel() {
-    LoadSceneByName(world().activeScene());
-    world().SetTimeScale(1);
+    // A load requested outside a tick happens at once and takes this component with it.
+    World& w = world();
+    LoadSceneByName(w.activeScene());
+    w.SetTimeScale(1);
 }
 
 void GameManager::LoadSceneByName(const std::string& name) {
@@ -890,8 +892,9 @@ void GameManager::StoreFuelUpTransaction() {
 
 void GameManager::ExitGasStation() {
     StorePlayerData();
-    LoadSceneByName(world().activeScene());
-    world().SetTimeScale(1);
+    World& w = world();
+    LoadSceneByName(w.activeScene());
+    w.SetTimeScale(1);
 }
 
 // ---- content ----------------------------------------------------------------------------
