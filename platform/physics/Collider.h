@@ -63,7 +63,8 @@ public:
     Entity& reportedEntity() const;
     // World-space bounding box of the shape (its entity's transform when not simulated).
     Bounds bounds() const;
-    // True while the collider is in the simulation.
+    // True while the collider is in the simulation (enabled, active, and of a size that makes
+    // a shape).
     bool simulated() const { return !fixtures_.empty(); }
 
     void SetTrigger(bool on);
@@ -101,7 +102,7 @@ private:
     Vec2 syncedScale_;
     int syncedLayer_ = -1;
     bool queued_ = false;
-    bool listed_ = false;          // in the system's list of colliders
+    bool listed_ = false;          // enabled but shapeless (zero size), watched for a size
     uint64_t serial_ = 0;
 };
 

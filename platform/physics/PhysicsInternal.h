@@ -83,6 +83,7 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
 
     std::vector<RigidBody*> bodies;      // in the simulation, by serial
     std::vector<Collider*> colliders;    // in the simulation, by serial
+    std::vector<Collider*> empties;      // enabled, but with no shape at their current size
     std::vector<RigidBody*> pendingBodies;
     std::vector<Collider*> pendingColliders;
     bool dirty = false;
@@ -98,6 +99,7 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
 
     std::vector<b2Contact*> oneWayIgnored;  // one-way contacts refused when they began
     std::vector<Collider*> queryScratch;
+    std::vector<Collider*> overlapScratch;
     std::vector<Collider*> subtreeScratch;
 
     // Lifecycle of components.

@@ -223,7 +223,7 @@ int Physics::OverlapCircleAll(Vec2 center, float radius, LayerMask mask, std::ve
 Collider* Physics::OverlapCircle(Vec2 center, float radius, LayerMask mask, QueryTriggers triggers) {
     auto* m = PhysicsImpl();
     if (!m) return nullptr;
-    std::vector<Collider*>& scratch = m->subtreeScratch;
+    std::vector<Collider*>& scratch = m->overlapScratch;
     OverlapCircleAll(center, radius, mask, scratch, triggers);
     Collider* c = scratch.empty() ? nullptr : scratch.front();
     scratch.clear();

@@ -127,6 +127,8 @@ PhysicsSystem::Impl::Impl(World& w) : world(w), b2w(ToB2(Physics::gravity)), app
     scratch.reserve(512);
     events.reserve(1024);
     oneWayIgnored.reserve(64);
+    empties.reserve(64);
+    overlapScratch.reserve(64);
     queryScratch.reserve(64);
     subtreeScratch.reserve(64);
     LoadCollisionMatrix();
@@ -199,8 +201,9 @@ void PhysicsSystem::Impl::RemoveBody(RigidBody* rb) {
     EraseOne(bodies, rb);
     while (b2Fixture* f = b->GetFixtureList()) {
         Collider* c = ColliderOf(f);
+        EntityId id = c->entity().id();
         Detach(c, true);
-        if (c->IsActiveAndEnabled()) QueueCollider(c);
+        if (world.IsAlive(id) && c->IsActiveAndEnabled()) QueueCollider(c);
     }
     b2w.DestroyBody(b);
 }
@@ -318,11 +321,16 @@ void PhysicsSystem::Impl::Attach(Collider* c) {
     c->syncedScale_ = e.lossyScale();
     c->syncedVersion_ = ChainVersion(&e, rb ? &rb->entity() : nullptr);
     if (c->fixtures_.empty()) {
-        // Nothing to simulate (a degenerate shape); keep the collider out of the lists.
+        // No shape at this size (a zero scale, a degenerate polygon): watched until it has one.
         if (c->ownBody_) b2w.DestroyBody(c->ownBody_);
         c->ownBody_ = nullptr;
         c->body_ = nullptr;
         c->rigidBody_ = nullptr;
+        c->syncedVersion_ = ChainVersion(&e);
+        if (!c->listed_) {
+            c->listed_ = true;
+            empties.push_back(c);
+        }
         return;
     }
     if (rb) ApplyMass(rb);
@@ -330,9 +338,17 @@ void PhysicsSystem::Impl::Attach(Collider* c) {
 }
 
 void PhysicsSystem::Impl::Detach(Collider* c, bool leaving) {
+    if (c->listed_) {
+        c->listed_ = false;
+        EraseOne(empties, c);
+    }
     if (!c->simulated()) return;
-    if (leaving) EndPairsOf(c);
-    if (!c->simulated()) return;  // an Exit hook already took it out
+    if (leaving) {
+        EntityId id = c->entity().id();
+        EndPairsOf(c);
+        // An Exit hook may have destroyed it outright, or taken it out already.
+        if (!world.IsAlive(id) || !c->simulated()) return;
+    }
     RigidBody* rb = c->rigidBody_;
     WakeAround(c->body_);
     if (c->ownBody_) {
@@ -349,7 +365,7 @@ void PhysicsSystem::Impl::Detach(Collider* c, bool leaving) {
 }
 
 void PhysicsSystem::Impl::Rebuild(Collider* c) {
-    if (!c->simulated()) return;
+    if (!c->simulated() && !c->listed_) return;
     Detach(c, false);
     Attach(c);
 }
@@ -434,7 +450,8 @@ void PhysicsSystem::Impl::PreStep(float dt) {
         if (v == c->syncedVersion_ && s == c->syncedScale_) continue;
         if (c->ownBody_) {
             Vec2 ws = e.lossyScale();
-            if (ws == c->syncedScale_) {
+            // Moved under a body (re-parented): rebuilt onto it below.
+            if (ws == c->syncedScale_ && !NearestBody(c)) {
                 c->ownBody_->SetTransform(ToB2(e.position().xy()), e.rotation() * kDeg2Rad);
                 WakeAround(c->ownBody_);
                 c->syncedVersion_ = v;
@@ -443,7 +460,19 @@ void PhysicsSystem::Impl::PreStep(float dt) {
         }
         queryScratch.push_back(c);
     }
-    for (Collider* c : queryScratch) Rebuild(c);
+    for (Collider* c : empties) {
+        if (ChainVersion(&c->entity()) != c->syncedVersion_ || c->entity().lossyScale() != c->syncedScale_)
+            queryScratch.push_back(c);
+    }
+    for (Collider* c : queryScratch) {
+        if (c->simulated()) {
+            Rebuild(c);
+        } else {
+            c->listed_ = false;
+            EraseOne(empties, c);
+            Attach(c);
+        }
+    }
     queryScratch.clear();
 }
 

@@ -8,7 +8,9 @@
 // axes are held; bodies write their positions and rotations back to their entities; then the
 // contacts that began, lasted or ended produce OnCollisionEnter/Stay/Exit and
 // OnTriggerEnter/Stay/Exit, pair by pair in the creation order of the colliders, delivered to
-// the components of each collider's entity and, when different, of its rigid body's entity.
+// the components of each collider's entity and, when different, of its rigid body's entity
+// (every component of an active entity that overrides the hook, enabled or not). A collider
+// that leaves while touching ends its contacts at once. See docs/physics.md.
 
 #include <memory>
 

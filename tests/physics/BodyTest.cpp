@@ -159,6 +159,29 @@ TEST_F(BodyTest, EntityMovedByCodeTeleportsItsBodyAndStaticCollidersFollowTheirE
     EXPECT_GT(crate->position().y, 1.9f);
 }
 
+TEST_F(BodyTest, CollidersJoinTheBodyTheyAreMovedUnderAndAppearWhenTheyGrowFromZero) {
+    Physics::gravity = {0, 0};
+    Entity* shield = Box("Shield", {10, 0}, {1, 1});
+    shield->SetLocalScale({0, 0});  // tweened in from nothing
+    Entity* car = Crate("Car", {0, 0});
+    auto* rb = car->GetComponent<RigidBody>();
+    Steps(1);
+    EXPECT_EQ(Physics::OverlapPoint({10, 0}), nullptr);
+    shield->SetLocalScale({1, 1});
+    Steps(1);
+    ASSERT_EQ(Physics::OverlapPoint({10, 0}), shield->GetComponent<Collider>());
+    EXPECT_EQ(shield->GetComponent<Collider>()->attachedRigidbody(), nullptr);
+
+    shield->SetParent(car, false);  // mounted on the car, at its local origin + (0, 1)
+    shield->SetLocalPosition({0, 1, 0});
+    rb->SetVelocity({2, 0});
+    Steps(50);
+    EXPECT_EQ(shield->GetComponent<Collider>()->attachedRigidbody(), rb);
+    EXPECT_NEAR(car->position().x, 2.0f, 0.01f);
+    EXPECT_EQ(Physics::OverlapPoint({2, 1}), shield->GetComponent<Collider>());
+    EXPECT_EQ(Physics::OverlapPoint({10, 0}), nullptr);
+}
+
 TEST_F(BodyTest, ContentDeclaresBodiesAndTheirColliders) {
     nlohmann::json j = nlohmann::json::parse(R"({
         "name": "Tank", "layer": "Player", "position": [1, 2],
