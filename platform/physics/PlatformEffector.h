@@ -1,9 +1,9 @@
 #pragma once
 // A one-way platform: the colliders of its entity that have `usedByEffector` set let bodies
-// pass through from below and carry them on top. A contact counts as "on top" when, at the
-// moment it begins, its normal (from the platform towards the other body) lies within
-// surfaceArc / 2 of the platform's up direction turned by rotationalOffset; other contacts
-// are ignored until they end. Changes to the fields take effect on the next physics step.
+// pass through from below and carry them on top. A contact is refused while its normal (from
+// the platform towards the other body) lies outside surfaceArc / 2 of the platform's up
+// direction turned by rotationalOffset; once refused it stays refused until it ends, so a body
+// rising through is never caught half-way. Changes to the fields take effect on the next step.
 //   { "type": "PlatformEffector", "useOneWay": true, "surfaceArc": 180, "rotationalOffset": 0 }
 
 #include "platform/core/Component.h"
