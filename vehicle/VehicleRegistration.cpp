@@ -1,5 +1,23 @@
+// Registers the vehicle's component classes and installs the autopilot.
+
+#include "platform/core/Reflect.h"
+#include "platform/core/World.h"
+#include "vehicle/LoadPlayer.h"
+#include "vehicle/VehicleAutopilot.h"
+#include "vehicle/VehicleController.h"
+#include "vehicle/VehicleInput.h"
+
 namespace ts {
-class World;
-void RegisterVehicleComponents() {}
-void InstallAutopilot(World&) {}
+
+void RegisterVehicleComponents() {
+    auto& r = Registry::Get();
+    r.Add<VehicleController>("VehicleController");
+    r.Add<LoadPlayer>("LoadPlayer");
+    r.Add<VehicleInput>("VehicleInput");
+}
+
+void InstallAutopilot(World& world) {
+    if (!world.GetSystem<VehicleAutopilot>()) world.AddSystem<VehicleAutopilot>();
+}
+
 }  // namespace ts

@@ -1,0 +1,206 @@
+#include "vehicle/VehicleAutopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Actions.h"
+#include "platform/physics/Physics.h"
+#include "vehicle/VehicleController.h"
+
+namespace ts {
+
+namespace {
+constexpr float kProbeUp = 12.0f;       // rays start this far above the vehicle
+constexpr float kProbeDepth = 45.0f;    // and look this far down
+constexpr float kPitDepth = 5.0f;       // a drop deeper than this is jumped like a gap
+constexpr float kStepHeight = 1.1f;     // a rise steeper than this over one sample is a wall
+constexpr float kSample = 1.5f;         // spacing of the ground samples ahead
+constexpr float kMaxPredict = 4.0f;     // seconds of flight predicted at most
+constexpr float kUprightMargin = 25.0f; // a flip is released this many degrees before level
+}  // namespace
+
+void VehicleAutopilot::OnSceneUnloading(World&) {
+    vehicle_ = nullptr;
+    SetFlip(false);
+    if (jumpDown_) Actions::Release("jump");
+    jumpDown_ = false;
+    nextSearch_ = 0;
+}
+
+VehicleController* VehicleAutopilot::Vehicle(World& w) {
+    VehicleController* v = vehicle_.get();
+    if (v && v->IsActiveAndEnabled()) return v;
+    if (w.time().frameCount < nextSearch_) return nullptr;
+    nextSearch_ = w.time().frameCount + 30;
+    v = w.FindComponent<VehicleController>();
+    vehicle_ = v;
+    if (v) {
+        ground_ = v->GroundLayer;
+        blockers_ = LayerMask::GetMask({"Obstacle", "Enemy"});
+    }
+    return v;
+}
+
+void VehicleAutopilot::PressJump() {
+    Actions::Press("jump");
+    jumpDown_ = true;
+    ++jumpsPressed_;
+    sinceJump_ = 0;
+}
+
+void VehicleAutopilot::SetFlip(bool held) {
+    if (held == flipHeld_) return;
+    flipHeld_ = held;
+    if (held) {
+        Actions::Press("flip");
+        ++flipsStarted_;
+    } else {
+        Actions::Release("flip");
+    }
+}
+
+bool VehicleAutopilot::GroundAt(float x, float fromY, float* y) const {
+    RaycastHit hit = Physics::Raycast({x, fromY}, {0, -1}, kProbeDepth, ground_);
+    if (!hit) return false;
+    *y = hit.point.y;
+    return true;
+}
+
+float VehicleAutopilot::TimeToLand(VehicleController& v) const {
+    RigidBody* rb = v.rb.get();
+    Vec2 p = v.entity().position().xy();
+    Vec2 vel = rb->velocity();
+    // The imposed speed decides the horizontal motion, the body's own velocity the vertical.
+    float vx = std::max(vel.x, v.currentVelocity);
+    float g = std::fabs(Physics::gravity.y) * rb->gravityScale();
+    const float dt = 0.05f;
+    for (float t = dt; t <= kMaxPredict; t += dt) {
+        float x = p.x + vx * t;
+        float y = p.y + vel.y * t - 0.5f * g * t * t;
+        float gy;
+        if (GroundAt(x, std::max(y, p.y) + kProbeUp, &gy) && y - rideHeight_ <= gy) return t;
+    }
+    return kMaxPredict;
+}
+
+void VehicleAutopilot::BeforeTick(World& w) {
+    if (jumpDown_) {  // a tap lasts one tick
+        Actions::Release("jump");
+        jumpDown_ = false;
+    }
+    if (w.time().timeScale <= 0) return;
+    VehicleController* v = Vehicle(w);
+    if (!v || !v->rb || v->playerDead) {
+        SetFlip(false);
+        return;
+    }
+    Drive(w, *v);
+}
+
+void VehicleAutopilot::Drive(World& w, VehicleController& v) {
+    const float dt = w.time().deltaTime;
+    sinceJump_ += dt;
+    const bool wheels = v.backWheelHitGround || v.frontWheelHitGround;
+    if (v.groundCheck && wheels) {
+        groundedTime_ += dt;
+        airTime_ = 0;
+    } else {
+        airTime_ += dt;
+        groundedTime_ = 0;
+    }
+    if (flipHeld_ || (!wheels && !v.groundCheck)) InAir(w, v);
+    if (!flipHeld_ && wheels) OnGround(w, v);
+}
+
+void VehicleAutopilot::OnGround(World& w, VehicleController& v) {
+    Vec2 p = v.entity().position().xy();
+    float here;
+    if (!GroundAt(p.x, p.y + 2, &here)) return;
+    if (v.groundCheck) rideHeight_ = mathf::Lerp(rideHeight_, p.y - here, 0.1f);
+    if (v.isJumping || v.isDisableController || sinceJump_ < 0.3f) return;
+
+    const float speed = std::max(v.rb->velocity().x, 5.0f);
+    // How far ahead the jump has to start: the vehicle covers this while the jump builds up.
+    const float lead = 1.5f + speed * 0.1f;
+    const float look = lead + speed * 0.5f;
+
+    bool jump = false;
+    bool flatAhead = true;
+    float prev = here;
+    for (float d = kSample; d <= look; d += kSample) {
+        float gy;
+        bool hit = GroundAt(p.x + d, p.y + kProbeUp, &gy);
+        if (!hit || gy < here - kPitDepth) {  // a gap or a pit
+            flatAhead = false;
+            if (d <= lead) jump = true;
+            break;
+        }
+        if (gy - prev > kStepHeight) {  // a wall or a step
+            flatAhead = false;
+            if (d <= lead) jump = true;
+            break;
+        }
+        if (std::fabs(gy - here) > 1.0f) flatAhead = false;
+        prev = gy;
+    }
+
+    // Something in the way at wheel height.
+    if (!jump && blockers_.value) {
+        RaycastHit hit = Physics::Raycast({p.x, here + 0.6f}, {1, 0}, lead + 1.0f, blockers_);
+        if (hit) jump = true;
+    }
+
+    // The lip of a ramp: climbing, and the ground just ahead falls away.
+    float pitch = mathf::WrapAngle(v.rb->rotation());
+    if (!jump && pitch > 10.0f) {
+        float gy;
+        if (GroundAt(p.x + 2.5f, p.y + kProbeUp, &gy) && gy < here - 0.3f) jump = true;
+    }
+
+    // A long flat stretch: jump now and then to flip into speed mode.
+    flatRun_ = flatAhead ? flatRun_ + w.time().deltaTime : 0;
+    if (!jump && flatAhead && flatRun_ > 1.2f && groundedTime_ > 0.8f && !v.isEnterInstantMode) jump = true;
+
+    if (jump) {
+        PressJump();
+        flatRun_ = 0;
+    }
+}
+
+void VehicleAutopilot::InAir(World& w, VehicleController& v) {
+    RigidBody* rb = v.rb.get();
+    const float rot = rb->rotation();
+    // Degrees a held flip turns per second: the torque acts for one physics step from rest.
+    const float inertia = std::max(rb->inertia(), 1e-3f);
+    const float rate = v.rotationValue * Time::kFixedDelta / inertia * kRad2Deg;
+    const float turn = 360.0f / std::max(rate, 1.0f);
+
+    if (!flipHeld_) {
+        if (airTime_ < 0.06f || v.isDisableController) return;
+        float pitch = mathf::WrapAngle(rot);
+        if (std::fabs(pitch) > 35.0f) return;
+        float land = TimeToLand(v);
+        if (land < turn + 0.15f) return;
+        int turns = land > 2 * turn + 0.3f ? 2 : 1;
+        flipStartRotation_ = rot - pitch;  // count from level
+        flipTarget_ = 360.0f * static_cast<float>(turns) - kUprightMargin;
+        SetFlip(true);
+        return;
+    }
+
+    const float done = rot - flipStartRotation_;
+    const bool wheels = v.backWheelHitGround || v.frontWheelHitGround;
+    if (done >= flipTarget_ || (v.groundCheck && wheels && done < 60.0f)) {
+        SetFlip(false);
+        return;
+    }
+    // Landing too soon to finish: give up while still near level, or cut a second turn short.
+    float land = TimeToLand(v);
+    float need = (flipTarget_ - done) / std::max(rate, 1.0f);
+    if (need > land + 0.05f) {
+        if (done < 80.0f) SetFlip(false);
+        else if (flipTarget_ > 360.0f && done < 360.0f - kUprightMargin) flipTarget_ = 360.0f - kUprightMargin;
+    }
+}
+
+}  // namespace ts

@@ -1,0 +1,58 @@
+#pragma once
+// The built-in driver of --autopilot. It plays through the same named controls as a player
+// ("jump" taps, "flip" held), deciding from ray casts at the ground ahead of the active vehicle:
+//   - on the ground: jump a gap or a pit before its edge, a wall or step, an obstacle or enemy
+//     in the way, and the lip of a ramp; now and then jump on a long flat stretch to flip;
+//   - in the air: predict the landing from the flight arc and the ground under it; start a flip
+//     only when a whole turn fits before touching down and hold it until the body is nearly
+//     level again (two turns when there is time for them); give a flip up that cannot finish
+//     while the body is still close to level.
+// Nothing is allocated per tick; the vehicle is looked up again only when it is gone.
+
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+#include "platform/physics/LayerMask.h"
+
+namespace ts {
+
+class VehicleController;
+
+class VehicleAutopilot : public System {
+public:
+    void BeforeTick(World& w) override;
+    void OnSceneUnloading(World& w) override;
+
+    // Figures for tests and tuning.
+    int jumpsPressed() const { return jumpsPressed_; }
+    int flipsStarted() const { return flipsStarted_; }
+
+private:
+    VehicleController* Vehicle(World& w);
+    void Drive(World& w, VehicleController& v);
+    void OnGround(World& w, VehicleController& v);
+    void InAir(World& w, VehicleController& v);
+    // Ground height under x, searching down from `fromY`; false when nothing is there.
+    bool GroundAt(float x, float fromY, float* y) const;
+    // Seconds until the vehicle, flying on its arc, touches the ground (capped).
+    float TimeToLand(VehicleController& v) const;
+    void PressJump();
+    void SetFlip(bool held);
+
+    Ref<VehicleController> vehicle_;
+    uint64_t nextSearch_ = 0;
+    LayerMask ground_;
+    LayerMask blockers_;
+    bool jumpDown_ = false;
+    bool flipHeld_ = false;
+    float flipStartRotation_ = 0;
+    float flipTarget_ = 0;
+    float rideHeight_ = 1.0f;  // height of the body's origin above the ground when driving
+    float groundedTime_ = 0;
+    float airTime_ = 0;
+    float sinceJump_ = 10;
+    float flatRun_ = 0;
+    int jumpsPressed_ = 0;
+    int flipsStarted_ = 0;
+};
+
+}  // namespace ts
