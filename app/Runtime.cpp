@@ -6,6 +6,7 @@
 
 #include "app/GameRegistry.h"
 #include "platform/Registration.h"
+#include "platform/anim/AnimAudioRegistration.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -18,6 +19,7 @@ Runtime::Runtime(const RuntimeConfig& config) : config_(config) {
     world_ = std::make_unique<World>(config.contentDir);
     world_->AddSystem<InputScriptSystem>(config.events);
     InstallPhysicsSystem(*world_);
+    InstallAudioSystem(*world_, config.headless);
     if (config.autopilot) InstallAutopilot(*world_);
 }
 
