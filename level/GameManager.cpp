@@ -262,8 +262,15 @@ void GameManager::Update() {
             v = c3; fired = true;
         }
         if (fired) {
-            lastCheckpointValue = offsetCurrentDisplacement = v;
-            if (spawner) spawner->isStopSpawnSegment = !spawner->isPreventSpawnGasStation;
+            // A checkpoint that stops the world (its gas station comes next) becomes the run's
+            // base, as a reload at the gas station will make it. One recorded on the move (a run
+            // resumed there, or a window jumped over) keeps the base: re-basing while the vehicle
+            // drives on would count the distance from the start twice and carry the run through
+            // every later checkpoint in a few ticks.
+            lastCheckpointValue = v;
+            const bool stops = spawner && !spawner->isPreventSpawnGasStation;
+            if (spawner) spawner->isStopSpawnSegment = stops;
+            if (stops) offsetCurrentDisplacement = v;
         }
 
         if (!(spawner && spawner->isStopSpawnSegment) && vehicleTransform) {

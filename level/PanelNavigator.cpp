@@ -78,9 +78,9 @@ void PanelNavigator::OnEnable() {
     baseScales_.assign(buttons.size(), Vec2{1, 1});
     for (size_t i = 0; i < buttons.size(); ++i)
         if (Button* b = buttons[i].get()) baseScales_[i] = b->entity().localScale();
-    focus_ = -1;
-    if (Usable(defaultButton)) focus_ = defaultButton;
-    else MoveFocus(1);
+    // The buttons below may not be enabled yet while their panel is being opened: the default
+    // is taken as it stands and checked when it is pressed.
+    focus_ = defaultButton >= 0 && defaultButton < static_cast<int>(buttons.size()) ? defaultButton : -1;
     ShowFocus();
 }
 

@@ -1,0 +1,310 @@
+// How a run ends and what it saves: the level pass, game over, restart at the last checkpoint,
+// pause and settings (also from the keyboard and on focus loss), and leaving for a scene that
+// does not exist.
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "level/PanelNavigator.h"
+#include "platform/input/Input.h"
+#include "tests/level/LevelFixture.h"
+
+namespace ts::test {
+namespace {
+
+class LevelOutcomeTest : public LevelFixture {
+protected:
+    // Runs the level pass to its end (4.5 s of real time).
+    void PassLevel() {
+        gm->OnLevelPassed();
+        TickSeconds(4.6);
+    }
+};
+
+struct PassCase {
+    const char* scene;
+    int storedLevels;
+    int expectMemory;          // levelsUnlocked after the pass
+    int expectStored;          // the profile's UnlockedLevelsCount after it
+    int expectDestination;     // "LevelDestination" after it
+};
+
+TEST_F(LevelOutcomeTest, LevelPassRaisesProgressOnlyAndHandsOverTheNextLevelLength) {
+    const PassCase cases[] = {
+        {"Level2", 2, 3, 3, 1700},  // a new level: its stored length becomes the destination
+        {"Level2", 5, 5, 5, 1000},  // already at 5: untouched
+        {"Level1", 3, 2, 3, 1000},  // a replay lowers the value in memory, never the stored one
+    };
+    for (const PassCase& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " with " + std::to_string(c.storedLevels) + " levels unlocked");
+        Profile(1, 1000, 0, /*coins*/ 500);
+        store.SetInt("P1UnlockedLevelsCount", c.storedLevels);
+        store.SetInt("P1UnlockedCheckpointsCount", 9);
+        store.SetInt("Level3TargetDistance", 1700);
+        Load(c.scene);
+        Tick();
+        PassLevel();
+        EXPECT_EQ(gm->levelsUnlocked, c.expectMemory);
+        EXPECT_EQ(store.GetInt("P1UnlockedLevelsCount"), c.expectStored);
+        EXPECT_EQ(store.GetInt("LevelDestination"), c.expectDestination);
+        EXPECT_EQ(store.GetInt("P1UnlockedCheckpointsCount"), 9) << "the run reached no checkpoint: 9 stays";
+        EXPECT_TRUE(store.GetBool("P1GameStarted"));
+    }
+}
+
+TEST_F(LevelOutcomeTest, LevelPassTimingRewardLabelsAndCoins) {
+    Profile(1, 1000, 0, /*coins*/ 500);
+    Load("Level2");
+    Tick();
+    gm->CoinCounter(3);
+    gm->totalFlips = 4;
+    gm->totalKillCount = 7;
+
+    gm->OnLevelPassed();
+    gm->OnLevelPassed();  // a second call does not pay the reward twice
+    EXPECT_EQ(gm->coinCount, 563);
+    EXPECT_FLOAT_EQ(timeScale(), 0.5f);
+    EXPECT_TRUE(Find("Busted")->activeSelf());
+    TickSeconds(0.9);
+    EXPECT_FLOAT_EQ(timeScale(), 0.5f);
+    TickSeconds(0.2);
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+    EXPECT_FALSE(gm->levelCompleted);
+    TickSeconds(3.5);
+    EXPECT_TRUE(gm->levelCompleted);
+    EXPECT_FLOAT_EQ(timeScale(), 0.0f);
+    EXPECT_FALSE(Find("Busted")->activeSelf());
+    EXPECT_TRUE(Find("Complete")->activeSelf());
+    EXPECT_FALSE(Find("HUD")->activeSelf());
+    EXPECT_EQ(TextOf("Complete", "Coins"), "1");
+    EXPECT_EQ(TextOf("Complete", "Flips"), "4");
+    EXPECT_EQ(TextOf("Complete", "Kills"), "7");
+    EXPECT_EQ(TextOf("Complete", "Reward"), "60");
+    EXPECT_EQ(store.GetInt("P1CoinCount"), 563);
+
+    nlohmann::json r;
+    world->WriteReport(r);
+    EXPECT_EQ(r["outcome"], "passed");
+}
+
+TEST_F(LevelOutcomeTest, LevelPassNeverLowersCoinsAndNeverSavesAnEmptyTankOrNoHealth) {
+    struct FuelCase { float fuel; int saved; };
+    for (FuelCase c : {FuelCase{0.4f, 1}, FuelCase{37.9f, 37}}) {
+        SCOPED_TRACE(c.fuel);
+        Profile(2, 1000, 0, /*coins*/ 500);
+        Load("Level1");
+        Tick();
+        gm->coinCount = 5;  // spent below the stored total elsewhere
+        VehicleController::currentFuelValue = c.fuel;
+        VehicleController::setCurrentHealth(0);
+        PassLevel();
+        EXPECT_EQ(store.GetInt("P2CoinCount"), 500) << "5 + 40 is below the stored 500";
+        EXPECT_EQ(store.GetInt("P2FuelValue"), c.saved);
+        EXPECT_EQ(store.GetInt("P2HPValue"), 1);
+    }
+}
+
+TEST_F(LevelOutcomeTest, NewWeaponPanelMustBeSeenAndContinueLeaves) {
+    Profile(1, 1000, 0);
+    Load("Level1");
+    Tick();
+    gm->_bossName = "Boss2";
+    PassLevel();
+    EXPECT_TRUE(gm->newWeaponUnlocked);
+    EXPECT_TRUE(Path("Complete", "NewWeapon/Boss2")->activeSelf());
+    EXPECT_FALSE(Path("Complete", "NewWeapon/Boss1")->activeSelf());
+
+    for (int i = 0; i < 2; ++i) {
+        gm->NextButtonBehaviour();
+        Tick();
+        EXPECT_TRUE(Path("Complete", "NewWeapon")->activeSelf());
+        EXPECT_TRUE(Find("Complete")->activeSelf());
+        EXPECT_EQ(world->activeScene(), "Level1");
+    }
+
+    // "Map" does not exist in this content: the request is reported, nothing crashes and the
+    // panel stays so the player can still choose.
+    const int errors = Log::Count(LogLevel::Error);
+    gm->ContinueButtonBehaviour();
+    Tick();
+    EXPECT_GT(Log::Count(LogLevel::Error), errors);
+    EXPECT_EQ(world->activeScene(), "Level1");
+    EXPECT_TRUE(Find("Complete")->activeSelf());
+
+    // With a map to go to, Continue leaves.
+    dir.Write("content/scenes/Map.json", R"({"entities": []})");
+    gm->ContinueButtonBehaviour();
+    Tick();
+    EXPECT_EQ(world->activeScene(), "Map");
+}
+
+TEST_F(LevelOutcomeTest, WithoutANewWeaponNextGoesStraightToTheMap) {
+    Profile(1, 1000, 0);
+    dir.Write("content/scenes/Map.json", R"({"entities": []})");
+    Load("Level1");
+    Tick();
+    PassLevel();
+    EXPECT_FALSE(gm->newWeaponUnlocked);
+    gm->NextButtonBehaviour();
+    Tick();
+    EXPECT_EQ(world->activeScene(), "Map");
+}
+
+TEST_F(LevelOutcomeTest, GameOverOpensOnceAfterOnePointEightSecondsAndSavesNothing) {
+    Profile(1, 1000, 0);
+    store.SetInt("PlayTimeShop", 0);
+    Load("Level1");
+    Tick();
+    EXPECT_FALSE(Find("GameOver")->activeSelf()) << "hidden on the first tick";
+    DriveTo(372);
+    Tick();
+    gm->totalFlips = 2;
+    gm->CoinCounter(1);
+    const auto before = store.All();
+
+    // The vehicle asks for game over on every tick of an empty tank.
+    for (int i = 0; i < 300 * 17 / 10; ++i) {
+        gm->GameOver();
+        Tick();
+    }
+    EXPECT_FALSE(Find("GameOver")->activeSelf());
+    EXPECT_TRUE(Find("ShopReminder")->activeSelf());
+    TickSeconds(0.15);
+    EXPECT_TRUE(Find("GameOver")->activeSelf());
+    EXPECT_FLOAT_EQ(timeScale(), 0);
+    EXPECT_FALSE(Find("HUD")->activeSelf());
+    EXPECT_EQ(TextOf("GameOver", "Percent"), "37%");
+    EXPECT_EQ(TextOf("GameOver", "Flips"), "2");
+    EXPECT_EQ(TextOf("GameOver", "Coins"), "1");
+    gm->GameOver();
+    Tick(10);
+
+    const auto after = store.All();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].key, before[i].key);
+        EXPECT_EQ(after[i].intValue, before[i].intValue) << after[i].key;
+    }
+    nlohmann::json r;
+    world->WriteReport(r);
+    EXPECT_EQ(r["outcome"], "gameOver");
+}
+
+TEST_F(LevelOutcomeTest, RestartAtLastCheckpointReloadsOnlyAnUntouchedLevelOneStart) {
+    struct Case { int health; bool reloads; };
+    for (Case c : {Case{100, true}, Case{99, false}}) {
+        SCOPED_TRACE(c.health);
+        Profile(1, 1000, 0, /*coins*/ 100, /*fuel*/ 64, /*hp*/ 77);
+        Load("Level1");
+        Tick();
+        int loads = 0;
+        world->OnSceneLoad([&loads] { ++loads; });
+        gm->vehicleBodyType = 2;
+        gm->coinCount = 130;  // picked up in the failed run
+        VehicleController::currentFuelValue = 100;
+        VehicleController::setCurrentHealth(c.health);
+        gm->RestartAtLastCheckpoint();
+        EXPECT_EQ(store.GetInt("P1CoinCount"), 130) << "the coins of the failed run stay with the profile";
+        if (c.reloads) {
+            EXPECT_EQ(loads, 1);
+            continue;
+        }
+        EXPECT_EQ(loads, 0);
+        EXPECT_TRUE(Find("GasStation")->activeSelf());
+        EXPECT_TRUE(Path("GasStation", "Medium")->activeSelf());
+        EXPECT_EQ(TextOf("GasStation", "Medium/HPBar/CurrentHP"), "77");
+        EXPECT_EQ(VehicleController::currentHealth(), 77);
+        EXPECT_FLOAT_EQ(VehicleController::currentFuelValue, 64);
+        EXPECT_EQ(TextOf("HUD", "Fuel"), "64");
+        EXPECT_FLOAT_EQ(timeScale(), 0);
+    }
+}
+
+TEST_F(LevelOutcomeTest, PauseAndSettingsPanels) {
+    Profile(1, 1000, 0);
+    Load("Level1");
+    Tick();
+    gm->PauseGame();
+    EXPECT_FLOAT_EQ(timeScale(), 0);
+    EXPECT_TRUE(Find("Pause")->activeSelf());
+    EXPECT_FALSE(Path("HUD", "PauseButton")->activeSelf());
+    gm->OpenSettings();
+    EXPECT_TRUE(Path("Pause", "Settings")->activeSelf());
+    EXPECT_FALSE(Path("Pause", "Content")->activeSelf());
+    gm->CloseSettings();
+    EXPECT_FALSE(Path("Pause", "Settings")->activeSelf());
+    EXPECT_TRUE(Path("Pause", "Content")->activeSelf());
+    gm->ResumeGame();
+    EXPECT_FLOAT_EQ(timeScale(), 1);
+    EXPECT_FALSE(Find("Pause")->activeSelf());
+    EXPECT_TRUE(Path("HUD", "PauseButton")->activeSelf());
+}
+
+TEST_F(LevelOutcomeTest, KeyboardDrivesThePanelsOneStepPerPress) {
+    Profile(1, 1000, 0);
+    Load("Level1");
+    Tick();
+    auto press = [&](const char* key) {
+        Input::InjectKeyTap(key);
+        Tick(2);
+    };
+    press("Escape");
+    EXPECT_TRUE(Find("Pause")->activeSelf());
+    EXPECT_FLOAT_EQ(timeScale(), 0);
+    press("Escape");  // back to the game, not paused again on the same press
+    EXPECT_FALSE(Find("Pause")->activeSelf());
+    EXPECT_FLOAT_EQ(timeScale(), 1);
+
+    press("Escape");
+    press("Right");   // focus Settings
+    {
+        auto* nav = Path("Pause", "Content")->GetComponent<PanelNavigator>();
+        ASSERT_NE(nav, nullptr);
+        EXPECT_EQ(nav->focused(), 1);
+    }
+    press("Return");
+    EXPECT_TRUE(Path("Pause", "Settings")->activeSelf());
+    press("Escape");  // settings closed, still paused
+    EXPECT_FALSE(Path("Pause", "Settings")->activeSelf());
+    EXPECT_TRUE(Path("Pause", "Content")->activeSelf());
+    EXPECT_FLOAT_EQ(timeScale(), 0);
+    press("Return");  // the pause panel's main button: resume
+    EXPECT_FALSE(Find("Pause")->activeSelf());
+    EXPECT_FLOAT_EQ(timeScale(), 1);
+}
+
+TEST_F(LevelOutcomeTest, LosingFocusPausesARunningLevelOnly) {
+    Profile(1, 1000, 0);
+    Load("Level1");
+    Tick();
+    AppEvents::RaiseFocusChanged(false);
+    EXPECT_TRUE(Find("Pause")->activeSelf());
+    EXPECT_FLOAT_EQ(timeScale(), 0);
+    AppEvents::RaiseFocusChanged(true);
+    gm->ResumeGame();
+
+    // The level-pass sequence owns the time scale: focus loss does not pause it.
+    gm->OnLevelPassed();
+    AppEvents::RaiseFocusChanged(false);
+    EXPECT_FALSE(Find("Pause")->activeSelf());
+    AppEvents::RaiseFocusChanged(true);
+}
+
+TEST_F(LevelOutcomeTest, RestartLevelReloadsTheSceneAtNormalSpeed) {
+    Profile(1, 1000, 0);
+    Load("Level1");
+    Tick();
+    gm->PauseGame();
+    int loads = 0;
+    world->OnSceneLoad([&loads] { ++loads; });
+    gm->RestartLevel();
+    Tick();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(world->activeScene(), "Level1");
+    EXPECT_FLOAT_EQ(timeScale(), 1);
+    ASSERT_NE(GameManager::current, nullptr);
+    EXPECT_FALSE(Find("Pause")->activeSelf());
+}
+
+}  // namespace
+}  // namespace ts::test

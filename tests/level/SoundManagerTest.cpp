@@ -1,0 +1,93 @@
+// The volume settings: written on the first run, applied to the mixer in decibels, moved by the
+// sliders and stored only when saved.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "frontend/SoundManager.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/core/ContentLoader.h"
+#include "platform/core/World.h"
+#include "platform/prefs/MemoryPrefStore.h"
+#include "platform/ui/Widgets.h"
+#include "tests/support/Fixture.h"
+
+namespace ts::test {
+namespace {
+
+const char* kAudioRig = R"json({"name": "Audio", "children": [
+  {"name": "Mixer", "components": [{"type": "AudioMixer", "groups": ["Master", "SFX", "Music"],
+    "exposed": [{"name": "sfxVolume", "group": "SFX"}, {"name": "musicVolume", "group": "Music"}]}]},
+  {"name": "SfxSlider", "components": [{"type": "Slider", "onValueChanged": [
+    {"target": "../Sound", "component": "SoundManager", "method": "SetSFXVolume"}]}]},
+  {"name": "MusicSlider", "components": [{"type": "Slider", "onValueChanged": [
+    {"target": "../Sound", "component": "SoundManager", "method": "SetMusicVolume"}]}]},
+  {"name": "Sound", "tag": "SoundManager", "components": [{"type": "SoundManager", "audioMixer": "../Mixer",
+    "sfxVolumeSlider": "../SfxSlider", "musicVolumeSlider": "../MusicSlider"}]}]})json";
+
+class SoundManagerTest : public ::testing::Test {
+protected:
+    SoundManagerTest() { Prefs::Install(&store); }
+    ~SoundManagerTest() override {
+        world.reset();
+        Prefs::Install(nullptr);
+    }
+    void Build() {
+        Entity* root = world->content().BuildFromJson(nlohmann::json::parse(kAudioRig), "audio rig", nullptr);
+        mixer = root->Find("Mixer")->GetComponent<AudioMixer>();
+        sound = root->Find("Sound")->GetComponent<SoundManager>();
+        sfx = root->Find("SfxSlider")->GetComponent<Slider>();
+        music = root->Find("MusicSlider")->GetComponent<Slider>();
+        world->RunFrames(1);
+    }
+    float Db(const char* param) const {
+        float db = 12345;
+        EXPECT_TRUE(mixer->GetFloat(param, db)) << param;
+        return db;
+    }
+
+    MemoryPrefStore store;
+    TempDir dir;
+    std::unique_ptr<World> world = std::make_unique<World>(dir.path());
+    AudioMixer* mixer = nullptr;
+    SoundManager* sound = nullptr;
+    Slider* sfx = nullptr;
+    Slider* music = nullptr;
+};
+
+TEST_F(SoundManagerTest, FirstRunStoresFullVolumesAndTheMixerGetsZeroDecibels) {
+    Build();
+    EXPECT_EQ(store.GetInt("AudioConfigured"), 1);
+    EXPECT_FLOAT_EQ(store.GetFloat("sfxVolume"), 1.0f);
+    EXPECT_FLOAT_EQ(store.GetFloat("musicVolume"), 1.0f);
+    EXPECT_FLOAT_EQ(sfx->GetValue(), 1.0f);
+    EXPECT_FLOAT_EQ(music->GetValue(), 1.0f);
+    EXPECT_NEAR(Db("sfxVolume"), 0.0f, 1e-5);
+    EXPECT_NEAR(Db("musicVolume"), 0.0f, 1e-5);
+}
+
+TEST_F(SoundManagerTest, StoredVolumesAreAppliedInDecibelsAndSlidersOnlyChangeTheMixer) {
+    store.SetInt("AudioConfigured", 1);
+    store.SetFloat("sfxVolume", 0.5f);
+    store.SetFloat("musicVolume", 0.1f);
+    Build();
+    EXPECT_FLOAT_EQ(sfx->GetValue(), 0.5f);
+    EXPECT_NEAR(Db("sfxVolume"), -6.0206f, 1e-3);
+    EXPECT_NEAR(Db("musicVolume"), -20.0f, 1e-3);
+
+    music->SetValue(0.0f);  // silence: minus infinity, which the mixer plays as nothing
+    EXPECT_TRUE(std::isinf(Db("musicVolume")) && Db("musicVolume") < 0);
+    EXPECT_FLOAT_EQ(AudioMixer::DbToGain(Db("musicVolume")), 0.0f);
+    sfx->SetValue(1.0f);
+    EXPECT_NEAR(Db("sfxVolume"), 0.0f, 1e-5);
+    EXPECT_FLOAT_EQ(store.GetFloat("sfxVolume"), 0.5f) << "stored only by SaveAudioSettings";
+
+    sound->SaveAudioSettings();
+    EXPECT_FLOAT_EQ(store.GetFloat("sfxVolume"), 1.0f);
+    EXPECT_FLOAT_EQ(store.GetFloat("musicVolume"), 0.0f);
+}
+
+}  // namespace
+}  // namespace ts::test
