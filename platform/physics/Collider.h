@@ -103,6 +103,12 @@ private:
     int syncedLayer_ = -1;
     bool queued_ = false;
     bool listed_ = false;          // enabled but shapeless (zero size), watched for a size
+    // Which event hooks the components of its entity and its body's entity have, and the
+    // component counts that answer is good for.
+    uint32_t hooks_ = 0;
+    uint32_t hooksStep_ = 0;  // the step the answer was last checked in
+    uint32_t hooksOwnCount_ = ~0u, hooksBodyCount_ = ~0u;
+    const RigidBody* hooksBody_ = nullptr;
     uint64_t serial_ = 0;
 };
 

@@ -56,6 +56,7 @@ private:
 struct ContactPair {
     Collider* a = nullptr;  // the earlier created of the two
     Collider* b = nullptr;
+    uint64_t sa = 0, sb = 0;  // their serials, the sort key
     bool trigger = false;
     bool announced = false;  // its Enter has been delivered
     bool dead = false;       // a party left the simulation; its Exit has been dealt with
@@ -129,6 +130,10 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
     void EndPairsOf(Collider* c);
     void Deliver(ContactEvent kind, const ContactPair& p);
     void DeliverSide(ContactEvent kind, const ContactPair& p, bool sideA);
+
+    // kHookCollision / kHookTrigger bits of the components that would hear c's events.
+    uint32_t ListenersOf(Collider* c);
+    uint32_t stepCount = 1;
 
     bool PassesQuery(const b2Fixture* f, uint32_t mask, bool hitTriggers) const;
 

@@ -27,10 +27,7 @@ void EraseOne(std::vector<T*>& v, T* x) {
     if (it != v.end()) v.erase(it);
 }
 
-bool PairLess(const ContactPair& x, const ContactPair& y) {
-    if (x.a->serial() != y.a->serial()) return x.a->serial() < y.a->serial();
-    return x.b->serial() < y.b->serial();
-}
+bool PairLess(const ContactPair& x, const ContactPair& y) { return x.sa != y.sa ? x.sa < y.sa : x.sb < y.sb; }
 
 bool SamePair(const ContactPair& x, const ContactPair& y) { return x.a == y.a && x.b == y.b; }
 
@@ -511,7 +508,28 @@ void PhysicsSystem::Impl::PostStep() {
     for (RigidBody* rb : bodies) rb->syncedVersion_ = ChainVersion(&rb->entity());
 }
 
+uint32_t PhysicsSystem::Impl::ListenersOf(Collider* c) {
+    const Entity& own = c->entity();
+    const Entity* body = c->rigidBody_ ? &c->rigidBody_->entity() : nullptr;
+    uint32_t ownCount = static_cast<uint32_t>(own.components().size());
+    uint32_t bodyCount = body ? static_cast<uint32_t>(body->components().size()) : 0;
+    if (ownCount != c->hooksOwnCount_ || bodyCount != c->hooksBodyCount_ || c->rigidBody_ != c->hooksBody_) {
+        // Components are only ever added (or destroyed with their entity): the counts tell
+        // when to look again.
+        uint32_t h = 0;
+        for (auto& comp : own.components()) h |= comp->Desc().hooks;
+        if (body && body != &own)
+            for (auto& comp : body->components()) h |= comp->Desc().hooks;
+        c->hooks_ = h & (kHookCollision | kHookTrigger);
+        c->hooksOwnCount_ = ownCount;
+        c->hooksBodyCount_ = bodyCount;
+        c->hooksBody_ = c->rigidBody_;
+    }
+    return c->hooks_;
+}
+
 void PhysicsSystem::Impl::CollectPairs() {
+    ++stepCount;
     scratch.clear();
     for (b2Contact* k = b2w.GetContactList(); k; k = k->GetNext()) {
         if (!k->IsTouching() || !k->IsEnabled()) continue;
@@ -520,25 +538,35 @@ void PhysicsSystem::Impl::CollectPairs() {
         Collider* ca = ColliderOf(fa);
         Collider* cb = ColliderOf(fb);
         if (ca == cb) continue;
+        bool swap = cb->serial() < ca->serial();
         ContactPair p;
+        p.a = swap ? cb : ca;
+        p.b = swap ? ca : cb;
+        p.sa = p.a->serial();
+        p.sb = p.b->serial();
         p.trigger = fa->IsSensor() || fb->IsSensor();
-        b2Vec2 n(0, 0), pt(0, 0);
-        if (!p.trigger) {
+        // The contact's geometry is only worked out when someone will hear of it; who listens
+        // is looked up once per collider and step.
+        auto listens = [this](Collider* c) {
+            if (c->hooksStep_ != stepCount) {
+                c->hooksStep_ = stepCount;
+                ListenersOf(c);
+            }
+            return c->hooks_;
+        };
+        if (!p.trigger && ((listens(ca) | listens(cb)) & kHookCollision)) {
             b2WorldManifold wm;
             k->GetWorldManifold(&wm);
             int count = k->GetManifold()->pointCount;
-            n = wm.normal;
+            b2Vec2 pt(0, 0);
             for (int i = 0; i < count; ++i) pt += wm.points[i];
             if (count > 0) pt *= 1.0f / static_cast<float>(count);
+            b2Vec2 va = fa->GetBody()->GetLinearVelocityFromWorldPoint(pt);
+            b2Vec2 vb = fb->GetBody()->GetLinearVelocityFromWorldPoint(pt);
+            p.normal = swap ? FromB2(-wm.normal) : FromB2(wm.normal);
+            p.point = FromB2(pt);
+            p.relVel = swap ? FromB2(va - vb) : FromB2(vb - va);
         }
-        b2Vec2 va = fa->GetBody()->GetLinearVelocityFromWorldPoint(pt);
-        b2Vec2 vb = fb->GetBody()->GetLinearVelocityFromWorldPoint(pt);
-        bool swap = cb->serial() < ca->serial();
-        p.a = swap ? cb : ca;
-        p.b = swap ? ca : cb;
-        p.normal = swap ? FromB2(-n) : FromB2(n);
-        p.point = FromB2(pt);
-        p.relVel = swap ? FromB2(va - vb) : FromB2(vb - va);
         scratch.push_back(p);
     }
     std::sort(scratch.begin(), scratch.end(), PairLess);
@@ -609,6 +637,7 @@ void PhysicsSystem::Impl::EndPairsOf(Collider* c) {
 
 void PhysicsSystem::Impl::Deliver(ContactEvent kind, const ContactPair& p) {
     if (unloading) return;
+    if (!((ListenersOf(p.a) | ListenersOf(p.b)) & (p.trigger ? kHookTrigger : kHookCollision))) return;
     // Either side's hooks may destroy the other; check both are still there before each side.
     EntityId ida = p.a->entity().id(), idb = p.b->entity().id();
     if (!world.IsAlive(ida) || !world.IsAlive(idb)) return;
