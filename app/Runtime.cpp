@@ -19,6 +19,7 @@ Runtime::Runtime(const RuntimeConfig& config) : config_(config) {
     world_ = std::make_unique<World>(config.contentDir);
     world_->AddSystem<InputScriptSystem>(config.events);
     InstallPhysicsSystem(*world_);
+    InstallMediaSystems(*world_);
     InstallAudioSystem(*world_, config.headless);
     if (config.autopilot) InstallAutopilot(*world_);
 }

@@ -67,6 +67,7 @@ public:
 
     // Injection (tests, scripts): queued like device events. Pointer id 0 is the mouse.
     static void InjectKey(std::string_view name, bool down);
+    static void InjectKeyCode(int code, bool down);
     static void InjectKeyTap(std::string_view name);   // down this tick, up the next
     static void InjectPointer(int pointerId, Vec2 screen, bool down);   // press or release
     static void InjectPointerMove(int pointerId, Vec2 screen);
@@ -76,6 +77,18 @@ public:
 
     // Applies queued events as this tick's state (the media system calls it first each tick).
     static void BeginTick(uint64_t frame);
+    // This tick's pointer presses, moves and releases in the order they happened (the UI
+    // event system reads them), and the mouse wheel.
+    struct PointerEvent {
+        int pointerId = 0;
+        enum class Kind { Down, Move, Up } kind = Kind::Down;
+        Vec2 position;
+    };
+    static int TickPointerEventCount();
+    static const PointerEvent& TickPointerEvent(int i);
+    static Vec2 wheelDelta();
+    static void InjectWheel(Vec2 delta);
+    static uint64_t frame();
     // Forgets every held key, button and touch (focus loss, scene tests).
     static void Reset();
 };

@@ -4,6 +4,7 @@
 // origin at the bottom left, y up. Viewport points are 0..1 over the camera's view.
 
 #include <functional>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -46,7 +47,7 @@ public:
     Color backgroundColor{0.56f, 0.83f, 0.96f, 1};
     bool clear = true;            // fill with backgroundColor before drawing
     int depth = 0;                // cameras draw in increasing depth
-    int cullingMask = -1;         // layers drawn (bit per layer); content: an int or a list of names
+    int cullingMask = -1;         // layers drawn: bit n for layer n (-1: all)
     float impulseGain = 1;        // how strongly camera impulses shake this camera
 
     // Runtime state.
@@ -105,7 +106,10 @@ public:
     void Step(float dt);
 
     void Start() override;
+    void OnCreate() override;
+    void OnDestroy() override;
     static void Describe(Describer<FollowCamera>& d);
+    static const std::vector<FollowCamera*>& All();
 
 private:
     Camera* Target() const;

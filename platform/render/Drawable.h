@@ -24,7 +24,7 @@ class Entity;
 struct SpriteVertex {
     Vec2 position;  // world units
     Color color{1, 1, 1, 1};
-    Vec2 uv;        // 0..1 over the sprite
+    Vec2 uv;        // 0..1 over the image, (0, 0) at its top left
 };
 
 class SpriteBatch {

@@ -4,10 +4,10 @@
 //   "OffsetUV_Y_1"                    float: fill offset; the sprite shows the fraction
 //                                     clamp(-value, 0, 1) of its height, from the bottom
 //                                     (-1 full, 0 empty)
-//   "_BlurHQ_Intensity_1"             float: blur radius as a fraction of the sprite's smaller
-//                                     side x 0.1 (1 is a strong background blur)
-//   "_InnerGlowHQ_Size_1"             float: width of a glow inside the silhouette's edge, in
-//                                     fractions of the smaller side x 0.1; colour
+//   "_BlurHQ_Intensity_1"             float: blur radius = value x 2% of the sprite's smaller
+//                                     side (1: soft, 4: a far-away haze)
+//   "_InnerGlowHQ_Size_1"             float: width of a glow inside the silhouette's edge,
+//                                     value x 2% of the smaller side; colour
 //                                     "_InnerGlowHQ_Color_1" (white), strength
 //                                     "_InnerGlowHQ_Intensity_1" (1)
 //   "_WorldGrassUV_WindDirection_1"   float: sway; the top edge is sheared sideways by value x

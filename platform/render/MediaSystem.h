@@ -33,7 +33,12 @@ public:
     void UpdateVisibility(World& w);
 
     // The renderer that draws frames for captures (set by the presenter; nullptr when none).
-    void SetFrameRenderer(FrameRenderer* r) { frameRenderer_ = r; }
+    // drawTargetsEachTick: headless, cameras with a target texture draw at the end of each tick
+    // (there is no frame loop to draw them).
+    void SetFrameRenderer(FrameRenderer* r, bool drawTargetsEachTick) {
+        frameRenderer_ = r;
+        drawTargetsEachTick_ = drawTargetsEachTick;
+    }
     FrameRenderer* frameRenderer() const { return frameRenderer_; }
 
     // Every live renderer and camera (process-wide: one world runs at a time), in creation
@@ -47,6 +52,7 @@ public:
 
 private:
     FrameRenderer* frameRenderer_ = nullptr;
+    bool drawTargetsEachTick_ = false;
 };
 
 // Adds the media system to a world once (the runtime does this; tests may too).

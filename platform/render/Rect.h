@@ -3,6 +3,7 @@
 // pixels (y up).
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Math.h"
 
@@ -34,6 +35,30 @@ struct Rect {
         max = {std::max(max.x, p.x), std::max(max.y, p.y)};
     }
     constexpr bool operator==(const Rect&) const = default;
+};
+
+// A 2D affine map: (x, y) -> (a x + c y + tx, b x + d y + ty).
+struct Affine2 {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Affine2 operator*(const Affine2& o) const {
+        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
+    Affine2 Inverse() const {
+        float det = a * d - b * c;
+        if (std::fabs(det) < 1e-12f) return {};
+        float id = 1.0f / det;
+        Affine2 r{d * id, -b * id, -c * id, a * id, 0, 0};
+        r.tx = -(r.a * tx + r.c * ty);
+        r.ty = -(r.b * tx + r.d * ty);
+        return r;
+    }
+    // Translate * rotate (counter-clockwise degrees) * scale.
+    static Affine2 TRS(Vec2 t, float rotDeg, Vec2 s) {
+        float cs = std::cos(rotDeg * kDeg2Rad), sn = std::sin(rotDeg * kDeg2Rad);
+        return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+    }
 };
 
 }  // namespace ts

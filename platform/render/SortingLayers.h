@@ -16,13 +16,15 @@ public:
     static void Load(ContentLoader& content);
     static int Index(std::string_view name);  // -1 when unknown
     static const std::string& Name(int index);
+    static int DefaultIndex();  // where "Default" sits
     static const std::vector<std::string>& All();
 };
 
 // A sorting layer named in content; an unknown name is a load error.
 struct SortingLayer {
-    int index = 0;
-    const std::string& name() const { return SortingLayers::Name(index); }
+    int index = -1;  // -1: "Default"
+    int rank() const { return index < 0 ? SortingLayers::DefaultIndex() : index; }
+    const std::string& name() const { return SortingLayers::Name(rank()); }
 };
 
 template <>

@@ -8,6 +8,8 @@
 //
 //   { "type": "Canvas", "referenceResolution": [1920, 1080], "sortingOrder": 10 }
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/render/Rect.h"
 #include "platform/render/SortingLayers.h"
@@ -39,6 +41,30 @@ public:
     static void Describe(Describer<Canvas>& d);
 
     static const std::vector<Canvas*>& All();  // live canvases in creation order
+
+    // The last layout, in drawing order (internal to the media layer).
+    struct Node {
+        Entity* entity = nullptr;
+        RectTransform* rt = nullptr;   // nullptr: stretched over its parent
+        Rect rect;                     // local rect, pivot at the origin
+        Affine2 toCanvas;              // local -> canvas pixels
+        float alpha = 1;               // CanvasGroup alphas above and here
+        bool interactable = true;      // no CanvasGroup above forbids it
+        bool blocksRaycasts = true;
+        bool clipped = false;
+        Rect clip;                     // canvas pixels, when clipped
+    };
+    const std::vector<Node>& nodes() const { return nodes_; }
+    // Lays the tree out (once per frame number unless forced).
+    void Layout(uint64_t frame, bool force = false);
+    // Screen pixels (y up) -> canvas pixels; false when the point cannot be mapped.
+    bool ScreenToCanvas(Vec2 screen, Vec2* out) const;
+
+private:
+    void LayoutNode(Entity* e, const Rect& parentRect, const Affine2& parentToCanvas, float alpha, bool interactable,
+                    bool blocks, bool clipped, Rect clip);
+    std::vector<Node> nodes_;
+    uint64_t layoutFrame_ = ~0ull;
 };
 
 // Fades and gates a UI subtree.

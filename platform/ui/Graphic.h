@@ -1,6 +1,7 @@
 #pragma once
 // UI elements that draw: Image and Text. A graphic fills its RectTransform's rect.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -111,6 +112,7 @@ public:
     // Renderer-side cache (opaque to game code).
     struct Cache;
     Cache* cache() const { return cache_; }
+    Cache& EnsureCache();
     bool dirty() const { return dirty_; }
     void MarkRasterised();
 

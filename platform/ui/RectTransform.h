@@ -19,18 +19,6 @@
 
 namespace ts {
 
-// A 2D affine map: (x, y) -> (a x + c y + tx, b x + d y + ty).
-struct Affine2 {
-    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-    Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    Affine2 operator*(const Affine2& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
-    }
-    Affine2 Inverse() const;
-    static Affine2 TRS(Vec2 t, float rotDeg, Vec2 s);
-};
-
 class RectTransform : public Component, public AnchoredPositionable {
     TS_COMPONENT(RectTransform)
 public:
@@ -59,7 +47,7 @@ public:
     // Set by the layout pass.
     Rect rect_;
     Affine2 toCanvas_;
-    Affine2 canvasToScreen_;
+    Vec2 layoutPosition_;   // the anchored position the layout used
     uint64_t layoutFrame_ = 0;
 };
 

@@ -4,6 +4,7 @@
 // real (unscaled) time, so they keep working while a panel holds the game at time scale 0.
 
 #include <array>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/ui/ActionList.h"
@@ -54,6 +55,8 @@ public:
     }
 
     void OnCreate() override;
+    void OnDestroy() override;
+    static const std::vector<Selectable*>& All();
     // Moves the target graphic's tint towards the state colour (real time).
     void UpdateTransition(float unscaledDt, bool instant = false);
     Graphic* graphic() const;
@@ -178,7 +181,9 @@ public:
     void Step(float unscaledDt);
 
     void OnCreate() override;
+    void OnDestroy() override;
     static void Describe(Describer<ScrollView>& d);
+    static const std::vector<ScrollView*>& All();
 
 private:
     Rect ContentInViewport() const;
@@ -209,6 +214,8 @@ public:
     static void Describe(Describer<ActionButton>& d);
 
     bool tapPending_ = false;
+    uint64_t tapFrame_ = 0;
+    bool held_ = false;
 };
 
 }  // namespace ts

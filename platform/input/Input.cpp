@@ -1,0 +1,441 @@
+#include "platform/input/Input.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/core/Actions.h"
+#include "platform/core/World.h"
+#include "platform/input/ActionRouter.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/render/Camera.h"
+
+namespace ts {
+
+namespace {
+
+constexpr int kKeys = SDL_NUM_SCANCODES;
+constexpr int kPointers = 11;     // 0: mouse; 1..10: fingers
+constexpr int kMouseButtons = 3;
+constexpr uint64_t kNever = ~0ull;
+
+struct Stamp {
+    bool held = false;
+    uint64_t down = kNever;
+    uint64_t up = kNever;
+    void Press(uint64_t f) { if (!held) { held = true; down = f; } }
+    void Release(uint64_t f) { if (held) { held = false; up = f; } }
+};
+
+struct Pointer {
+    Stamp s;
+    Vec2 pos;
+    Vec2 lastPos;
+    bool used = false;   // a finger slot that has been touched
+};
+
+struct Event {
+    enum class Kind : uint8_t { Key, MouseButton, PointerDown, PointerUp, PointerMove, Controller, Trigger, Wheel } kind;
+    int code = 0;        // scancode, mouse button, pointer id, controller button
+    bool down = false;
+    Vec2 pos;
+};
+
+struct State {
+    std::array<Stamp, kKeys> keys;
+    std::array<Stamp, kMouseButtons> mouse;
+    std::array<Pointer, kPointers> pointers;
+    std::array<Stamp, static_cast<size_t>(ControllerButton::Count)> pads;
+    float trigger = 0;
+    Vec2 wheel;
+    Vec2 mousePos{Screen::kWidth * 0.5f, Screen::kHeight * 0.5f};
+    uint64_t frame = 0;
+    std::vector<Event> queue;
+    std::vector<Input::PointerEvent> tickPointer;
+    int primaryFinger = -1;  // pointer slot of the first finger
+    State() {
+        queue.reserve(256);
+        tickPointer.reserve(64);
+    }
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+void Queue(Event e) {
+    auto& q = S().queue;
+    if (q.size() >= 4096) return;  // nobody is ticking: drop rather than grow
+    q.push_back(e);
+}
+
+}  // namespace
+
+int Input::KeyCode(std::string_view name) {
+    char buf[64];
+    if (name.empty() || name.size() >= sizeof(buf)) return -1;
+    name.copy(buf, name.size());
+    buf[name.size()] = 0;
+    SDL_Scancode sc = SDL_GetScancodeFromName(buf);
+    if (sc == SDL_SCANCODE_UNKNOWN) {
+        // Key names such as "Space" are scancode names too; others ("a", "Shift") are keycodes.
+        SDL_Keycode k = SDL_GetKeyFromName(buf);
+        if (k != SDLK_UNKNOWN) sc = SDL_GetScancodeFromKey(k);
+    }
+    return sc == SDL_SCANCODE_UNKNOWN ? -1 : static_cast<int>(sc);
+}
+
+static const Stamp* KeyStamp(int code) {
+    if (code < 0 || code >= kKeys) return nullptr;
+    return &S().keys[static_cast<size_t>(code)];
+}
+
+bool Input::GetKey(int code) { auto* k = KeyStamp(code); return k && k->held; }
+bool Input::GetKeyDown(int code) { auto* k = KeyStamp(code); return k && k->down == S().frame; }
+bool Input::GetKeyUp(int code) { auto* k = KeyStamp(code); return k && k->up == S().frame; }
+
+static const Stamp* MouseStamp(int b) {
+    if (b < 0 || b >= kMouseButtons) return nullptr;
+    return &S().mouse[static_cast<size_t>(b)];
+}
+
+static const Stamp* PrimaryFinger() {
+    int f = S().primaryFinger;
+    return f > 0 ? &S().pointers[static_cast<size_t>(f)].s : nullptr;
+}
+
+bool Input::GetMouseButton(int b) {
+    auto* m = MouseStamp(b);
+    if (b == 0 && PrimaryFinger() && PrimaryFinger()->held) return true;
+    return m && m->held;
+}
+bool Input::GetMouseButtonDown(int b) {
+    auto* m = MouseStamp(b);
+    if (b == 0 && PrimaryFinger() && PrimaryFinger()->down == S().frame) return true;
+    return m && m->down == S().frame;
+}
+bool Input::GetMouseButtonUp(int b) {
+    auto* m = MouseStamp(b);
+    if (b == 0 && PrimaryFinger() && PrimaryFinger()->up == S().frame) return true;
+    return m && m->up == S().frame;
+}
+Vec2 Input::mousePosition() { return S().mousePos; }
+
+bool Input::PointerDown() { return GetMouseButtonDown(0); }
+bool Input::PointerHeld() { return GetMouseButton(0); }
+bool Input::PointerUp() { return GetMouseButtonUp(0); }
+Vec2 Input::pointerPosition() { return S().mousePos; }
+
+Vec2 Input::PointerWorldPosition(const Camera* camera) {
+    if (!camera) camera = Camera::main();
+    if (!camera) return {};
+    Vec2 p = pointerPosition();
+    return camera->ScreenToWorldPoint(Vec3{p.x, p.y, 0}).xy();
+}
+
+int Input::touchCount() {
+    int n = 0;
+    for (int i = 1; i < kPointers; ++i) {
+        const Pointer& p = S().pointers[static_cast<size_t>(i)];
+        if (p.s.held || p.s.up == S().frame) ++n;
+    }
+    return n;
+}
+
+Touch Input::GetTouch(int index) {
+    int n = 0;
+    for (int i = 1; i < kPointers; ++i) {
+        const Pointer& p = S().pointers[static_cast<size_t>(i)];
+        if (!(p.s.held || p.s.up == S().frame)) continue;
+        if (n++ != index) continue;
+        Touch t;
+        t.fingerId = i;
+        t.position = p.pos;
+        t.deltaPosition = p.pos - p.lastPos;
+        if (p.s.down == S().frame) t.phase = TouchPhase::Began;
+        else if (p.s.up == S().frame) t.phase = TouchPhase::Ended;
+        else t.phase = t.deltaPosition.LengthSquared() > 0 ? TouchPhase::Moved : TouchPhase::Stationary;
+        return t;
+    }
+    return {};
+}
+
+bool Input::GetControllerButton(ControllerButton b) {
+    size_t i = static_cast<size_t>(b);
+    return i < S().pads.size() && S().pads[i].held;
+}
+float Input::rightTrigger() { return S().trigger; }
+
+void Input::InjectKey(std::string_view name, bool down) {
+    int code = KeyCode(name);
+    if (code < 0) return;
+    Queue({Event::Kind::Key, code, down, {}});
+}
+
+void Input::InjectKeyCode(int code, bool down) {
+    if (code <= 0 || code >= kKeys) return;
+    Queue({Event::Kind::Key, code, down, {}});
+}
+
+void Input::InjectKeyTap(std::string_view name) {
+    int code = KeyCode(name);
+    if (code < 0) return;
+    Queue({Event::Kind::Key, code, true, {}});
+    Queue({Event::Kind::Key, code, false, {}});
+}
+
+void Input::InjectPointer(int id, Vec2 screen, bool down) {
+    if (id < 0 || id >= kPointers) return;
+    Queue({down ? Event::Kind::PointerDown : Event::Kind::PointerUp, id, down, screen});
+}
+
+void Input::InjectPointerMove(int id, Vec2 screen) {
+    if (id < 0 || id >= kPointers) return;
+    Queue({Event::Kind::PointerMove, id, false, screen});
+}
+
+void Input::InjectMouseButton(int button, bool down) {
+    if (button < 0 || button >= kMouseButtons) return;
+    if (button == 0) {
+        InjectPointer(0, S().mousePos, down);
+        return;
+    }
+    Queue({Event::Kind::MouseButton, button, down, {}});
+}
+
+void Input::InjectController(ControllerButton b, bool down) { Queue({Event::Kind::Controller, static_cast<int>(b), down, {}}); }
+void Input::InjectTrigger(float v) { Queue({Event::Kind::Trigger, 0, false, {v, 0}}); }
+void Input::InjectWheel(Vec2 d) { Queue({Event::Kind::Wheel, 0, false, d}); }
+
+int Input::TickPointerEventCount() { return static_cast<int>(S().tickPointer.size()); }
+const Input::PointerEvent& Input::TickPointerEvent(int i) { return S().tickPointer[static_cast<size_t>(i)]; }
+Vec2 Input::wheelDelta() { return S().wheel; }
+uint64_t Input::frame() { return S().frame; }
+
+void Input::BeginTick(uint64_t frame) {
+    State& s = S();
+    s.frame = frame;
+    s.tickPointer.clear();
+    s.wheel = {};
+    for (auto& p : s.pointers) p.lastPos = p.pos;
+    size_t i = 0;
+    for (; i < s.queue.size(); ++i) {
+        const Event& e = s.queue[i];
+        // A release of something pressed this very tick waits for the next tick, so every
+        // press is seen held for at least one tick.
+        auto undoesThisTick = [&](const Stamp& st) { return st.held && st.down == frame; };
+        bool stop = false;
+        switch (e.kind) {
+            case Event::Kind::Key: {
+                Stamp& k = s.keys[static_cast<size_t>(e.code)];
+                if (!e.down && undoesThisTick(k)) { stop = true; break; }
+                if (e.down) k.Press(frame); else k.Release(frame);
+                break;
+            }
+            case Event::Kind::MouseButton: {
+                Stamp& m = s.mouse[static_cast<size_t>(e.code)];
+                if (!e.down && undoesThisTick(m)) { stop = true; break; }
+                if (e.down) m.Press(frame); else m.Release(frame);
+                break;
+            }
+            case Event::Kind::PointerDown:
+            case Event::Kind::PointerUp: {
+                Pointer& p = s.pointers[static_cast<size_t>(e.code)];
+                bool down = e.kind == Event::Kind::PointerDown;
+                if (!down && undoesThisTick(p.s)) { stop = true; break; }
+                if (down == p.s.held) break;  // a repeated press or a release of nothing
+                p.pos = e.pos;
+                if (down) {
+                    p.s.Press(frame);
+                    p.used = true;
+                    if (e.code > 0 && (s.primaryFinger < 0 || !s.pointers[static_cast<size_t>(s.primaryFinger)].s.held))
+                        s.primaryFinger = e.code;
+                } else {
+                    p.s.Release(frame);
+                }
+                if (e.code == 0) {
+                    if (down) s.mouse[0].Press(frame); else s.mouse[0].Release(frame);
+                }
+                if (e.code == 0 || e.code == s.primaryFinger) s.mousePos = e.pos;
+                if (s.tickPointer.size() < s.tickPointer.capacity())
+                    s.tickPointer.push_back({e.code, down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, e.pos});
+                break;
+            }
+            case Event::Kind::PointerMove: {
+                Pointer& p = s.pointers[static_cast<size_t>(e.code)];
+                p.pos = e.pos;
+                if (e.code == 0 || e.code == s.primaryFinger) s.mousePos = e.pos;
+                // Consecutive moves of one pointer fold into one.
+                if (!s.tickPointer.empty() && s.tickPointer.back().pointerId == e.code &&
+                    s.tickPointer.back().kind == PointerEvent::Kind::Move) {
+                    s.tickPointer.back().position = e.pos;
+                } else if (s.tickPointer.size() < s.tickPointer.capacity()) {
+                    s.tickPointer.push_back({e.code, PointerEvent::Kind::Move, e.pos});
+                }
+                break;
+            }
+            case Event::Kind::Controller: {
+                Stamp& b = s.pads[static_cast<size_t>(e.code)];
+                if (!e.down && undoesThisTick(b)) { stop = true; break; }
+                if (e.down) b.Press(frame); else b.Release(frame);
+                break;
+            }
+            case Event::Kind::Trigger: s.trigger = e.pos.x; break;
+            case Event::Kind::Wheel: s.wheel += e.pos; break;
+        }
+        if (stop) break;
+    }
+    s.queue.erase(s.queue.begin(), s.queue.begin() + static_cast<ptrdiff_t>(i));
+}
+
+void Input::Reset() {
+    State& s = S();
+    s.queue.clear();
+    s.tickPointer.clear();
+    for (auto& k : s.keys) k = {};
+    for (auto& m : s.mouse) m = {};
+    for (auto& p : s.pointers) { p.s = {}; p.used = false; }
+    for (auto& b : s.pads) b = {};
+    s.trigger = 0;
+    s.primaryFinger = -1;
+}
+
+// ---- named actions -------------------------------------------------------------------------
+
+namespace {
+
+struct Route {
+    char name[24] = {};
+    int screenHolds = 0;   // on-screen controls holding it
+    bool pressed = false;  // we pressed it in Actions
+};
+
+std::array<Route, 16>& Routes() {
+    static std::array<Route, 16> r;
+    return r;
+}
+
+Route* FindRoute(std::string_view name, bool create) {
+    for (auto& r : Routes())
+        if (r.name[0] && name == r.name) return &r;
+    if (!create || name.empty() || name.size() >= sizeof(Route::name)) return nullptr;
+    for (auto& r : Routes())
+        if (!r.name[0]) {
+            name.copy(r.name, name.size());
+            r.name[name.size()] = 0;
+            return &r;
+        }
+    return nullptr;
+}
+
+bool DevicesHold(std::string_view action) {
+    const State& s = S();
+    auto key = [&](SDL_Scancode c) { return s.keys[c].held; };
+    auto pad = [&](ControllerButton b) { return s.pads[static_cast<size_t>(b)].held; };
+    if (action == "jump")
+        return key(SDL_SCANCODE_SPACE) || key(SDL_SCANCODE_UP) || key(SDL_SCANCODE_W) || pad(ControllerButton::A);
+    if (action == "flip")
+        return key(SDL_SCANCODE_LSHIFT) || key(SDL_SCANCODE_RSHIFT) || key(SDL_SCANCODE_DOWN) ||
+               key(SDL_SCANCODE_S) || s.mouse[1].held || pad(ControllerButton::B) || s.trigger > 0.5f;
+    return false;
+}
+
+}  // namespace
+
+void ActionRouter::Hold(std::string_view action) {
+    if (Route* r = FindRoute(action, true)) ++r->screenHolds;
+}
+
+void ActionRouter::Let(std::string_view action) {
+    if (Route* r = FindRoute(action, false))
+        if (r->screenHolds > 0) --r->screenHolds;
+}
+
+void ActionRouter::Update() {
+    FindRoute("jump", true);
+    FindRoute("flip", true);
+    for (auto& r : Routes()) {
+        if (!r.name[0]) continue;
+        bool want = r.screenHolds > 0 || DevicesHold(r.name);
+        if (want && !r.pressed) Actions::Press(r.name);
+        if (!want && r.pressed) Actions::Release(r.name);
+        r.pressed = want;
+    }
+}
+
+void ActionRouter::ReleaseAll() {
+    for (auto& r : Routes()) {
+        if (r.pressed) Actions::Release(r.name);
+        r.pressed = false;
+        r.screenHolds = 0;
+    }
+}
+
+// ---- app events ----------------------------------------------------------------------------
+
+namespace {
+struct Listener {
+    int id;
+    std::function<void(bool)> focus;
+    std::function<void()> quit;
+};
+struct AppState {
+    std::vector<Listener> listeners;
+    int nextId = 1;
+    bool focused = true;
+};
+AppState& App() {
+    static AppState a;
+    return a;
+}
+void FlushPrefs() {
+    if (Prefs::Installed()) Prefs::Get().Flush();
+}
+}  // namespace
+
+int AppEvents::AddFocusListener(std::function<void(bool)> fn) {
+    App().listeners.push_back({App().nextId, std::move(fn), {}});
+    return App().nextId++;
+}
+
+int AppEvents::AddQuitListener(std::function<void()> fn) {
+    App().listeners.push_back({App().nextId, {}, std::move(fn)});
+    return App().nextId++;
+}
+
+void AppEvents::RemoveListener(int id) {
+    auto& l = App().listeners;
+    for (size_t i = 0; i < l.size(); ++i)
+        if (l[i].id == id) {
+            l.erase(l.begin() + static_cast<ptrdiff_t>(i));
+            return;
+        }
+}
+
+bool AppEvents::focused() { return App().focused; }
+
+void AppEvents::RaiseFocusChanged(bool focused) {
+    if (App().focused == focused) return;
+    App().focused = focused;
+    if (!focused) {
+        FlushPrefs();
+        // Keys held when the window went away would never see their release.
+        Input::Reset();
+        ActionRouter::ReleaseAll();
+    }
+    auto copy = App().listeners;
+    for (auto& l : copy)
+        if (l.focus) l.focus(focused);
+}
+
+void AppEvents::RaiseQuit() {
+    FlushPrefs();
+    auto copy = App().listeners;
+    for (auto& l : copy)
+        if (l.quit) l.quit();
+}
+
+}  // namespace ts

@@ -1,0 +1,34 @@
+#include "platform/render/Drawable.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace ts {
+
+namespace {
+std::vector<Drawable*>& List() {
+    static std::vector<Drawable*> v;
+    return v;
+}
+}  // namespace
+
+Drawable::~Drawable() { Drawables::Remove(this); }
+
+void Drawables::Add(Drawable* d) {
+    auto& v = List();
+    if (std::find(v.begin(), v.end(), d) == v.end()) v.push_back(d);
+}
+
+void Drawables::Remove(Drawable* d) {
+    auto& v = List();
+    auto it = std::find(v.begin(), v.end(), d);
+    if (it != v.end()) v.erase(it);
+}
+
+size_t Drawables::Count() { return List().size(); }
+
+namespace detail {
+const std::vector<Drawable*>& AllDrawables() { return List(); }
+}  // namespace detail
+
+}  // namespace ts

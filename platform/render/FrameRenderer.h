@@ -1,0 +1,91 @@
+#pragma once
+// Draws a world (cameras, sprites, drawables, canvases) through an SDL_Renderer. Internal to the
+// media layer: the presenter owns one, captures borrow it.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/capture/Capture.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/Rect.h"
+#include "platform/render/TextureCache.h"
+
+namespace ts {
+
+class World;
+class Camera;
+class Canvas;
+class SpriteRenderer;
+class RenderTexture;
+class Text;
+class Image;
+class RenderBatch;
+struct SpriteQuad;
+class Material;
+
+class FrameRenderer {
+public:
+    // Draws into `renderer`'s default target or into a canvas texture of the logical screen size.
+    FrameRenderer(SDL_Renderer* renderer, bool useCanvasTexture);
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    TextureCache& textures() { return *textures_; }
+
+    // Draws the whole frame (cameras without a target texture, then screen canvases) into the
+    // frame target. Cameras with a target texture draw into it first.
+    void DrawFrame(World& world);
+    // The frame target (the canvas texture, or nullptr when drawing straight to the renderer).
+    SDL_Texture* frameTexture() const { return canvas_; }
+    // Reads the frame target's pixels.
+    CapturedImage ReadFrame(std::string* error);
+    // Draws one camera (world and world canvases) into its target texture now.
+    bool DrawCameraToTexture(World& world, Camera& camera, RenderTexture& target, std::string* error);
+    CapturedImage ReadTexture(RenderTexture& target, std::string* error);
+    // Draws every camera that has a target texture (used headless at the end of a tick).
+    void DrawTargetCameras(World& world);
+
+    // Draw-call and sprite counts of the last DrawFrame (benchmarks, tests).
+    struct Stats {
+        int drawCalls = 0;
+        int sprites = 0;
+        int vertices = 0;
+    };
+    const Stats& stats() const { return stats_; }
+
+    static FrameRenderer* Live();  // the one that currently exists, or nullptr
+
+private:
+    struct Item {
+        int layer;
+        int order;
+        float z;
+        uint64_t seq;
+        int kind;  // 0 sprite, 1 drawable, 2 world canvas
+        void* ptr;
+    };
+    void DrawCamera(Camera& camera, int w, int h);
+    void DrawScreenCanvases();
+    void DrawCanvas(Canvas& canvas, const Affine2& canvasToPixels, float pixelsPerCanvasUnit);
+    void DrawSprite(SpriteRenderer& r);
+    void DrawImage(const Affine2& toCanvas, const Rect& rect, Image& img, float alpha, float unitPx);
+    void DrawText(const Affine2& toCanvas, const Rect& rect, Text& text, float alpha, float unitPx);
+    SDL_Texture* EnsureTarget(RenderTexture& rt);
+    void SortCameras(World& world);
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* canvas_ = nullptr;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<RenderBatch> batch_;
+    std::vector<Item> items_;
+    std::vector<Canvas*> canvases_;
+    std::vector<Camera*> cameras_;
+    Stats stats_;
+};
+
+}  // namespace ts

@@ -1,0 +1,105 @@
+#include "platform/render/RenderBatch.h"
+
+#include "platform/render/ImageAsset.h"
+#include "platform/render/SpriteGeometry.h"
+
+namespace ts {
+
+SDL_BlendMode ToSdl(BlendMode b) {
+    switch (b) {
+        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+        default: return SDL_BLENDMODE_BLEND;
+    }
+}
+
+RenderBatch::RenderBatch(SDL_Renderer* r, TextureCache& cache) : renderer_(r), cache_(cache) {
+    verts_.reserve(16384);
+    indices_.reserve(24576);
+}
+
+void RenderBatch::Begin(const Camera* camera, const Affine2& toPixels, float ppu) {
+    camera_ = camera;
+    SetTransform(toPixels, ppu);
+}
+
+void RenderBatch::SetTransform(const Affine2& toPixels, float ppu) {
+    toPixels_ = toPixels;
+    ppu_ = ppu;
+}
+
+static SDL_Color ToSdlColor(const Color& c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
+
+void RenderBatch::Push(SDL_Texture* tex, BlendMode blend, const SpriteVertex* v, int n, const int* idx, int ni) {
+    if (n <= 0 || ni <= 0) return;
+    if (tex != tex_ || blend != blend_ || verts_.size() + static_cast<size_t>(n) > 60000) {
+        Flush();
+        tex_ = tex;
+        blend_ = blend;
+    }
+    int base = static_cast<int>(verts_.size());
+    for (int i = 0; i < n; ++i) {
+        Vec2 p = toPixels_.Apply(v[i].position);
+        verts_.push_back({{p.x, p.y}, ToSdlColor(v[i].color), {v[i].uv.x, v[i].uv.y}});
+    }
+    for (int i = 0; i < ni; ++i) indices_.push_back(base + idx[i]);
+}
+
+void RenderBatch::Flush() {
+    if (indices_.empty()) return;
+    if (tex_) SDL_SetTextureBlendMode(tex_, ToSdl(blend_));
+    else SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend_));
+    SDL_RenderGeometry(renderer_, tex_, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    ++drawCalls;
+    vertexTotal += static_cast<int>(verts_.size());
+    verts_.clear();
+    indices_.clear();
+}
+
+void RenderBatch::SetClip(const SDL_Rect* r) {
+    Flush();
+    SDL_RenderSetClipRect(renderer_, r);
+}
+
+const TexInfo* RenderBatch::Texture(const SpriteRef& s, float pixelHeight, TexVariant v, int param) {
+    if (!s.asset()) return nullptr;
+    return cache_.Get(*s.asset(), pixelHeight, v, param);
+}
+
+void RenderBatch::Quad(const SpriteRef& sprite, Vec2 center, Vec2 size, float rotationDeg, Color color, BlendMode blend) {
+    SpriteQuad q;
+    q.toWorld = Affine2::TRS(center, rotationDeg, {1, 1});
+    q.size = size;
+    q.color = color;
+    SDL_Texture* tex = nullptr;
+    if (sprite) {
+        const TexInfo* t = Texture(sprite, std::fabs(size.y) * ppu_);
+        if (!t) return;
+        tex = t->texture;
+    }
+    SpriteVertex v[kMaxSpriteVertices];
+    int idx[kMaxSpriteIndices];
+    int ni = 0;
+    int n = BuildSpriteQuad(q, v, idx, &ni);
+    Push(tex, blend, v, n, idx, ni);
+}
+
+void RenderBatch::Triangles(const SpriteRef& sprite, const SpriteVertex* vertices, int vertexCount, const int* indices,
+                            int indexCount, BlendMode blend) {
+    SDL_Texture* tex = nullptr;
+    if (sprite) {
+        // Size the raster by the triangles' height on screen.
+        float lo = 1e30f, hi = -1e30f;
+        for (int i = 0; i < vertexCount; ++i) {
+            lo = std::min(lo, vertices[i].position.y);
+            hi = std::max(hi, vertices[i].position.y);
+        }
+        const TexInfo* t = Texture(sprite, (hi - lo) * ppu_);
+        if (!t) return;
+        tex = t->texture;
+    }
+    Push(tex, blend, vertices, vertexCount, indices, indexCount);
+}
+
+}  // namespace ts

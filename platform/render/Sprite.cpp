@@ -1,0 +1,191 @@
+#include "platform/render/Sprite.h"
+
+#include <SDL_image.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "platform/core/World.h"
+#include "platform/render/ImageAsset.h"
+
+namespace ts {
+
+namespace {
+
+struct Library {
+    std::filesystem::path contentDir;
+    std::map<std::string, const ImageAsset*, std::less<>> byName;
+};
+
+std::vector<std::unique_ptr<ImageAsset>>& Assets() {
+    static std::vector<std::unique_ptr<ImageAsset>> a;
+    return a;
+}
+
+std::vector<std::unique_ptr<Library>>& Libraries() {
+    static std::vector<std::unique_ptr<Library>> l;
+    return l;
+}
+
+Library& LibraryFor(const std::filesystem::path& contentDir) {
+    static Library* last = nullptr;
+    if (last && last->contentDir == contentDir) return *last;
+    for (auto& l : Libraries())
+        if (l->contentDir == contentDir) return *(last = l.get());
+    Libraries().push_back(std::make_unique<Library>());
+    Libraries().back()->contentDir = contentDir;
+    return *(last = Libraries().back().get());
+}
+
+bool HasExtension(std::string_view name) {
+    size_t slash = name.rfind('/');
+    size_t dot = name.rfind('.');
+    return dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
+}
+
+bool SafeArtPath(std::string_view p) {
+    if (p.empty() || p[0] == '/' || p.find("..") != std::string_view::npos || p.find('\\') != std::string_view::npos)
+        return false;
+    return true;
+}
+
+bool ReadFile(const std::filesystem::path& f, std::string& out) {
+    std::ifstream in(f, std::ios::binary);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+std::unique_ptr<ImageAsset> Decode(const std::filesystem::path& file, std::string* error) {
+    auto a = std::make_unique<ImageAsset>();
+    a->file = file;
+    std::string bytes;
+    if (!ReadFile(file, bytes)) {
+        if (error) *error = "cannot open image " + file.string();
+        return nullptr;
+    }
+    std::string ext = file.extension().string();
+    for (auto& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (ext == ".svg") {
+        a->vector = true;
+        SDL_Surface* s = IMG_LoadSVG_RW(rw);
+        SDL_RWclose(rw);
+        if (!s || s->w <= 0 || s->h <= 0) {
+            if (s) SDL_FreeSurface(s);
+            if (error) *error = "broken SVG image " + file.string() + " (" + SDL_GetError() + ")";
+            return nullptr;
+        }
+        a->width = s->w;
+        a->height = s->h;
+        SDL_FreeSurface(s);
+        a->svgText = std::move(bytes);
+    } else {
+        SDL_Surface* s = IMG_Load_RW(rw, 1);
+        if (!s) {
+            if (error) *error = "broken image " + file.string() + " (" + IMG_GetError() + ")";
+            return nullptr;
+        }
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+        if (!rgba) {
+            if (error) *error = "cannot convert image " + file.string();
+            return nullptr;
+        }
+        a->surface = rgba;
+        a->width = rgba->w;
+        a->height = rgba->h;
+    }
+    return a;
+}
+
+}  // namespace
+
+SDL_Surface* ImageAsset::Rasterise(int pixelHeight) const {
+    if (!vector) {
+        if (!surface) return nullptr;
+        return SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    }
+    if (pixelHeight < 1) pixelHeight = 1;
+    int pixelWidth = std::max(1, static_cast<int>(static_cast<double>(width) * pixelHeight / height + 0.5));
+    SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, pixelWidth, pixelHeight);
+    SDL_RWclose(rw);
+    if (!s) return nullptr;
+    if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+        s = c;
+    }
+    return s;
+}
+
+const std::string& SpriteRef::path() const {
+    static const std::string none;
+    return asset_ ? asset_->name : none;
+}
+
+Vec2 SpriteRef::pixelSize() const {
+    return asset_ ? Vec2{static_cast<float>(asset_->width), static_cast<float>(asset_->height)} : Vec2{};
+}
+
+bool SpriteRef::isVector() const { return asset_ && asset_->vector; }
+
+SpriteRef SpriteRef::Load(const std::filesystem::path& contentDir, std::string_view name, std::string* error) {
+    Library& lib = LibraryFor(contentDir);
+    auto it = lib.byName.find(name);
+    if (it != lib.byName.end()) return SpriteRef(it->second);
+    if (!SafeArtPath(name)) {
+        if (error) *error = "bad image path \"" + std::string(name) + "\" (a path under content/art)";
+        return {};
+    }
+    std::filesystem::path art = contentDir / "art";
+    std::vector<std::filesystem::path> candidates;
+    if (HasExtension(name)) {
+        candidates.push_back(art / std::string(name));
+    } else {
+        candidates.push_back(art / (std::string(name) + ".svg"));
+        candidates.push_back(art / (std::string(name) + ".png"));
+    }
+    std::error_code ec;
+    for (auto& file : candidates) {
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        // The same file under another name shares the decoded asset.
+        auto canon = std::filesystem::weakly_canonical(file, ec);
+        for (auto& a : Assets())
+            if (a->file == canon) {
+                lib.byName.emplace(std::string(name), a.get());
+                return SpriteRef(a.get());
+            }
+        auto a = Decode(canon, error);
+        if (!a) return {};
+        a->name = std::string(name);
+        a->id = static_cast<uint32_t>(Assets().size() + 1);
+        Assets().push_back(std::move(a));
+        lib.byName.emplace(std::string(name), Assets().back().get());
+        return SpriteRef(Assets().back().get());
+    }
+    if (error) *error = "no image " + candidates.front().string() + (HasExtension(name) ? "" : " (nor .png)");
+    return {};
+}
+
+SpriteRef SpriteRef::Load(World& world, std::string_view name, std::string* error) {
+    return Load(world.contentDir(), name, error);
+}
+
+void FieldCodec<SpriteRef>::Read(const nlohmann::json& v, SpriteRef& out, LoadContext& ctx) {
+    if (v.is_null()) { out = {}; return; }
+    if (!v.is_string()) ctx.Fail(std::string("expected a sprite path under content/art, got ") + codec::JsonTypeName(v));
+    std::string name = v.get<std::string>();
+    if (name.empty()) { out = {}; return; }
+    std::string err;
+    out = SpriteRef::Load(ctx.world(), name, &err);
+    if (!out) ctx.Fail(err);
+}
+
+}  // namespace ts

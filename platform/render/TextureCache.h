@@ -1,0 +1,51 @@
+#pragma once
+// GPU textures of the art, per renderer: each image rasterised at the sizes the screen asks
+// for (vector art in steps of about 1.41x, so a zoom re-rasterises rarely), and the variants
+// materials need (a white silhouette for flat colour, pre-blurred copies, inner-glow masks).
+// Entries stay until the renderer goes.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace ts {
+
+struct ImageAsset;
+
+struct TexInfo {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;   // texture pixels
+    float padX = 0, padY = 0;    // transparent margin on each side, as a fraction of the image
+};
+
+enum class TexVariant : uint8_t { Plain, Silhouette, Glow };
+
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* r) : renderer_(r) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The image for an on-screen height of `pixelHeight`. blurPx / glowPx are in the returned
+    // texture's pixels at that size: BlurPixels() gives them for a blur amount.
+    const TexInfo* Get(const ImageAsset& a, float pixelHeight, TexVariant v = TexVariant::Plain, int blurPx = 0);
+    // The raster height Get would use for an on-screen height.
+    static int BucketHeight(const ImageAsset& a, float pixelHeight);
+    size_t size() const { return entries_.size(); }
+    int rasterisations() const { return rasterisations_; }
+
+    // Pure pixel work on RGBA32 surfaces (used by the variants; tests call them too).
+    static void BoxBlur(SDL_Surface* s, int radius);  // premultiplied, three passes
+    static SDL_Surface* Pad(SDL_Surface* s, int margin);  // a copy with a transparent margin
+    static void ToSilhouette(SDL_Surface* s);
+    static void ToGlowMask(SDL_Surface* s, int radius);
+
+private:
+    SDL_Renderer* renderer_;
+    std::unordered_map<uint64_t, TexInfo> entries_;
+    int rasterisations_ = 0;
+};
+
+}  // namespace ts

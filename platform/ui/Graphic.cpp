@@ -1,0 +1,140 @@
+#include "platform/ui/Graphic.h"
+
+#include <cstdio>
+
+#include "platform/core/Entity.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/ui/EnumCodecs.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextCache.h"
+
+namespace ts {
+
+RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+
+// ---- Image ---------------------------------------------------------------------------------
+
+void Image::Describe(Describer<Image>& d) {
+    Graphic::Describe(d);
+    d.Field("sprite", &Image::sprite);
+    d.Field("imageType", &Image::imageType);
+    d.Field("fillMethod", &Image::fillMethod);
+    d.Field("fillOrigin", &Image::fillOrigin);
+    d.Field("fillClockwise", &Image::fillClockwise);
+    d.Field("fillAmount", &Image::fillAmount);
+    d.Field("preserveAspect", &Image::preserveAspect);
+    d.Field("border", &Image::border);
+    d.Field("borderScale", &Image::borderScale);
+    d.Method("SetFillAmount", &Image::SetFillAmount);
+}
+
+std::string_view Image::GetSpriteName() const { return sprite.path(); }
+
+void Image::SetSpriteName(std::string_view name) {
+    if (name == sprite.path()) return;
+    if (name.empty()) { sprite = {}; return; }
+    std::string err;
+    SpriteRef s = SpriteRef::Load(world(), name, &err);
+    if (!s) {
+        Log::Warning(entity().Path() + ": Image: " + err);
+        return;
+    }
+    sprite = s;
+}
+
+// ---- Text ----------------------------------------------------------------------------------
+
+namespace {
+uint64_t g_rasterCount = 0;
+}
+
+struct TextField {
+    // "text" is authored through SetText so the dirty flag and the cache stay right.
+    static void Describe(Describer<Text>& d);
+};
+
+void Text::Cache::Release() {
+    if (rendererGeneration == LiveRendererGeneration()) {
+        if (fill) SDL_DestroyTexture(fill);
+        if (outline) SDL_DestroyTexture(outline);
+    }
+    fill = outline = nullptr;
+    w = h = ow = oh = 0;
+}
+
+Text::Text() { text_.reserve(16); }
+
+Text::~Text() {
+    if (cache_) {
+        cache_->Release();
+        delete cache_;
+    }
+}
+
+void Text::Describe(Describer<Text>& d) {
+    Graphic::Describe(d);
+    TextField::Describe(d);
+    d.Field("font", &Text::font);
+    d.Field("fontSize", &Text::fontSize);
+    d.Field("alignment", &Text::alignment);
+    d.Field("wrap", &Text::wrap);
+    d.Field("outlineWidth", &Text::outlineWidth);
+    d.Field("outlineColor", &Text::outlineColor);
+    d.Field("shadowOffset", &Text::shadowOffset);
+    d.Field("shadowColor", &Text::shadowColor);
+    d.Method("SetText", &Text::SetText);
+}
+
+void TextField::Describe(Describer<Text>& d) { d.Field("text", &Text::text_); }
+
+void Text::SetText(std::string_view s) {
+    if (s == text_) return;
+    text_.assign(s.data(), s.size());
+    dirty_ = true;
+}
+
+void Text::SetNumber(long long n) {
+    char buf[24];
+    int len = std::snprintf(buf, sizeof(buf), "%lld", n);
+    SetText(std::string_view(buf, static_cast<size_t>(len > 0 ? len : 0)));
+}
+
+void Text::SetNumber(double v, int decimals) {
+    char buf[48];
+    if (decimals < 0) decimals = 0;
+    if (decimals > 9) decimals = 9;
+    int len = std::snprintf(buf, sizeof(buf), "%.*f", decimals, v);
+    SetText(std::string_view(buf, static_cast<size_t>(len > 0 ? len : 0)));
+}
+
+void Text::SetFontSize(int px) {
+    if (px == fontSize) return;
+    fontSize = px;
+    dirty_ = true;
+}
+
+void Text::SetOutline(int width, Color c) {
+    outlineColor = c;
+    if (width == outlineWidth) return;
+    outlineWidth = width;
+    dirty_ = true;
+}
+
+uint64_t Text::RasterCount() { return g_rasterCount; }
+
+Vec2 Text::renderedSize() const {
+    return cache_ ? Vec2{static_cast<float>(cache_->w), static_cast<float>(cache_->h)} : Vec2{};
+}
+
+Text::Cache& Text::EnsureCache() {
+    if (!cache_) cache_ = new Cache();
+    return *cache_;
+}
+
+void Text::MarkRasterised() {
+    ++g_rasterCount;
+    dirty_ = false;
+}
+
+}  // namespace ts

@@ -1,0 +1,23 @@
+#pragma once
+// The rasterised form of a Text (internal to the media layer).
+
+#include <SDL.h>
+
+namespace ts {
+
+struct Text::Cache {
+    SDL_Texture* fill = nullptr;      // white glyphs; tinted by the colour when drawn
+    SDL_Texture* outline = nullptr;   // white outline glyphs, 2 x outline pixels larger
+    int w = 0, h = 0;                 // fill texture pixels
+    int ow = 0, oh = 0;
+    int outlinePx = 0;
+    int pixelSize = 0;                // the font pixel size it was rasterised at
+    int wrapWidth = 0;
+    uint32_t rendererGeneration = 0;  // textures belong to this renderer
+    void Release();
+};
+
+// The generation of the live renderer (textures of older ones are gone with them).
+uint32_t LiveRendererGeneration();
+
+}  // namespace ts
