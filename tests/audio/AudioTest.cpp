@@ -88,11 +88,12 @@ TEST_F(AudioTest, DecibelsOfAGroupSetTheVolumeOfEachOfItsChannels) {
     struct Case {
         float dB;
         float gain;
-    } cases[] = {{0, 1}, {-6.0206f, 0.5f}, {-20, 0.1f}, {-40, 0.01f}, {-79, 0.000112f}, {-80, 0}, {-inf, 0}, {6, 1}};
+    } cases[] = {{0, 1}, {-6.0206f, 0.5f}, {-20, 0.1f}, {-40, 0.01f}, {-79, 1.122e-4f}, {-80, 0}, {-inf, 0}, {6, 1.9953f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dB);
         EXPECT_TRUE(mixer->SetFloat("sfxVolume", c.dB));
-        EXPECT_NEAR(AudioMixer::DbToGain(c.dB), c.dB > 0 ? 1.9953f : c.gain, 1e-4f);
+        if (c.gain == 0) EXPECT_EQ(AudioMixer::DbToGain(c.dB), 0.0f) << "silence";
+        else EXPECT_NEAR(AudioMixer::DbToGain(c.dB), c.gain, c.gain * 1e-3f);
         // Applied at once to the playing channel, and only to that group's channels.
         EXPECT_EQ(AudioDevice::ChannelVolume(sfx->channel()), Expected(c.gain));
         EXPECT_EQ(AudioDevice::ChannelVolume(music->channel()), 128);
