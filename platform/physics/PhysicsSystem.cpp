@@ -56,7 +56,21 @@ PhysicsSystem::Impl* PhysicsImpl() { return g_current ? &g_current->impl() : nul
 
 // ---- system --------------------------------------------------------------------------------
 
-PhysicsSystem::PhysicsSystem(World& world) : impl_(std::make_unique<Impl>(world)) { g_current = this; }
+PhysicsSystem::PhysicsSystem(World& world) : impl_(std::make_unique<Impl>(world)) {
+    g_current = this;
+    // Installed into a world that already has live components: take them in.
+    std::vector<RigidBody*> rbs;
+    world.FindComponents<RigidBody>(rbs);
+    for (RigidBody* rb : rbs)
+        if (rb->IsActiveAndEnabled()) {
+            if (rb->serial_ == 0) rb->serial_ = NextPhysicsSerial();
+            impl_->QueueBody(rb);
+        }
+    std::vector<Collider*> cols;
+    world.FindComponents<Collider>(cols);
+    for (Collider* c : cols)
+        if (c->IsActiveAndEnabled()) impl_->QueueCollider(c);
+}
 
 PhysicsSystem::~PhysicsSystem() {
     if (g_current == this) g_current = nullptr;

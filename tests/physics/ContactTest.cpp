@@ -131,11 +131,18 @@ TEST_F(ContactTest, LeavingTheSimulationWhileTouchingEndsTheContactAtOnce) {
     }
 }
 
-// Deactivates the first thing it touches, from inside the event.
+// Does something drastic to the first thing it touches, from inside the event.
 class Zapper : public Component {
     TS_COMPONENT(Zapper)
 public:
-    void OnCollisionEnter(const Collision& c) override { c.other->SetActive(false); }
+    enum class Act { DeactivateOther, DestroyOtherNow, DestroySelfNow } act = Act::DeactivateOther;
+    void OnCollisionEnter(const Collision& c) override {
+        switch (act) {
+            case Act::DeactivateOther: c.other->SetActive(false); break;
+            case Act::DestroyOtherNow: world().DestroyImmediate(c.other); break;
+            case Act::DestroySelfNow: world().DestroyImmediate(&entity()); break;
+        }
+    }
     static void Describe(Describer<Zapper>&) {}
 };
 const bool kZapperRegistered = (Registry::Get().Add<Zapper>("Zapper"), true);
@@ -159,6 +166,44 @@ TEST_F(ContactTest, EventsGoOutInColliderCreationOrderAndSurviveHooksThatDeactiv
     EXPECT_EQ(cRec->Count("exit"), 0);
     Seconds(1);
     EXPECT_LT(a->position().y, -1.0f) << "the ground is gone for everyone";
+}
+
+TEST_F(ContactTest, HooksThatDestroyAPartyOutrightLeaveTheRestConsistent) {
+    for (Zapper::Act act : {Zapper::Act::DestroyOtherNow, Zapper::Act::DestroySelfNow}) {
+        SCOPED_TRACE(static_cast<int>(act));
+        Entity* ground = Ground();
+        auto* groundRec = ground->AddComponent<Recorder>();
+        Entity* a = Crate("A", {-3, 0.5f});
+        Entity* b = Crate("B", {0, 0.5f});
+        Entity* c = Crate("C", {3, 0.5f});
+        b->AddComponent<Zapper>()->act = act;
+        auto* aRec = a->AddComponent<Recorder>();
+        auto* cRec = c->AddComponent<Recorder>();
+        Steps(3);
+        if (act == Zapper::Act::DestroyOtherNow) {
+            // The ground went in the middle of its own Enter events: A heard it arrive and go,
+            // C never heard of it.
+            EXPECT_EQ(aRec->Count("enter"), 1);
+            EXPECT_EQ(aRec->Count("exit"), 1);
+            EXPECT_EQ(cRec->Count("enter"), 0);
+            Seconds(1);
+            EXPECT_LT(c->position().y, -1.0f);
+            w().DestroyImmediate(a);
+            w().DestroyImmediate(b);
+            w().DestroyImmediate(c);
+        } else {
+            // B went; the ground heard B's exit and carries on with A and C.
+            EXPECT_EQ(groundRec->Count("exit"), 1);
+            EXPECT_EQ(groundRec->Count("enter"), 3);
+            EXPECT_EQ(cRec->Count("enter"), 1);
+            EXPECT_EQ(cRec->Count("stay"), 2);
+            w().DestroyImmediate(ground);
+            w().DestroyImmediate(a);
+            w().DestroyImmediate(c);
+        }
+        EXPECT_EQ(sys().BodyCount(), 0);
+        EXPECT_EQ(sys().TouchingPairCount(), 0);
+    }
 }
 
 TEST_F(ContactTest, CollisionMatrixKeepsIgnoredLayersApart) {
