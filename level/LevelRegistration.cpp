@@ -1,10 +1,12 @@
 #include "level/GameManager.h"
 #include "level/PanelNavigator.h"
+#include "level/TextMirror.h"
 #include "platform/core/Reflect.h"
 
 namespace ts {
 void RegisterLevelComponents() {
     Registry::Get().Add<GameManager>("GameManager");
     Registry::Get().Add<PanelNavigator>("PanelNavigator");
+    Registry::Get().Add<TextMirror>("TextMirror");
 }
 }  // namespace ts
