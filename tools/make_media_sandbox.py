@@ -50,7 +50,20 @@ def on_ground(h, pivot_bottom=True):
 
 samples.append(ent("Tree (sway)", [-7.5, GROUND_TOP - 0.08, 5], [
     sprite(S + "tree.svg", "Props", 0, size=[2.7, 0], pivot=[0.5, 0], material="TreeSway")]))
-samples.append(ent("Tank (default)", [-4.75, GROUND_TOP + 0.02, 0], [], children=[
+# The default tank idles and hops on its own: an Animator whose idle clip hands over to the hop
+# after three cycles, and back when the hop ends.
+tank_animator = {"type": "Animator", "defaultClip": "Idle",
+    "clips": [
+        {"name": "Idle", "loop": True, "length": 0.6,
+         "curves": [{"path": "Body", "property": "scaleY", "interpolation": "smooth",
+                     "keys": [[0, 1], [0.3, 0.96], [0.6, 1]]}]},
+        {"name": "Hop", "length": 0.8,
+         "curves": [{"path": "Body", "property": "y", "interpolation": "smooth", "keys": [[0, 0], [0.4, 1.2], [0.8, 0]]},
+                    {"path": "Body", "property": "rotation", "keys": [[0, 0], [0.25, 9], [0.6, -5], [0.8, 0]]},
+                    {"path": "Shadow", "property": "scale", "interpolation": "smooth", "keys": [[0, 1], [0.4, 0.6], [0.8, 1]]}]}],
+    "transitions": [{"from": "Idle", "to": "Hop", "onEnd": True, "exitTime": 3},
+                    {"from": "Hop", "to": "Idle", "onEnd": True}]}
+samples.append(ent("Tank (default)", [-4.75, GROUND_TOP + 0.02, 0], [tank_animator], children=[
     ent("Shadow", [0, 0.02, 0], [sprite(S + "shadow.svg", "Props", 0, size=[2.4, 0.42])]),
     ent("Body", [0, 0, 0], [sprite(S + "tank.svg", "Vehicle", 0, size=[2.4, 0], pivot=[0.5, 0])],
         ),
@@ -85,8 +98,6 @@ samples.append(ent("Placeholder_Particles", [1.85, GROUND_TOP + 2.2, 0], [
      "colorOverLifetime": ["#ffffffff", "#ffffff00"], "sprite": S + "spark.svg",
      "sortingLayer": "Effects", "orderInLayer": 0, "additive": True, "seed": 7}],
     comment="sparks from the audio/anim layer's ParticleEffect"))
-samples.append(ent("Placeholder_Animator", [-4.75, GROUND_TOP + 3.0, 0], [],
-    comment="reserved for an Animator sample (a clip driving the tank); the caption names it"))
 world.extend(samples)
 
 # Captions on a world canvas along the ground.
