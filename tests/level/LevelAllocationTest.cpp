@@ -1,0 +1,66 @@
+// Steady-state play allocates nothing: the level controller's frame tick with a moving vehicle,
+// changing HUD figures, speed mode and a combo; and the whole "Level1" scene in the runtime.
+
+#include <gtest/gtest.h>
+
+#include "app/Runtime.h"
+#include "level/GameManager.h"
+#include "tests/level/LevelFixture.h"
+
+namespace ts::test {
+unsigned long long AllocationCount();
+namespace {
+
+class LevelAllocationTest : public LevelFixture {};
+
+TEST_F(LevelAllocationTest, TheLevelControllersFrameTickAllocatesNothing) {
+    Profile(1, 100000, 0);
+    Load("Level1");
+    gm->AddCombo();
+    gm->AddCombo();
+    float x = 0;
+    auto drive = [&](int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            x += 0.13f;  // every figure on the HUD changes every tick
+            DriveTo(x);
+            VehicleController::currentFuelValue -= 0.001f;
+            Tick();
+        }
+    };
+    drive(300);  // warm up: labels, first layouts, the combo title
+    const unsigned long long before = AllocationCount();
+    drive(600);
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    EXPECT_GT(gm->currentDisplacement, 100);
+}
+
+TEST_F(LevelAllocationTest, LevelOneRunsWithoutAllocatingOnceUnderWay) {
+    // The README profile, in memory.
+    store.SetInt("GameInstance", 1);
+    store.SetInt("ActiveProfile", 1);
+    store.SetInt("P1VehicleType", 2);
+    store.SetString("P1Slot1", "HandSawSingle");
+    store.SetString("P1Slot2", "EngineLevel1");
+    store.SetString("P1Slot3", "NULL");
+    store.SetString("P1Slot4", "MediumTank");
+    store.SetString("P1Slot5", "NULL");
+    store.SetInt("P1FuelValue", 100);
+    store.SetInt("P1HPValue", 120);
+    store.SetInt("LevelDestination", 100000);
+    RuntimeConfig rc;
+    rc.contentDir = ContentDir();
+    rc.dataDir = dir.path();
+    rc.headless = true;
+    Runtime rt(rc);
+    rt.world().LoadScene("Level1");
+    rt.world().RunFrames(600);
+    const unsigned long long before = AllocationCount();
+    rt.world().RunFrames(300);
+    const unsigned long long made = AllocationCount() - before;
+    ASSERT_NE(GameManager::current, nullptr);
+    EXPECT_GT(GameManager::current->currentDisplacement, 20);
+    EXPECT_EQ(made, 0u) << "allocations in 300 ticks of Level1";
+}
+
+}  // namespace
+}  // namespace ts::test
