@@ -120,24 +120,24 @@ void VehicleAutopilot::OnGround(World& w, VehicleController& v) {
     if (v.isJumping || v.isDisableController || sinceJump_ < 0.3f) return;
 
     const float speed = std::max(v.rb->velocity().x, 5.0f);
-    // How far ahead the jump has to start: the vehicle covers this while the jump builds up.
-    const float lead = 1.5f + speed * 0.1f;
-    const float look = lead + speed * 0.5f;
+    // How far ahead a jump has to start to clear what it jumps: the vehicle covers this while
+    // it rises over a step or reaches the far side of a gap.
+    const float lead = 2.0f + speed * 0.2f;
+    // A jump for a flip needs clear ground over its whole flight.
+    const float flight = speed * 1.9f;
 
     bool jump = false;
     bool flatAhead = true;
+    bool hazardSeen = false;
     float prev = here;
-    for (float d = kSample; d <= look; d += kSample) {
+    for (float d = kSample; d <= flight; d += kSample) {
         float gy;
         bool hit = GroundAt(p.x + d, p.y + kProbeUp, &gy);
-        if (!hit || gy < here - kPitDepth) {  // a gap or a pit
+        bool hazard = !hit || gy < here - kPitDepth || gy - prev > kStepHeight;  // gap, pit, wall or step
+        if (hazard) {
             flatAhead = false;
-            if (d <= lead) jump = true;
-            break;
-        }
-        if (gy - prev > kStepHeight) {  // a wall or a step
-            flatAhead = false;
-            if (d <= lead) jump = true;
+            if (!hazardSeen && d <= lead) jump = true;
+            hazardSeen = true;
             break;
         }
         if (std::fabs(gy - here) > 1.0f) flatAhead = false;

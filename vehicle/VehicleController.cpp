@@ -251,7 +251,9 @@ void VehicleController::OnCollisionEnter(const Collision& c) {
 
 void VehicleController::OnTriggerEnter(Collider& other) {
     Entity& zone = other.entity();
-    if (zone.tagId() == kUntagged) return;
+    // Each of the vehicle's shapes reports the zone; once a pickup has hidden it, the reports
+    // still buffered from the same step are stale.
+    if (zone.tagId() == kUntagged || !zone.activeInHierarchy()) return;
     if (zone.CompareTag(tagCoin_)) {
         ChangeCuteFace(0.5f);
     } else if (zone.CompareTag(tagFuel_)) {
