@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "frontend/DonDestroyOnLoading.h"
 #include "frontend/SoundManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/ContentLoader.h"
@@ -87,6 +88,54 @@ TEST_F(SoundManagerTest, StoredVolumesAreAppliedInDecibelsAndSlidersOnlyChangeTh
     sound->SaveAudioSettings();
     EXPECT_FLOAT_EQ(store.GetFloat("sfxVolume"), 1.0f);
     EXPECT_FLOAT_EQ(store.GetFloat("musicVolume"), 0.0f);
+}
+
+}  // namespace
+}  // namespace ts::test
+
+namespace ts::test {
+namespace {
+
+// The menu music keeper across scene loads: one copy through menu scenes, none in a level.
+TEST(MenuMusicTest, SurvivesMenusOnceAndLeavesWhenALevelStarts) {
+    MemoryPrefStore store;
+    Prefs::Install(&store);
+    TempDir dir;
+    const char* menu = R"({"entities": [{"name": "MenuMusic", "components": [
+        {"type": "AudioSource", "playOnAwake": false, "loop": true}, {"type": "DonDestroyOnLoading"}]}]})";
+    dir.Write("content/scenes/HomeScene.json", menu);
+    dir.Write("content/scenes/Map.json", menu);
+    dir.Write("content/scenes/Level1.json", R"({"entities": []})");
+    {
+        World world(dir.path() / "content");
+        auto copies = [&] {
+            std::vector<DonDestroyOnLoading*> found;
+            world.FindComponents(found);
+            return found;
+        };
+        world.LoadScene("HomeScene");
+        world.RunFrames(2);
+        ASSERT_EQ(copies().size(), 1u);
+        DonDestroyOnLoading* first = copies()[0];
+        EXPECT_EQ(DonDestroyOnLoading::dontDestroy.get(), first);
+
+        for (const char* scene : {"Map", "HomeScene"}) {
+            world.LoadScene(scene);
+            world.RunFrames(2);
+            ASSERT_EQ(copies().size(), 1u) << scene << ": the copy in the new scene removes itself";
+            EXPECT_EQ(copies()[0], first) << scene << ": the music goes on from the first one";
+        }
+
+        world.LoadScene("Level1");
+        world.RunFrames(2);
+        EXPECT_TRUE(copies().empty());
+        EXPECT_EQ(DonDestroyOnLoading::dontDestroy.get(), nullptr);
+
+        world.LoadScene("Map");  // back in a menu: the music starts again
+        world.RunFrames(2);
+        EXPECT_EQ(copies().size(), 1u);
+    }
+    Prefs::Install(nullptr);
 }
 
 }  // namespace
