@@ -113,11 +113,11 @@ world.append(ent("Captions", [0, GROUND_TOP - 0.55, 0], [
 
 # ---- screen UI -----------------------------------------------------------------------------
 ui = []
-def button(name, label, face, pos, size, onclick, interactable=True, icon=None, fs=38):
+def button(name, label, face, pos, size, onclick, interactable=True, icon=None, fs=36):
     kids = [ent("Label", [0, 10 if not icon else 10], [rt([0, 0], [1, 1], [0, 0]), text(label, fs)])]
     if icon:
-        kids = [ent("Icon", [-size[0] / 2 + 62, 12], [rt([0.5, 0.5], [0.5, 0.5], [64, 64]), img(K + icon, preserveAspect=True)]),
-                ent("Label", [34, 10], [rt([0, 0], [1, 1], [-60, 0]), text(label, fs)])]
+        kids = [ent("Icon", [-size[0] / 2 + 52, 12], [rt([0.5, 0.5], [0.5, 0.5], [64, 64]), img(K + icon, preserveAspect=True)]),
+                ent("Label", [44, 10], [rt([0, 0], [1, 1], [-60, 0]), text(label, fs)])]
     b = {"type": "Button", "onClick": onclick}
     if not interactable: b["interactable"] = False
     return ent(name, pos, [rt([0.5, 1], [0.5, 1], size, [0.5, 1]),
@@ -225,3 +225,24 @@ def dump(v, ind=0):
 
 import os
 open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "scenes", "MediaSandbox.json"), "w").write(dump(root) + "\n")
+
+# The golden-image fixture of tests/render: the same picture without anything that moves by
+# itself (no driver, tween or particles), the moving materials frozen, as one entity tree.
+import copy
+def strip(e):
+    e = copy.deepcopy(e)
+    comps = [c for c in e.get("components", []) if c["type"] not in ("TweenPreset", "ParticleEffect", "MediaSandboxDriver")]
+    for c in comps:
+        for k in ("onClick", "onValueChanged"):
+            if k in c: c[k] = []
+        if c.get("material") == "TreeSway":
+            c["material"] = {"floats": {"_WorldGrassUV_WindDirection_1": 0.05}}
+    if "components" in e:
+        e["components"] = comps
+    if "children" in e:
+        e["children"] = [strip(x) for x in e["children"] if not x["name"].startswith("Placeholder")]
+    return e
+golden_world = strip(ent("World", None, None, children=world))
+golden_ui = strip(ent("UI", None, [{"type": "Canvas", "referenceResolution": [1920, 1080], "sortingOrder": 0}], children=ui))
+golden = {"name": "Golden", "comment": "written by tools/make_media_sandbox.py", "children": [golden_world, golden_ui]}
+open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "render", "fixtures", "golden.json"), "w").write(dump(golden) + "\n")

@@ -359,6 +359,7 @@ void ActionRouter::Update() {
     FindRoute("flip", true);
     for (auto& r : Routes()) {
         if (!r.name[0]) continue;
+        if (r.pressed && !Actions::Held(r.name)) r.pressed = false;  // released by someone else
         bool want = r.screenHolds > 0 || DevicesHold(r.name);
         if (want && !r.pressed) Actions::Press(r.name);
         if (!want && r.pressed) Actions::Release(r.name);

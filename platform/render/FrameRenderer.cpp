@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/Entity.h"
+#include "platform/render/SmallSort.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -132,7 +133,7 @@ void FrameRenderer::SortCameras(World&) {
     cameras_.clear();
     for (Camera* c : MediaSystem::Cameras())
         if (c && c->IsActiveAndEnabled()) cameras_.push_back(c);
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    StableSortSmall(cameras_, [](Camera* a, Camera* b) { return a->depth < b->depth; });
 }
 
 SDL_Texture* FrameRenderer::EnsureTarget(RenderTexture& rt) {
@@ -268,8 +269,7 @@ void FrameRenderer::DrawScreenCanvases() {
     canvases_.clear();
     for (Canvas* c : Canvas::All())
         if (c->IsActiveAndEnabled() && c->renderMode == CanvasRenderMode::Screen) canvases_.push_back(c);
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    StableSortSmall(canvases_, [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     batch_->Begin(nullptr, {}, 1);
     for (Canvas* c : canvases_) {
         float s = c->scaleFactor();
@@ -450,8 +450,10 @@ void FrameRenderer::DrawText(const Affine2& toCanvas, const Rect& rect, Text& te
     const int outlinePx = text.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale))) : 0;
     const int wrapPx = text.wrap ? std::max(1, static_cast<int>(rect.width() * scale)) : 0;
     Text::Cache& cache = text.EnsureCache();
-    bool stale = text.dirty() || cache.pixelSize != px || cache.outlinePx != outlinePx || cache.wrapWidth != wrapPx ||
-                 cache.rendererGeneration != g_generation || !cache.fill;
+    // Changed and changed back before a frame is no change.
+    bool stale = (text.dirty() && text.text() != cache.rendered) || cache.pixelSize != px || cache.outlinePx != outlinePx ||
+                 cache.wrapWidth != wrapPx || cache.rendererGeneration != g_generation || !cache.fill;
+    if (!stale) text.MarkClean();
     if (stale) {
         cache.Release();
         cache.pixelSize = px;
@@ -479,6 +481,7 @@ void FrameRenderer::DrawText(const Affine2& toCanvas, const Rect& rect, Text& te
         };
         cache.fill = render(Fonts::Get(text.font, px), &cache.w, &cache.h);
         if (outlinePx > 0) cache.outline = render(Fonts::Get(text.font, px, outlinePx), &cache.ow, &cache.oh);
+        cache.rendered = text.text();
         text.MarkRasterised();
         if (!cache.fill) return;
     }

@@ -115,6 +115,7 @@ public:
     Cache& EnsureCache();
     bool dirty() const { return dirty_; }
     void MarkRasterised();
+    void MarkClean() { dirty_ = false; }
 
 private:
     friend struct TextField;

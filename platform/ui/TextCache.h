@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 namespace ts {
 
 struct Text::Cache {
@@ -14,6 +16,7 @@ struct Text::Cache {
     int pixelSize = 0;                // the font pixel size it was rasterised at
     int wrapWidth = 0;
     uint32_t rendererGeneration = 0;  // textures belong to this renderer
+    std::string rendered;             // the string the textures show
     void Release();
 };
 

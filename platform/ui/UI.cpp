@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/core/Entity.h"
+#include "platform/render/SmallSort.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
@@ -26,7 +27,7 @@ void SortedScreenCanvases(std::vector<Canvas*>& out) {
     out.clear();
     for (Canvas* c : Canvas::All())
         if (c->IsActiveAndEnabled() && c->renderMode == CanvasRenderMode::Screen) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    StableSortSmall(out, [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
 }
 
 std::vector<Canvas*>& Scratch() {
@@ -217,14 +218,18 @@ void ProcessEvents(World& world) {
             if (const Canvas::Node* h = Hit(Input::mousePosition()))
                 if (ScrollView* sv = UpChain<ScrollView>(h->entity)) sv->Scroll(wheel);
     }
-    // Taps from code release on the tick after.
-    const uint64_t frame = world.time().frameCount;
+    // Taps from code hold for one tick: armed in the tick whose actions see the press, released
+    // at the start of the next.
     const auto& sels = Selectable::All();
     for (size_t i = 0; i < sels.size(); ++i) {
         Selectable* s = sels[i];
-        if (auto* ab = dynamic_cast<ActionButton*>(s); ab && ab->tapPending_ && ab->tapFrame_ < frame) {
-            ab->tapPending_ = false;
-            ab->OnPointerUp({}, true);
+        if (auto* ab = dynamic_cast<ActionButton*>(s); ab && ab->tapPending_) {
+            if (ab->tapArmed_) {
+                ab->tapPending_ = false;
+                ab->OnPointerUp({}, true);
+            } else {
+                ab->tapArmed_ = true;
+            }
         }
         s->UpdateTransition(dt);
     }

@@ -82,10 +82,13 @@ void Selectable::UpdateTransition(float dt, bool instant) {
                                    : colors.normalColor;
     want = {want.r * colors.colorMultiplier, want.g * colors.colorMultiplier, want.b * colors.colorMultiplier, want.a};
     float wantScale = pressed_ && IsInteractable() ? pressScale : 1.0f;
-    float t = instant || colors.fadeDuration <= 0 ? 1.0f : mathf::Clamp01(dt / colors.fadeDuration);
-    g->transitionTint = Color::Lerp(g->transitionTint, want, t);
-    float ts = instant ? 1.0f : mathf::Clamp01(dt / 0.06f);
-    g->transitionScale += (wantScale - g->transitionScale) * ts;
+    // Linear fades: every channel crosses its whole range in fadeDuration; the squash in 60 ms.
+    float step = instant || colors.fadeDuration <= 0 ? 2.0f : dt / colors.fadeDuration;
+    Color& c = g->transitionTint;
+    c = {mathf::MoveTowards(c.r, want.r, step), mathf::MoveTowards(c.g, want.g, step),
+         mathf::MoveTowards(c.b, want.b, step), mathf::MoveTowards(c.a, want.a, step)};
+    float squash = instant ? 2.0f : dt / 0.06f * std::max(0.05f, std::fabs(1 - pressScale));
+    g->transitionScale = mathf::MoveTowards(g->transitionScale, wantScale, squash);
 }
 
 // ---- Button ----------------------------------------------------------------------------------
@@ -582,7 +585,7 @@ void ActionButton::Tap() {
     OnPointerDown({});
     if (held_) {
         tapPending_ = true;
-        tapFrame_ = World::CurrentOrNull() ? World::CurrentOrNull()->time().frameCount : 0;
+        tapArmed_ = false;
     }
 }
 

@@ -214,7 +214,7 @@ public:
     static void Describe(Describer<ActionButton>& d);
 
     bool tapPending_ = false;
-    uint64_t tapFrame_ = 0;
+    bool tapArmed_ = false;  // the tap's tick has begun: release at the next
     bool held_ = false;
 };
 
