@@ -24,6 +24,9 @@
 #include "vehicle/LoadPlayer.h"
 #include "vehicle/VehicleController.h"
 #include "world/LevelSpawner.h"
+#if __has_include("bosses/BossHealth.h")
+#include "bosses/BossHealth.h"  // the boss's health arrives with the bosses; the field binds then
+#endif
 
 namespace ts {
 
