@@ -97,6 +97,32 @@ TEST_F(VehicleTest, LandingFeedbackDependsOnTheTimeInTheAir) {
     }
 }
 
+// Pushes other objects give the vehicle: a knock-back impulse towards -x from a standstill, and
+// a bounce as strong as a plain jump.
+TEST_F(VehicleTest, KnockBackAndBounce) {
+    Profile(1, 3);
+    Ground();
+    Spawn();
+    Run(1.5f);
+    const float m = vc->rb->mass();
+    vc->rb->SetVelocity({40, 3});
+    vc->CollisionForce(6400);
+    EXPECT_NEAR(vc->rb->velocity().x, -6400 / m, 1e-3f);
+    EXPECT_NEAR(vc->rb->velocity().y, 0, 1e-3f);
+    EXPECT_EQ(vc->rb->angularDrag(), 0);
+
+    Run(0.5f);
+    vc->PlayerHitEnemyHead();
+    float best = 0;
+    for (int i = 0; i < 12; ++i) {
+        world->Tick();
+        best = std::max(best, vc->rb->velocity().y);
+    }
+    const float g = std::fabs(Physics::gravity.y) * Time::kFixedDelta;
+    EXPECT_NEAR(best + g, vc->jumpForce * Time::kFixedDelta / m, 0.05f);
+    EXPECT_EQ(vc->jumpsMade(), 0);  // a bounce is not a jump: no cooldown, no face
+}
+
 // The --input script presses the same actions as keys and on-screen buttons.
 TEST_F(VehicleTest, NamedControlsJumpAndHoldTheFlip) {
     for (bool withLevel : {false, true}) {
