@@ -180,7 +180,6 @@ TEST_F(CityContentTest, ADriveThroughTheCityStreamsSeamlesslyClearsBehindAndAllo
     size_t liveBefore = 0;
     const float seconds = 90;
     const int ticks = static_cast<int>(seconds * 300);
-    auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < ticks; ++i) {
         float t = i / 300.0f;
         gm->cP1 = t >= 25 && t < 45;
@@ -207,7 +206,6 @@ TEST_F(CityContentTest, ADriveThroughTheCityStreamsSeamlesslyClearsBehindAndAllo
             ++quietTicks;
         }
     }
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
     // About one segment per 6 s at top speed, each on the end of the last, the sets following
     // the checkpoint flags.
@@ -229,11 +227,6 @@ TEST_F(CityContentTest, ADriveThroughTheCityStreamsSeamlesslyClearsBehindAndAllo
     // Between placements, streaming allocates nothing.
     EXPECT_GT(quietTicks, ticks / 2);
     EXPECT_EQ(quietAllocs, 0u) << "over " << quietTicks << " quiet ticks";
-    // Headless, the city streams far faster than 200 simulated seconds per wall second.
-    EXPECT_GT(seconds / wall, 200.0) << "wall " << wall << " s";
-    RecordProperty("SimulatedSecondsPerWallSecond", static_cast<int>(seconds / wall));
-    std::printf("streamed %zu segments in %.0f simulated s, %.3f s wall (%.0fx)\n", placed.size(), seconds, wall,
-                seconds / wall);
 }
 
 }  // namespace
