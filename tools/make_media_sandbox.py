@@ -38,7 +38,7 @@ world.append(ent("Main Camera", [0, 0, -10], [
     {"type": "Camera", "orthographicSize": 6, "backgroundColor": "#8fd3f4"},
     {"type": "CameraImpulseSource", "amplitude": 0.18, "frequency": 14, "duration": 0.45, "direction": [0.3, -1]}],
     tag="MainCamera"))
-world.append(ent("Sky", [0, 0, 50], [sprite(S + "sky.svg", "Sky", size=[21.4, 12.04])]))
+world.append(ent("Sky", [0, 0, 50], [sprite(S + "sky.svg", "Sky", size=[23.2, 13.05])]))
 world.append(ent("Far City", [0.6, -1.0, 40], [sprite(S + "city_far.svg", "Background", size=[22.5, 0], material="BackgroundBlur")]))
 world.append(ent("Hills", [0, -2.7, 30], [sprite(S + "hills.svg", "Midground", size=[22.5, 0])]))
 for i, x in enumerate([-8, 0, 8]):

@@ -42,13 +42,6 @@ ControllerButton MapButton(Uint8 b) {
     }
 }
 
-// Where the canvas sits in an area of w x h (letterboxed, centred).
-SDL_FRect Letterbox(int w, int h) {
-    float s = std::min(w / static_cast<float>(Screen::kWidth), h / static_cast<float>(Screen::kHeight));
-    float cw = Screen::kWidth * s, ch = Screen::kHeight * s;
-    return {(w - cw) * 0.5f, (h - ch) * 0.5f, cw, ch};
-}
-
 class SdlPresenter final : public Presenter {
 public:
     ~SdlPresenter() override {
@@ -100,8 +93,10 @@ public:
             if (!renderer_) return Fail(error, "cannot make a renderer");
             SDL_RendererInfo info;
             if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info(std::string("renderer: ") + info.name);
+            // Frames draw straight into the window, letterboxed by the logical size; the canvas
+            // texture is only for captures.
             frame_ = std::make_unique<FrameRenderer>(renderer_, true);
-            if (!frame_->frameTexture()) SDL_RenderSetLogicalSize(renderer_, Screen::kWidth, Screen::kHeight);
+            SDL_RenderSetLogicalSize(renderer_, Screen::kWidth, Screen::kHeight);
             for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
         }
         media.SetFrameRenderer(frame_.get(), headless_);
@@ -137,13 +132,13 @@ public:
                 case SDL_KEYUP: Input::InjectKeyCode(e.key.keysym.scancode, false); break;
                 case SDL_MOUSEMOTION:
                     if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // touches come as fingers
-                    Input::InjectPointerMove(0, WindowToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                    Input::InjectPointerMove(0, LogicalToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP: {
                     if (e.button.which == SDL_TOUCH_MOUSEID) break;
                     bool down = e.type == SDL_MOUSEBUTTONDOWN;
-                    Vec2 p = WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                    Vec2 p = LogicalToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                     if (e.button.button == SDL_BUTTON_LEFT) {
                         Input::InjectPointerMove(0, p);
                         Input::InjectPointer(0, p, down);
@@ -161,9 +156,7 @@ public:
                 case SDL_FINGERDOWN:
                 case SDL_FINGERUP:
                 case SDL_FINGERMOTION: {
-                    int w = 0, h = 0;
-                    SDL_GetWindowSize(window_, &w, &h);
-                    Vec2 p = WindowToScreen(e.tfinger.x * w, e.tfinger.y * h);
+                    Vec2 p = LogicalToScreen(e.tfinger.x * Screen::kWidth, e.tfinger.y * Screen::kHeight);
                     int slot = FingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
                     if (slot <= 0) break;
                     if (e.type == SDL_FINGERMOTION) Input::InjectPointerMove(slot, p);
@@ -197,18 +190,11 @@ public:
 
     void Render(World& world) override {
         if (!frame_) return;
-        frame_->DrawFrame(world);
-        if (headless_) return;
-        if (SDL_Texture* canvas = frame_->frameTexture()) {
-            SDL_SetRenderTarget(renderer_, nullptr);
-            SDL_RenderSetViewport(renderer_, nullptr);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            SDL_RenderClear(renderer_);
-            int w = 0, h = 0;
-            SDL_GetRendererOutputSize(renderer_, &w, &h);
-            SDL_FRect dst = Letterbox(w, h);
-            SDL_RenderCopyF(renderer_, canvas, nullptr, &dst);
+        if (headless_) {
+            frame_->DrawFrame(world);
+            return;
         }
+        frame_->DrawFrameToWindow(world);
         SDL_RenderPresent(renderer_);
     }
 
@@ -224,13 +210,9 @@ private:
         return false;
     }
 
-    Vec2 WindowToScreen(float x, float y) const {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window_, &w, &h);
-        SDL_FRect box = Letterbox(w, h);
-        float s = box.w / Screen::kWidth;
-        return {(x - box.x) / s, Screen::kHeight - (y - box.y) / s};
-    }
+    // With a logical size set, SDL hands mouse positions in canvas pixels and finger positions
+    // as fractions of the canvas (top left origin); ours have the origin at the bottom left.
+    static Vec2 LogicalToScreen(float x, float y) { return {x, Screen::kHeight - y}; }
 
     int FingerSlot(SDL_FingerID id, bool create) {
         for (size_t i = 1; i < fingers_.size(); ++i)

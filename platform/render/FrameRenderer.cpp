@@ -55,6 +55,7 @@ void DrawMaterialQuad(RenderBatch& batch, const SpriteRef& sprite, SpriteQuad q,
     q.fill = fx.FillFraction() * ownFill;
     q.sway = fx.sway;
     SDL_Texture* tex = nullptr;
+    const TexInfo* map = nullptr;
     float minSide = 0;
     if (sprite) {
         const ImageAsset& a = *sprite.asset();
@@ -64,6 +65,7 @@ void DrawMaterialQuad(RenderBatch& batch, const SpriteRef& sprite, SpriteQuad q,
         const TexInfo* t = batch.Texture(sprite, pxHeight, flat ? TexVariant::Silhouette : TexVariant::Plain, blurPx);
         if (!t) return;
         tex = t->texture;
+        map = t;
         q.padX = t->padX;
         q.padY = t->padY;
     }
@@ -71,7 +73,7 @@ void DrawMaterialQuad(RenderBatch& batch, const SpriteRef& sprite, SpriteQuad q,
     int idx[kMaxSpriteIndices];
     int ni = 0;
     int n = BuildSpriteQuad(q, v, idx, &ni);
-    batch.Push(tex, blend, v, n, idx, ni);
+    batch.Push(tex, blend, v, n, idx, ni, map);
     if (sprite && fx.glowSize > 0 && !flat) {
         int glowPx = std::clamp(static_cast<int>(std::lround(fx.glowSize * 0.02f * minSide)), 1, 96);
         const TexInfo* g = batch.Texture(sprite, pxHeight, TexVariant::Glow, glowPx);
@@ -81,12 +83,13 @@ void DrawMaterialQuad(RenderBatch& batch, const SpriteRef& sprite, SpriteQuad q,
         float k = std::max(0.0f, fx.glowIntensity);
         gq.color = {fx.glowColor.r * k, fx.glowColor.g * k, fx.glowColor.b * k, fx.glowColor.a * q.color.a};
         n = BuildSpriteQuad(gq, v, idx, &ni);
-        batch.Push(g->texture, BlendMode::Additive, v, n, idx, ni);
+        batch.Push(g->texture, BlendMode::Additive, v, n, idx, ni, g);
     }
 }
 
 // A textured rectangle in local units with its part of the texture (uv top-left origin).
-void PushRect(RenderBatch& batch, SDL_Texture* tex, BlendMode blend, const Affine2& toLocal, Rect r, Rect uv, Color c) {
+void PushRect(RenderBatch& batch, SDL_Texture* tex, BlendMode blend, const Affine2& toLocal, Rect r, Rect uv, Color c,
+              const TexInfo* map = nullptr) {
     SpriteVertex v[4] = {
         {toLocal.Apply(r.min), c, {uv.min.x, uv.max.y}},
         {toLocal.Apply({r.max.x, r.min.y}), c, {uv.max.x, uv.max.y}},
@@ -94,7 +97,7 @@ void PushRect(RenderBatch& batch, SDL_Texture* tex, BlendMode blend, const Affin
         {toLocal.Apply({r.min.x, r.max.y}), c, {uv.min.x, uv.min.y}},
     };
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    batch.Push(tex, blend, v, 4, idx, 6);
+    batch.Push(tex, blend, v, 4, idx, 6, map);
 }
 }  // namespace
 
@@ -144,7 +147,10 @@ SDL_Texture* FrameRenderer::EnsureTarget(RenderTexture& rt) {
     return t;
 }
 
-void FrameRenderer::DrawFrame(World& world) {
+void FrameRenderer::DrawFrame(World& world) { DrawInto(world, canvas_); }
+void FrameRenderer::DrawFrameToWindow(World& world) { DrawInto(world, nullptr); }
+
+void FrameRenderer::DrawInto(World& world, SDL_Texture* target) {
     stats_ = {};
     batch_->drawCalls = 0;
     batch_->vertexTotal = 0;
@@ -157,11 +163,11 @@ void FrameRenderer::DrawFrame(World& world) {
         SDL_RenderSetViewport(renderer_, nullptr);
         DrawCamera(*c, c->targetTexture->width(), c->targetTexture->height());
     }
-    SDL_SetRenderTarget(renderer_, canvas_);
+    SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    SDL_RenderClear(renderer_);  // the letterbox bars too
     for (Camera* c : cameras_)
         if (!c->targetTexture) DrawCamera(*c, Screen::kWidth, Screen::kHeight);
     DrawScreenCanvases();
@@ -193,9 +199,12 @@ void FrameRenderer::DrawTargetCameras(World& world) {
 
 void FrameRenderer::DrawCamera(Camera& cam, int w, int h) {
     if (cam.clear) {
+        // A fill of the camera's area, not a clear: the window's letterbox bars stay black.
         const Color& b = cam.backgroundColor;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, b.R8(), b.G8(), b.B8(), 255);
-        SDL_RenderClear(renderer_);
+        SDL_Rect all{0, 0, w, h};
+        SDL_RenderFillRect(renderer_, &all);
     }
     const Rect view = Rect::FromCenter(cam.viewCenter(), {cam.orthographicSize * 2 * w / static_cast<float>(h),
                                                           cam.orthographicSize * 2});
@@ -350,12 +359,14 @@ void FrameRenderer::DrawImage(const Affine2& toCanvasIn, const Rect& rectIn, Ima
 
     Color c = m ? Mul(color, m->effects().tint) : color;
     SDL_Texture* tex = nullptr;
+    const TexInfo* map = nullptr;
     if (sprite) {
         float rasterH = pxHeight;
         if (img.imageType == ImageType::Sliced) rasterH = sprite.pixelSize().y * img.borderScale * scaleY * unitPx;
         const TexInfo* t = batch_->Texture(sprite, rasterH, flat ? TexVariant::Silhouette : TexVariant::Plain);
         if (!t) return;
         tex = t->texture;
+        map = t;
     }
 
     if (img.imageType == ImageType::Sliced) {
@@ -380,7 +391,7 @@ void FrameRenderer::DrawImage(const Affine2& toCanvasIn, const Rect& rectIn, Ima
                 idx[k++] = a; idx[k++] = a + 1; idx[k++] = a + 5;
                 idx[k++] = a; idx[k++] = a + 5; idx[k++] = a + 4;
             }
-        batch_->Push(tex, blend, v, 16, idx, 54);
+        batch_->Push(tex, blend, v, 16, idx, 54, map);
         return;
     }
 
@@ -396,7 +407,7 @@ void FrameRenderer::DrawImage(const Affine2& toCanvasIn, const Rect& rectIn, Ima
             if (img.fillOrigin == 1) { part.min.y = rect.max.y - f * size.y; uv.max.y = f; }
             else { part.max.y = rect.min.y + f * size.y; uv.min.y = 1 - f; }
         }
-        PushRect(*batch_, tex, blend, toCanvas, part, uv, c);
+        PushRect(*batch_, tex, blend, toCanvas, part, uv, c, map);
         return;
     }
     // Radial: a fan from the centre, with the rect's corners as extra points so edges stay exact.
@@ -437,7 +448,7 @@ void FrameRenderer::DrawImage(const Affine2& toCanvasIn, const Rect& rectIn, Ima
             idx[ni++] = nv - 1;
         }
     }
-    batch_->Push(tex, blend, v, nv, idx, ni);
+    batch_->Push(tex, blend, v, nv, idx, ni, map);
 }
 
 void FrameRenderer::DrawText(const Affine2& toCanvas, const Rect& rect, Text& text, float alpha, float unitPx) {

@@ -40,6 +40,9 @@ public:
     // Draws the whole frame (cameras without a target texture, then screen canvases) into the
     // frame target. Cameras with a target texture draw into it first.
     void DrawFrame(World& world);
+    // The same into the window (the renderer's logical size letterboxes it): no extra copy of
+    // the frame, and no more pixels filled than the window has.
+    void DrawFrameToWindow(World& world);
     // The frame target (the canvas texture, or nullptr when drawing straight to the renderer).
     SDL_Texture* frameTexture() const { return canvas_; }
     // Reads the frame target's pixels.
@@ -69,6 +72,7 @@ private:
         int kind;  // 0 sprite, 1 drawable, 2 world canvas
         void* ptr;
     };
+    void DrawInto(World& world, SDL_Texture* target);
     void DrawCamera(Camera& camera, int w, int h);
     void DrawScreenCanvases();
     void DrawCanvas(Canvas& canvas, const Affine2& canvasToPixels, float pixelsPerCanvasUnit);

@@ -30,7 +30,8 @@ void RenderBatch::SetTransform(const Affine2& toPixels, float ppu) {
 
 static SDL_Color ToSdlColor(const Color& c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
 
-void RenderBatch::Push(SDL_Texture* tex, BlendMode blend, const SpriteVertex* v, int n, const int* idx, int ni) {
+void RenderBatch::Push(SDL_Texture* tex, BlendMode blend, const SpriteVertex* v, int n, const int* idx, int ni,
+                       const TexInfo* map) {
     if (n <= 0 || ni <= 0) return;
     if (tex != tex_ || blend != blend_ || verts_.size() + static_cast<size_t>(n) > 60000) {
         Flush();
@@ -40,7 +41,12 @@ void RenderBatch::Push(SDL_Texture* tex, BlendMode blend, const SpriteVertex* v,
     int base = static_cast<int>(verts_.size());
     for (int i = 0; i < n; ++i) {
         Vec2 p = toPixels_.Apply(v[i].position);
-        verts_.push_back({{p.x, p.y}, ToSdlColor(v[i].color), {v[i].uv.x, v[i].uv.y}});
+        float u = v[i].uv.x, vv = v[i].uv.y;
+        if (map) {
+            u = map->U(u);
+            vv = map->V(vv);
+        }
+        verts_.push_back({{p.x, p.y}, ToSdlColor(v[i].color), {u, vv}});
     }
     for (int i = 0; i < ni; ++i) indices_.push_back(base + idx[i]);
 }
@@ -72,22 +78,21 @@ void RenderBatch::Quad(const SpriteRef& sprite, Vec2 center, Vec2 size, float ro
     q.toWorld = Affine2::TRS(center, rotationDeg, {1, 1});
     q.size = size;
     q.color = color;
-    SDL_Texture* tex = nullptr;
+    const TexInfo* t = nullptr;
     if (sprite) {
-        const TexInfo* t = Texture(sprite, std::fabs(size.y) * ppu_);
+        t = Texture(sprite, std::fabs(size.y) * ppu_);
         if (!t) return;
-        tex = t->texture;
     }
     SpriteVertex v[kMaxSpriteVertices];
     int idx[kMaxSpriteIndices];
     int ni = 0;
     int n = BuildSpriteQuad(q, v, idx, &ni);
-    Push(tex, blend, v, n, idx, ni);
+    Push(t ? t->texture : nullptr, blend, v, n, idx, ni, t);
 }
 
 void RenderBatch::Triangles(const SpriteRef& sprite, const SpriteVertex* vertices, int vertexCount, const int* indices,
                             int indexCount, BlendMode blend) {
-    SDL_Texture* tex = nullptr;
+    const TexInfo* t = nullptr;
     if (sprite) {
         // Size the raster by the triangles' height on screen.
         float lo = 1e30f, hi = -1e30f;
@@ -95,11 +100,10 @@ void RenderBatch::Triangles(const SpriteRef& sprite, const SpriteVertex* vertice
             lo = std::min(lo, vertices[i].position.y);
             hi = std::max(hi, vertices[i].position.y);
         }
-        const TexInfo* t = Texture(sprite, (hi - lo) * ppu_);
+        t = Texture(sprite, (hi - lo) * ppu_);
         if (!t) return;
-        tex = t->texture;
     }
-    Push(tex, blend, vertices, vertexCount, indices, indexCount);
+    Push(t ? t->texture : nullptr, blend, vertices, vertexCount, indices, indexCount, t);
 }
 
 }  // namespace ts

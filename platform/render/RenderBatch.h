@@ -25,8 +25,10 @@ public:
     const Affine2& transform() const { return toPixels_; }
     float pixelsPerUnit() const { return ppu_; }
 
-    // Triangles in the current units.
-    void Push(SDL_Texture* tex, BlendMode blend, const SpriteVertex* v, int n, const int* idx, int ni);
+    // Triangles in the current units; uvs over the image are mapped into its part of the
+    // texture through `map` (an atlas entry), when given.
+    void Push(SDL_Texture* tex, BlendMode blend, const SpriteVertex* v, int n, const int* idx, int ni,
+              const TexInfo* map = nullptr);
     void Flush();
     // Clip in target pixels (nullptr: none); flushes first.
     void SetClip(const SDL_Rect* r);

@@ -49,9 +49,56 @@ void BoxLine(float* data, int n, int stride, int r, std::vector<float>& tmp) {
 }
 }  // namespace
 
+constexpr int kPage = 2048;
+constexpr int kAtlasMax = 512;
+constexpr int kGutter = 2;  // transparent pixels around each image, so filtering never bleeds
+
 TextureCache::~TextureCache() {
-    for (auto& [k, e] : entries_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [k, e] : entries_) {
+        bool shared = false;
+        for (auto& p : pages_) shared = shared || p.texture == e.texture;
+        if (e.texture && !shared) SDL_DestroyTexture(e.texture);
+    }
+    for (auto& p : pages_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
+}
+
+bool TextureCache::Place(SDL_Surface* s, TexInfo& out) {
+    const int w = s->w + 2 * kGutter, h = s->h + 2 * kGutter;
+    if (s->w > kAtlasMax || s->h > kAtlasMax) return false;
+    Page* page = nullptr;
+    for (auto& p : pages_) {
+        if (p.x + w > kPage) {  // next shelf
+            p.shelfY += p.shelfH;
+            p.shelfH = 0;
+            p.x = 0;
+        }
+        if (p.shelfY + std::max(p.shelfH, h) <= kPage) {
+            page = &p;
+            break;
+        }
+    }
+    if (!page) {
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPage, kPage);
+        if (!t) return false;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        pages_.push_back({t, 0, 0, 0});
+        page = &pages_.back();
+    }
+    SDL_Surface* framed = Pad(s, kGutter);
+    if (!framed) return false;
+    SDL_Rect r{page->x, page->shelfY, w, h};
+    SDL_UpdateTexture(page->texture, &r, framed->pixels, framed->pitch);
+    SDL_FreeSurface(framed);
+    out.texture = page->texture;
+    out.u0 = static_cast<float>(r.x + kGutter) / kPage;
+    out.v0 = static_cast<float>(r.y + kGutter) / kPage;
+    out.u1 = static_cast<float>(r.x + kGutter + s->w) / kPage;
+    out.v1 = static_cast<float>(r.y + kGutter + s->h) / kPage;
+    page->x += w;
+    page->shelfH = std::max(page->shelfH, h);
+    return true;
 }
 
 int TextureCache::BucketHeight(const ImageAsset& a, float pixelHeight) {
@@ -162,7 +209,7 @@ const TexInfo* TextureCache::Get(const ImageAsset& a, float pixelHeight, TexVari
             if (v == TexVariant::Silhouette) ToSilhouette(s);
             if (v == TexVariant::Glow) ToGlowMask(s, std::max(1, param));
             else if (param > 0) BoxBlur(s, param);
-            info.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            if (!Place(s, info)) info.texture = SDL_CreateTextureFromSurface(renderer_, s);
             info.width = s->w;
             info.height = s->h;
             int contentW = s->w - 2 * margin, contentH = s->h - 2 * margin;
@@ -173,7 +220,7 @@ const TexInfo* TextureCache::Get(const ImageAsset& a, float pixelHeight, TexVari
     }
     if (!info.texture) {
         Log::Warning("cannot make a texture of " + a.file.string() + ": " + SDL_GetError());
-    } else {
+    } else if (info.u0 == 0 && info.u1 == 1) {
         SDL_SetTextureBlendMode(info.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(info.texture, SDL_ScaleModeLinear);
     }
