@@ -11,24 +11,8 @@
 #include "platform/anim/ParticleEffect.h"
 #include "platform/anim/Tweens.h"
 #include "tests/anim/AnimFixture.h"
+#include "tests/support/AllocCounter.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// Counts every allocation of this test executable. GCC cannot see that these deletes pair with
-// the news below.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace ts::test {
 namespace {
@@ -65,12 +49,12 @@ TEST_F(AnimTest, RunningEffectsAllocateNothingPerFrame) {
     Ticks(60);  // warm up: every effect has started and every pool is in use
     ASSERT_GT(root->Find("Sparks")->GetComponent<ParticleEffect>()->particleCount(), 100);
 
-    const long before = gAllocations.load();
+    const unsigned long long before = AllocationCount();
     for (int i = 0; i < 600; ++i) {
         if (i % 50 == 0) anim->SetTrigger("isJump");
         Ticks(1);
     }
-    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_EQ(AllocationCount() - before, 0u);
     EXPECT_TRUE(root->Find("Show")->GetComponent<CutscenePlayer>()->isPlaying());
     EXPECT_EQ(Tweens::ActiveCount(), 1);
 }

@@ -1,30 +1,8 @@
 // Steady-state physics steps allocate nothing: a scene with bodies resting and sliding, a
 // trigger being crossed, contacts beginning and ending, and queries every tick.
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "tests/physics/PhysicsFixture.h"
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Counts every allocation of this test executable while counting is on. GCC cannot see that
-// these deletes pair with the news below.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/AllocCounter.h"
 
 namespace ts::test {
 namespace {
@@ -74,11 +52,13 @@ TEST_F(AllocationTest, PhysicsStepsAllocateNothingInSteadyState) {
     ballRec->heard.reserve(4096);
     Seconds(4);  // warm up: every contact pool and buffer at its working size
 
-    g_allocations = 0;
-    g_counting = true;
-    Steps(300);
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    long made = 0;
+    {
+        CountAllocations counting;
+        Steps(300);
+        made = counting.count();
+    }
+    EXPECT_EQ(made, 0);
     EXPECT_GT(sh->hits, 300) << "the queries found things";
     EXPECT_GT(zoneRec->Count("tenter"), 1) << "the shuttle crossed the zone";
     EXPECT_GT(ballRec->Count("enter"), 5) << "the ball kept bouncing";

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/render/SpriteRenderer.h"
-#include "tests/ui/AllocCounter.h"
+#include "tests/support/AllocCounter.h"
 #include "tests/ui/UIFixture.h"
 
 namespace ts::test {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/ui/AllocCounter.h"
+#include "tests/support/AllocCounter.h"
 #include "tests/ui/UIFixture.h"
 
 namespace ts::test {
