@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/Body.h"
 #include "data/SaveKeys.h"
 #include "frontend/SoundManager.h"
 #include "level/GameManager.h"
@@ -19,10 +20,6 @@
 #include "platform/ui/Widgets.h"
 
 namespace ts {
-
-// data/Body.h names the health cap of each body; its BodyType enumeration clashes with the
-// physics one, so only the function is declared here.
-int MaxHP(int bodyType);
 
 bool VehicleController::Level1EngineOn = false;
 bool VehicleController::Level2EngineOn = false;

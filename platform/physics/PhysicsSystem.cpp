@@ -261,8 +261,8 @@ void PhysicsSystem::Impl::CreateBody(RigidBody* rb) {
     Entity& e = rb->entity();
     if (rb->serial_ == 0) rb->serial_ = NextPhysicsSerial();
     b2BodyDef bd;
-    bd.type = rb->type_ == BodyType::Static ? b2_staticBody
-              : rb->type_ == BodyType::Kinematic ? b2_kinematicBody
+    bd.type = rb->type_ == RigidBodyType::Static ? b2_staticBody
+              : rb->type_ == RigidBodyType::Kinematic ? b2_kinematicBody
                                                  : b2_dynamicBody;
     Vec2 p = e.position().xy();
     bd.position = ToB2(p);

@@ -26,12 +26,12 @@ int ConstraintByName(const std::string& n) {
 
 // ---- codecs --------------------------------------------------------------------------------
 
-void FieldCodec<BodyType>::Read(const nlohmann::json& v, BodyType& out, LoadContext& ctx) {
+void FieldCodec<RigidBodyType>::Read(const nlohmann::json& v, RigidBodyType& out, LoadContext& ctx) {
     if (!v.is_string()) ctx.Fail(std::string("expected \"dynamic\", \"kinematic\" or \"static\", got ") + codec::JsonTypeName(v));
     std::string s = Lower(v.get<std::string>());
-    if (s == "dynamic") out = BodyType::Dynamic;
-    else if (s == "kinematic") out = BodyType::Kinematic;
-    else if (s == "static") out = BodyType::Static;
+    if (s == "dynamic") out = RigidBodyType::Dynamic;
+    else if (s == "kinematic") out = RigidBodyType::Kinematic;
+    else if (s == "static") out = RigidBodyType::Static;
     else ctx.Fail("unknown body type \"" + v.get<std::string>() + "\" (dynamic, kinematic or static)");
 }
 
@@ -240,10 +240,10 @@ Vec2 RigidBody::worldCenterOfMass() const {
 
 // ---- type and constraints ------------------------------------------------------------------
 
-void RigidBody::SetBodyType(BodyType t) {
+void RigidBody::SetBodyType(RigidBodyType t) {
     type_ = t;
     if (b2Body* b = Body()) {
-        b2BodyType bt = t == BodyType::Static ? b2_staticBody : t == BodyType::Kinematic ? b2_kinematicBody : b2_dynamicBody;
+        b2BodyType bt = t == RigidBodyType::Static ? b2_staticBody : t == RigidBodyType::Kinematic ? b2_kinematicBody : b2_dynamicBody;
         if (b->GetType() == bt) return;
         b->SetType(bt);  // resets the mass
         ApplyMass();

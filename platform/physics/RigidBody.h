@@ -21,12 +21,13 @@ class Collider;
 class PhysicsSystem;
 
 enum class ForceMode { Force, Impulse };
-enum class BodyType { Dynamic, Kinematic, Static };
+// How a body moves (not to be confused with the vehicle body types of the saved build).
+enum class RigidBodyType { Dynamic, Kinematic, Static };
 // Authored as "dynamic", "kinematic" or "static".
 template <>
-struct FieldCodec<BodyType> {
+struct FieldCodec<RigidBodyType> {
     static const char* TypeName() { return "bodytype"; }
-    static void Read(const nlohmann::json& v, BodyType& out, LoadContext& ctx);
+    static void Read(const nlohmann::json& v, RigidBodyType& out, LoadContext& ctx);
 };
 
 // Constraint bits of RigidBody::constraints().
@@ -105,10 +106,10 @@ public:
     Vec2 worldCenterOfMass() const;
 
     // ---- type and constraints ----
-    BodyType bodyType() const { return type_; }
-    void SetBodyType(BodyType t);
-    bool isKinematic() const { return type_ == BodyType::Kinematic; }
-    void SetKinematic(bool on) { SetBodyType(on ? BodyType::Kinematic : BodyType::Dynamic); }
+    RigidBodyType bodyType() const { return type_; }
+    void SetBodyType(RigidBodyType t);
+    bool isKinematic() const { return type_ == RigidBodyType::Kinematic; }
+    void SetKinematic(bool on) { SetBodyType(on ? RigidBodyType::Kinematic : RigidBodyType::Dynamic); }
     int constraints() const { return constraints_.bits; }
     void SetConstraints(int bits);  // RigidbodyConstraints bits
     bool continuous() const { return continuous_; }
@@ -160,7 +161,7 @@ private:
     Vec2 startVelocity_;
     float startAngularVelocity_ = 0;  // degrees per second
 
-    BodyType type_ = BodyType::Dynamic;  // authored "bodyType"
+    RigidBodyType type_ = RigidBodyType::Dynamic;  // authored "bodyType"
     b2Body* body_ = nullptr;
     bool queued_ = false;
     Vec2 frozenPos_;  // what frozen axes hold

@@ -75,7 +75,7 @@ protected:
     PhysicsSystem& sys() { return *w().GetSystem<PhysicsSystem>(); }
 
     // A box; with a body type it gets a RigidBody, else it is static.
-    Entity* Box(const std::string& name, Vec2 pos, Vec2 size, const BodyType* type = nullptr, int layer = 0,
+    Entity* Box(const std::string& name, Vec2 pos, Vec2 size, const RigidBodyType* type = nullptr, int layer = 0,
                 Entity* parent = nullptr) {
         Entity* e = w().CreateEntity(name, parent);
         e->SetLayer(layer);
@@ -86,7 +86,7 @@ protected:
     }
     Entity* Ground(int layer = 1) { return Box("Ground", {0, -0.5f}, {40, 1}, nullptr, layer); }
     Entity* Crate(const std::string& name, Vec2 pos, int layer = 0) {
-        static const BodyType dyn = BodyType::Dynamic;
+        static const RigidBodyType dyn = RigidBodyType::Dynamic;
         return Box(name, pos, {1, 1}, &dyn, layer);
     }
 
@@ -99,7 +99,7 @@ protected:
     Vec2 savedGravity_;
 };
 
-inline const BodyType kDynamic = BodyType::Dynamic;
-inline const BodyType kKinematic = BodyType::Kinematic;
+inline const RigidBodyType kDynamic = RigidBodyType::Dynamic;
+inline const RigidBodyType kKinematic = RigidBodyType::Kinematic;
 
 }  // namespace ts::test
