@@ -122,8 +122,10 @@ void GameManager::Start() {
         vehicleController = p->GetComponent<VehicleController>();
     }
     if (!vehicleController)
-        Log::Error("GameManager (scene \"" + w.activeScene() +
-                   "\"): no active vehicle tagged \"Player\" with a VehicleController; the run cannot be measured");
+        Log::Error("GameManager (scene \"" + w.activeScene() + "\"): no active vehicle tagged \"Player\" with a " +
+                   "VehicleController, so the run cannot be measured (\"ActiveProfile\" is " +
+                   std::to_string(Prefs::Get().GetInt(NameOf(PlayerData::ActiveProfile), 0)) +
+                   "; the active profile needs a VehicleType of 1 to 3 for the build loader to show a vehicle)");
 
     // 2. The profile.
     LoadPlayerData();
