@@ -83,7 +83,7 @@ samples.append(ent("Gem (inner glow)", [1.85, GROUND_TOP + 1.55, 0], [
     {"type": "TweenPreset", "tweens": [
         {"id": "bob", "kind": "move", "to": [0, 0.35], "relative": True, "duration": 1.2, "ease": "inOutSine",
          "loops": -1, "loopType": "yoyo", "autoplay": True}]}],
-    comment="Placeholder_Tween: the bobbing is a TweenPreset"))
+    comment="the bobbing is a TweenPreset of the anim layer"))
 samples.append(ent("Gem Shadow", [1.85, GROUND_TOP + 0.04, 0], [sprite(S + "shadow.svg", "Props", 0, size=[1.4, 0.3])]))
 samples.append(ent("Gauge (fill offset)", [3.15, GROUND_TOP + 0.02, 0], [], children=[
     ent("Frame", [0, 0, 0], [sprite(S + "gauge_frame.svg", "Props", 0, size=[0.9, 0], pivot=[0.5, 0])]),
@@ -231,7 +231,7 @@ open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "
 import copy
 def strip(e):
     e = copy.deepcopy(e)
-    comps = [c for c in e.get("components", []) if c["type"] not in ("TweenPreset", "ParticleEffect", "MediaSandboxDriver")]
+    comps = [c for c in e.get("components", []) if c["type"] not in ("TweenPreset", "ParticleEffect", "MediaSandboxDriver", "Animator")]
     for c in comps:
         for k in ("onClick", "onValueChanged"):
             if k in c: c[k] = []

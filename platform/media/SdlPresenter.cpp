@@ -156,7 +156,12 @@ public:
                 case SDL_FINGERDOWN:
                 case SDL_FINGERUP:
                 case SDL_FINGERMOTION: {
-                    Vec2 p = LogicalToScreen(e.tfinger.x * Screen::kWidth, e.tfinger.y * Screen::kHeight);
+                    // Finger positions are fractions of the window, letterbox bars included.
+                    int w = 0, h = 0;
+                    SDL_GetWindowSize(window_, &w, &h);
+                    float lx = 0, ly = 0;
+                    SDL_RenderWindowToLogical(renderer_, static_cast<int>(e.tfinger.x * w), static_cast<int>(e.tfinger.y * h), &lx, &ly);
+                    Vec2 p = LogicalToScreen(lx, ly);
                     int slot = FingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
                     if (slot <= 0) break;
                     if (e.type == SDL_FINGERMOTION) Input::InjectPointerMove(slot, p);
@@ -210,8 +215,8 @@ private:
         return false;
     }
 
-    // With a logical size set, SDL hands mouse positions in canvas pixels and finger positions
-    // as fractions of the canvas (top left origin); ours have the origin at the bottom left.
+    // With a logical size set, SDL hands mouse positions in canvas pixels (top left origin);
+    // ours have the origin at the bottom left.
     static Vec2 LogicalToScreen(float x, float y) { return {x, Screen::kHeight - y}; }
 
     int FingerSlot(SDL_FingerID id, bool create) {
