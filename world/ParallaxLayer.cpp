@@ -6,6 +6,7 @@
 
 #include "platform/core/Entity.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MediaSystem.h"
 
 namespace ts {
 
@@ -20,9 +21,20 @@ void ParallaxLayer::Start() {
     LateUpdate();
 }
 
+// The camera the player sees: of the cameras drawing to the screen, the one drawn last (a
+// cutscene camera over the follow camera, say).
+static Camera* ViewingCamera() {
+    Camera* best = nullptr;
+    for (Camera* c : MediaSystem::Cameras()) {
+        if (!c || !c->IsActiveAndEnabled() || c->targetTexture) continue;
+        if (!best || c->depth >= best->depth) best = c;
+    }
+    return best;
+}
+
 void ParallaxLayer::LateUpdate() {
     Camera* cam = camera.get();
-    if (!cam) cam = Camera::main();
+    if (!cam) cam = ViewingCamera();
     if (!cam) return;
     Vec3 c = cam->entity().position();
     Vec3 p{anchor_.x + c.x * factor.x, anchor_.y + c.y * factor.y, anchor_.z};

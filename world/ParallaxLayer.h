@@ -20,7 +20,7 @@ class Camera;
 class ParallaxLayer : public Component {
     TS_COMPONENT(ParallaxLayer)
 public:
-    Ref<Camera> camera;  // default: the main camera
+    Ref<Camera> camera;  // default: the screen camera drawn last (the one the player sees)
     Vec2 factor{0.5f, 0.5f};
     float loopWidth = 0;
 

@@ -1,0 +1,57 @@
+// Background layers: they move with a fraction of the camera's motion and keep their art
+// repeating around the view, following whichever screen camera is drawn on top.
+
+#include <cmath>
+
+#include "platform/render/Camera.h"
+#include "tests/world/WorldFixture.h"
+#include "world/ParallaxLayer.h"
+
+namespace ts::test {
+namespace {
+
+TEST(ParallaxTest, LayersScrollByTheirFactorAndWrapTheirArtAroundTheView) {
+    TempDir dir;
+    dir.Write("scenes/S.json", R"({"frameRate": 300, "entities": [
+      {"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+      {"name": "Cutscene", "active": false, "position": [500, 40, -10], "components": [{"type": "Camera", "depth": 5}]},
+      {"name": "Far", "position": [2, 1, 50], "components": [{"type": "ParallaxLayer", "factor": [0.75, 0.5], "loopWidth": 60}],
+       "children": [{"name": "A", "position": [0, 0]}, {"name": "B", "position": [20, 3]}, {"name": "C", "position": [40, 0]}]}]})");
+    World w(dir.path());
+    w.LoadScene("S");
+    Entity* cam = w.FindByName("Cam");
+    Entity* far = w.FindByName("Far");
+    const Entity* kids[] = {far->Find("A"), far->Find("B"), far->Find("C")};
+    auto check = [&](Vec2 camPos, Vec2 expectLayer) {
+        SCOPED_TRACE(testing::Message() << "camera at " << camPos.x << ", " << camPos.y);
+        EXPECT_NEAR(far->position().x, expectLayer.x, 1e-3);
+        EXPECT_NEAR(far->position().y, expectLayer.y, 1e-3);
+        EXPECT_FLOAT_EQ(far->position().z, 50);
+        // Every piece within half a loop of the view's centre, the pattern kept 20 apart.
+        float xs[3];
+        for (int i = 0; i < 3; ++i) {
+            xs[i] = kids[i]->position().x;
+            EXPECT_LE(std::fabs(xs[i] - camPos.x), 30.0f + 1e-3f) << kids[i]->name();
+        }
+        for (int i = 0; i < 3; ++i)
+            for (int j = i + 1; j < 3; ++j) {
+                float d = std::fmod(std::fabs(xs[i] - xs[j]), 60.0f);
+                EXPECT_NEAR(std::min(d, 60 - d), 20.0f, 1e-3f);
+            }
+        EXPECT_FLOAT_EQ(kids[1]->localPosition().y, 3);
+    };
+    w.Tick();
+    check({0, 0}, {2, 1});
+    for (float x : {37.f, 400.f, 1234.5f, -90.f}) {
+        cam->SetPosition(Vec3{x, 8, -10});
+        w.Tick();
+        check({x, 8}, {2 + 0.75f * x, 1 + 0.5f * 8});
+    }
+    // A cutscene camera drawn over the follow camera takes the layers with it.
+    w.FindByName("Cutscene", true)->SetActive(true);
+    w.Tick();
+    check({500, 40}, {2 + 0.75f * 500, 1 + 0.5f * 40});
+}
+
+}  // namespace
+}  // namespace ts::test
