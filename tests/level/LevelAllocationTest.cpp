@@ -6,9 +6,9 @@
 #include "app/Runtime.h"
 #include "level/GameManager.h"
 #include "tests/level/LevelFixture.h"
+#include "tests/support/AllocCounter.h"
 
 namespace ts::test {
-unsigned long long AllocationCount();
 namespace {
 
 class LevelAllocationTest : public LevelFixture {};
