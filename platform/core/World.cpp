@@ -82,6 +82,9 @@ void World::DetachRoot(Entity* e) {
 }
 
 void World::ActivateTree(Entity* root) {
+    // Hooks that run here (OnCreate, OnEnable) may destroy entities; they are swept afterwards,
+    // never under the feet of the activation.
+    ++busy_;
     std::vector<Entity*> tree;
     CollectTree(root, tree);
     for (Entity* e : tree) {
@@ -90,6 +93,8 @@ void World::ActivateTree(Entity* root) {
     }
     if (!root->parent_) AdoptRoot(root);
     root->PropagateActive(root->parent_ ? root->parent_->activeInHierarchy_ : true);
+    --busy_;
+    if (busy_ == 0 && !inTick_) Sweep();
 }
 
 void World::CollectTree(Entity* e, std::vector<Entity*>& out) {
@@ -116,7 +121,7 @@ void World::Destroy(Entity* e, float delay) {
     }
     e->destroyPending_ = true;
     sweepList_.push_back(e);
-    if (!inTick_ && !sweeping_) Sweep();
+    if (!inTick_ && !sweeping_ && busy_ == 0) Sweep();
 }
 
 void World::DontDestroyOnLoad(Entity* e) {
@@ -462,11 +467,21 @@ void World::DestroyImmediate(Entity* e) {
 bool World::SceneExists(std::string_view name) const { return content_->HasScene(name); }
 
 void World::LoadScene(std::string_view name) {
-    if (inTick_) pendingScene_ = name;
-    else DoLoadScene(std::string(name));
+    if (inTick_ || busy_ > 0) {
+        pendingScene_ = name;  // at the end of the tick, or once the current load is done
+        return;
+    }
+    DoLoadScene(std::string(name));
+    // A scene that asked for another while it was being built gets it now.
+    for (int hops = 0; !pendingScene_.empty() && hops < 8; ++hops) {
+        std::string next;
+        next.swap(pendingScene_);
+        DoLoadScene(next);
+    }
 }
 
 void World::DoLoadScene(const std::string& name) {
+    ++busy_;
     for (auto& s : systems_) s->OnSceneUnloading(*this);
     for (Entity* e : roots_)
         if (!e->persistent_ && !e->destroyPending_) {
@@ -477,9 +492,16 @@ void World::DoLoadScene(const std::string& name) {
     for (auto& fn : sceneLoadHooks_) fn();
     int frameRate = 300;
     activeScene_ = name;
-    content_->LoadScene(name, &frameRate);
+    try {
+        content_->LoadScene(name, &frameRate);
+    } catch (...) {
+        --busy_;
+        throw;
+    }
     SetTargetFrameRate(frameRate);
     for (auto& s : systems_) s->OnSceneLoaded(*this);
+    --busy_;
+    if (busy_ == 0) Sweep();
 }
 
 void World::WriteReport(nlohmann::json& out) const {

@@ -194,6 +194,7 @@ private:
     std::string activeScene_;
     std::string pendingScene_;
     bool inTick_ = false;
+    int busy_ = 0;  // inside a scene load or a tree activation: destroys wait for its end
     std::vector<std::function<void()>> sceneLoadHooks_;
 };
 

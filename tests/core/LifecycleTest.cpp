@@ -20,7 +20,11 @@ class Probe : public Component {
 public:
     std::string label = g_defaultLabel;
     bool spawnOnStart = false;
-    void OnCreate() override { g_log.push_back(label + ".create"); }
+    bool destroySelfOnCreate = false;
+    void OnCreate() override {
+        g_log.push_back(label + ".create");
+        if (destroySelfOnCreate) world().Destroy(&entity());
+    }
     void OnEnable() override { g_log.push_back(label + ".enable"); }
     void Start() override {
         g_log.push_back(label + ".start");
@@ -48,6 +52,7 @@ public:
         d.Field("label", &Probe::label);
         d.Field("spawnOnStart", &Probe::spawnOnStart);
         d.Field("loadOnUpdate", &Probe::loadOnUpdate);
+        d.Field("destroySelfOnCreate", &Probe::destroySelfOnCreate);
     }
 };
 
@@ -192,6 +197,31 @@ TEST(SceneLoadTest, LoadingASceneReplacesTheOldOneButKeepsSurvivors) {
     EXPECT_EQ(world.time().targetFrameRate, 60);
     std::vector<std::string> expected = {"one.start", "keep.start", "one.update", "one.still-in-One", "keep.update",
                                          "one.late", "keep.late", "one.disable", "one.destroy", "two.create", "two.enable"};
+    EXPECT_EQ(g_log, expected);
+}
+
+}  // namespace
+}  // namespace ts
+
+namespace ts {
+namespace {
+
+TEST(SceneLoadTest, AnEntityThatDestroysItselfWhileTheSceneIsBuiltIsSweptAfterwards) {
+    test::TempDir dir;
+    dir.Write("scenes/Dup.json", R"({"entities":[
+        {"name":"First","components":[{"type":"Probe","label":"first"}]},
+        {"name":"Copy","components":[{"type":"Probe","label":"copy","destroySelfOnCreate":true}],
+         "children":[{"name":"Child","components":[{"type":"Probe","label":"child"}]}]},
+        {"name":"Last","components":[{"type":"Probe","label":"last"}]}]})");
+    World world(dir.path());
+    g_log.clear();
+    world.LoadScene("Dup");
+    EXPECT_EQ(world.FindByName("Copy"), nullptr);
+    EXPECT_EQ(world.FindByName("Child"), nullptr);
+    ASSERT_NE(world.FindByName("Last"), nullptr);
+    std::vector<std::string> expected = {"first.create", "first.enable", "copy.create", "copy.enable",
+                                         "child.create", "child.enable", "last.create", "last.enable",
+                                         "copy.disable", "copy.destroy", "child.disable", "child.destroy"};
     EXPECT_EQ(g_log, expected);
 }
 
