@@ -43,14 +43,28 @@ void LevelSpawner::Describe(Describer<LevelSpawner>& d) {
 
 void LevelSpawner::Start() {
     Target = world().FindWithTag("Player");
-    if (Target) offset = entity().position() - Target->position();
+    if (Target) {
+        offset = entity().position() - Target->position();
+        offsetTaken_ = true;
+    }
     isStopSpawnSegment = false;
     isCooldown = false;
     isPreventSpawnGasStation = true;
 }
 
 void LevelSpawner::Update() {
-    if (Entity* t = Target.get()) {
+    // The vehicle found on the first tick may be a body the build loader switches off later;
+    // then the active one is looked up again (now and then, not every frame).
+    Entity* t = Target.get();
+    if ((!t || !t->activeInHierarchy()) && world().time().frameCount >= nextTargetSearch_) {
+        nextTargetSearch_ = world().time().frameCount + 30;
+        if (Entity* found = world().FindWithTag("Player")) {
+            Target = t = found;
+            if (!offsetTaken_) offset = entity().position() - found->position();
+            offsetTaken_ = true;
+        }
+    }
+    if (t && t->activeInHierarchy()) {
         Vec3 p = entity().position();
         p.x = t->position().x + offset.x;
         entity().SetPosition(p);

@@ -8,6 +8,7 @@
 // The level controller (GameManager) stops and resumes it through isStopSpawnSegment and lets it
 // place a gas station by clearing isPreventSpawnGasStation in the window before a checkpoint.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -60,6 +61,8 @@ private:
     // Checkpoints that the run passed while gas stations were still held back (a run resumed
     // at a checkpoint, or a window jumped over): their gas station is never due.
     bool passedWithoutWindow_[3] = {false, false, false};
+    uint64_t nextTargetSearch_ = 0;
+    bool offsetTaken_ = false;
 };
 
 }  // namespace ts

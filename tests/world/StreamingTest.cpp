@@ -174,6 +174,16 @@ TEST_F(WorldTest, TriggerZonesStopAndClearTheSpawnerThenResumeIt) {
     EXPECT_FALSE(spawner_->isStopSpawnSegment);
 }
 
+TEST_F(WorldTest, TheSpawnerFollowsTheBodyTheBuildLoaderSwitchesTo) {
+    Level(R"(["Easy1"])", R"(,
+          {"name": "OtherBody", "tag": "Player", "layer": "Player", "active": false, "position": [100, 0]})");
+    EXPECT_FLOAT_EQ(spawner_->entity().position().x, 10);
+    vehicle_->SetActive(false);
+    w().FindByName("OtherBody", true)->SetActive(true);
+    Drive(0, 0.2f);
+    EXPECT_FLOAT_EQ(spawner_->entity().position().x, 110) << "the same 10 ahead of the body now shown";
+}
+
 // ---- segments removing themselves ------------------------------------------------------------
 
 class SegmentLifetimeTest : public WorldTest {
