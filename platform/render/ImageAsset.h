@@ -17,6 +17,13 @@ struct ImageAsset {
     SDL_Surface* surface = nullptr;  // raster: RGBA32 pixels
     uint32_t id = 0;               // small, stable id for texture keys
 
+    ImageAsset() = default;
+    ImageAsset(const ImageAsset&) = delete;
+    ImageAsset& operator=(const ImageAsset&) = delete;
+    ~ImageAsset() {
+        if (surface) SDL_FreeSurface(surface);
+    }
+
     // Rasterises at (about) this pixel height (vector) or returns a copy of the pixels
     // (raster); RGBA32, owned by the caller. nullptr with SDL_GetError() on failure.
     SDL_Surface* Rasterise(int pixelHeight) const;

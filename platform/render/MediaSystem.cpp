@@ -47,8 +47,13 @@ Registry<Camera>& Cs() {
 uint64_t g_creation = 0;
 }  // namespace
 
-MediaSystem::MediaSystem() { g_media = this; }
+MediaSystem::MediaSystem() {
+    g_media = this;
+    ui::ClearPointers();
+}
 MediaSystem::~MediaSystem() {
+    // The world's entities are gone by now: forget presses without touching them.
+    ui::ClearPointers();
     if (g_media == this) g_media = nullptr;
 }
 

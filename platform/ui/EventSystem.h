@@ -3,10 +3,15 @@
 
 namespace ts {
 class World;
+class Component;
 namespace ui {
 // Presses, drags, releases, clicks, hover and wheel; then widget transitions and scroll motion.
 void ProcessEvents(World& world);
-// Forgets presses in flight (scene unload, focus loss).
+// Forgets presses in flight (scene unload, focus loss), telling the widgets.
 void ResetPointers();
+// Forgets them without touching the widgets (a world going away).
+void ClearPointers();
+// Drops every reference to a widget that is being destroyed.
+void Forget(const Component* widget);
 }  // namespace ui
 }  // namespace ts

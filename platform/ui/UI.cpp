@@ -118,6 +118,19 @@ Ref<Selectable> g_hovered;
 constexpr float kDragThreshold = 12;  // screen pixels before a press becomes a scroll
 }  // namespace
 
+void ClearPointers() {
+    for (auto& p : g_press) p = {};
+    g_hovered = nullptr;
+}
+
+void Forget(const Component* widget) {
+    for (auto& p : g_press) {
+        if (p.selectable.raw() == widget) p.selectable = nullptr;
+        if (p.scroll.raw() == widget) p.scroll = nullptr;
+    }
+    if (g_hovered.raw() == widget) g_hovered = nullptr;
+}
+
 void ResetPointers() {
     for (auto& p : g_press) {
         if (Selectable* s = p.selectable.get()) {

@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EnumCodecs.h"
+#include "platform/ui/EventSystem.h"
 
 namespace ts {
 
@@ -59,7 +60,10 @@ void Selectable::OnCreate() {
     UpdateTransition(0, true);
 }
 
-void Selectable::OnDestroy() { Erase(Selectables(), this); }
+void Selectable::OnDestroy() {
+    Erase(Selectables(), this);
+    ui::Forget(this);
+}
 
 bool Selectable::IsInteractable() const {
     if (!interactable || !IsActiveAndEnabled()) return false;
@@ -331,7 +335,10 @@ void ScrollView::OnCreate() {
     if (content) lastContentPos_ = content->anchoredPosition();
 }
 
-void ScrollView::OnDestroy() { Erase(ScrollViews(), this); }
+void ScrollView::OnDestroy() {
+    Erase(ScrollViews(), this);
+    ui::Forget(this);
+}
 
 // The content's box in the viewport's local space, from the last layout.
 Rect ScrollView::ContentInViewport() const {
