@@ -21,11 +21,10 @@ void DonDestroyOnLoading::OnCreate() {
         world().DontDestroyOnLoad(&entity());
         dontDestroy = this;
     } else if (registered != this) {
-        // The music is already playing from an earlier menu scene: this copy goes. It is switched
-        // off at once and swept a moment later: a destroy right now, while its scene is still
-        // being switched on (a load outside a tick), would free the entity under the loader.
+        // The music is already playing from an earlier menu scene: this copy goes (swept once
+        // its scene has been built).
         entity().SetActive(false);
-        world().Destroy(&entity(), 1e-4f);
+        world().Destroy(&entity());
     }
 }
 
