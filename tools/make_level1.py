@@ -1,0 +1,701 @@
+#!/usr/bin/env python3
+"""Writes content/scenes/Level1.json: the level controller, the vehicle, the world, the camera,
+the HUD and every panel of a level. Run from the repository root:
+    python3 tools/make_level1.py [OUT] [placeholder] [VEHICLE-TEMPLATE]"""
+import json
+import sys
+
+ART = "ui/level/"
+NAVY = "#0d1724"
+WHITE = "#ffffff"
+YELLOW = "#ffd04d"
+GREEN = "#4cd964"
+RED = "#ff4f5e"
+BLUE = "#3a9ad9"
+ORANGE = "#ffb13b"
+FONT = "DejaVuSans-Bold"
+
+
+def rt(amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5), size=(100, 100)):
+    if amax is None:
+        amax = amin
+    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax),
+            "pivot": list(pivot), "sizeDelta": list(size)}
+
+
+def fill_rt(margin=0):
+    return rt((0, 0), (1, 1), (0.5, 0.5), (-2 * margin, -2 * margin))
+
+
+def ent(name, comps=None, children=None, pos=None, active=None, tag=None, scale=None):
+    e = {"name": name}
+    if tag:
+        e["tag"] = tag
+    if active is not None:
+        e["active"] = active
+    if pos is not None:
+        e["position"] = list(pos)
+    if scale is not None:
+        e["scale"] = list(scale)
+    e["components"] = comps or []
+    if children:
+        e["children"] = children
+    return e
+
+
+def image(sprite=None, color=WHITE, sliced=None, raycast=False, **kw):
+    c = {"type": "Image", "color": color, "raycastTarget": raycast}
+    if sprite:
+        c["sprite"] = ART + sprite
+    if sliced:
+        c["imageType"] = "Sliced"
+        c["border"] = [sliced, sliced, sliced, sliced]
+        c["borderScale"] = kw.pop("borderScale", 1)
+    c.update(kw)
+    return c
+
+
+def text(s, size=40, color=WHITE, align="MiddleCenter", outline=4, **kw):
+    c = {"type": "Text", "text": s, "font": FONT, "fontSize": size, "alignment": align, "color": color,
+         "raycastTarget": False}
+    if outline:
+        c["outlineWidth"] = outline
+        c["outlineColor"] = NAVY
+    c.update(kw)
+    return c
+
+
+def call(method, target="/GameManager", component="GameManager", arg=None):
+    a = {"target": target, "component": component, "method": method}
+    if arg is not None:
+        a["arg"] = arg
+    return a
+
+
+def button_sfx():
+    return call("PlayButtonSFX", "/SoundManager", "SoundManager")
+
+
+def label(name, s, amin, pivot, pos, size, fsize, color=WHITE, align="MiddleCenter", outline=4, **kw):
+    return ent(name, [rt(amin, amin, pivot, size), text(s, fsize, color, align, outline, **kw)], pos=pos)
+
+
+def icon(name, sprite, amin, pos, size, pivot=(0.5, 0.5)):
+    return ent(name, [rt(amin, amin, pivot, (size, size)), image(sprite, preserveAspect=True)], pos=pos)
+
+
+def big_button(name, caption, colour, actions, pos, size=(420, 120), icon_sprite=None, fsize=44, amin=(0.5, 0.5)):
+    children = []
+    if icon_sprite:
+        children.append(icon("Icon", icon_sprite, (0, 0.5), (28, 4), 70, pivot=(0, 0.5)))
+        children.append(ent("Label", [rt((0, 0), (1, 1), (0.5, 0.5), (-110, 0)), text(caption, fsize)],
+                            pos=(44, 6)))
+    else:
+        children.append(ent("Label", [fill_rt(), text(caption, fsize)], pos=(0, 6)))
+    return ent(name, [rt(amin, amin, (0.5, 0.5), size),
+                      image("button_%s.svg" % colour, sliced=40, borderScale=0.8, raycast=True),
+                      {"type": "Button", "onClick": [button_sfx()] + actions}],
+               children, pos=pos)
+
+
+def bar(name, pos, size, fill_color, amin=(0.5, 0.5), pivot=(0.5, 0.5), value=1, max_value=1,
+        back=True, extra_comps=None, interactable=False, handle=False, on_change=None, fill_name="Fill"):
+    kids = []
+    if back:
+        kids.append(ent("Back", [fill_rt(), image("bar_bg.svg", sliced=18)]))
+    kids.append(ent("FillArea", [fill_rt(5)], [
+        ent(fill_name, [rt((0, 0), (1, 1), (0.5, 0.5), (0, 0)), image("bar_fill.svg", fill_color, sliced=15)])]))
+    slider = {"type": "Slider", "minValue": 0, "maxValue": max_value, "value": value,
+              "fillRect": "FillArea/" + fill_name, "interactable": interactable, "pressScale": 1}
+    if handle:
+        kids.append(ent("HandleArea", [rt((0, 0), (1, 1), (0.5, 0.5), (-40, 0))], [
+            ent("Handle", [rt((0, 0.5), (0, 0.5), (0.5, 0.5), (70, 70)), image("slider_handle.svg", raycast=True)])]))
+        slider["handleRect"] = "HandleArea/Handle"
+    if on_change:
+        slider["onValueChanged"] = on_change
+    comps = [rt(amin, amin, pivot, size)]
+    if interactable:
+        comps.append(image(None, "#00000000", raycast=True))
+    comps.append(slider)
+    comps += extra_comps or []
+    return ent(name, comps, kids, pos=pos)
+
+
+def dim(name="Dim", alpha=0.62):
+    return ent(name, [fill_rt(), image(None, "#0d1724%02x" % int(alpha * 255), raycast=True)])
+
+
+def panel_box(name, size, children, pos=(0, 0), sprite="panel.svg", extra=None):
+    return ent(name, [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), size), image(sprite, sliced=40)] + (extra or []),
+               children, pos=pos)
+
+
+def ribbon(caption, y, colour=RED, width=640, fsize=60):
+    return ent("Title", [rt((0.5, 1), (0.5, 1), (0.5, 0.5), (width, 150)),
+                         image("ribbon.svg", colour)],
+               [ent("Label", [rt((0, 0), (1, 1), (0.5, 0.5), (-120, -40)), text(caption, fsize, outline=5)],
+                    pos=(0, 12))], pos=(0, y))
+
+
+def pop_tweens(show_id="1", hide_id="2"):
+    return {"type": "TweenPreset", "tweens": [
+        {"id": show_id, "kind": "scale", "from": 0.2, "to": 1, "duration": 0.35, "ease": "outBack", "realTime": True},
+        {"id": hide_id, "kind": "scale", "to": 0, "duration": 0.25, "ease": "inBack", "realTime": True,
+         "onComplete": [{"method": "SetActive", "arg": False}]}]}
+
+
+def stat(name, sprite, caption, x):
+    return ent(name, [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (220, 210))], [
+        icon("Icon", sprite, (0.5, 1), (0, -42), 76),
+        label("Value", "0", (0.5, 0.5), (0.5, 0.5), (0, -8), (220, 62), 52, YELLOW),
+        label("Caption", caption, (0.5, 0), (0.5, 0), (0, 8), (220, 40), 28, "#b9c7d6", outline=0),
+    ], pos=(x, 0))
+
+
+# ---------------------------------------------------------------------------------------------
+# HUD
+
+
+def hud():
+    fuel_chip = ent("FuelChip", [rt((0, 1), (0, 1), (0, 1), (420, 100)), image("hud_chip.svg", sliced=30)], [
+        icon("Icon", "icon_fuel.svg", (0, 0.5), (16, 0), 72, pivot=(0, 0.5)),
+        label("Caption", "FUEL", (0, 1), (0, 1), (104, -10), (120, 30), 22, "#b9c7d6", "MiddleLeft", 0),
+        label("CurrentFuel", "100", (0, 0), (0, 0), (104, 8), (150, 58), 48, WHITE, "MiddleLeft", 4),
+        label("MaxFuel", "100", (0, 0), (0, 0), (254, 10), (140, 44), 30, "#b9c7d6", "MiddleLeft", 3),
+        label("Slash", "/", (0, 0), (0, 0), (232, 10), (30, 44), 30, "#b9c7d6", "MiddleCenter", 3),
+        ent("LowFuel", [rt((0, 0), (0, 0), (0, 1), (300, 70)),
+                        text("LOW FUEL!", 40, RED, "MiddleLeft", 5),
+                        {"type": "TweenPreset", "tweens": [
+                            {"id": "blink", "kind": "scale", "from": 1, "to": 1.15, "duration": 0.4, "loops": -1,
+                             "loopType": "yoyo", "ease": "inOutSine", "autoplay": True, "realTime": True}]}],
+            pos=(16, -100), active=False),
+    ], pos=(30, -30))
+    health = ent("HealthChip", [rt((0, 1), (0, 1), (0, 1), (420, 84)), image("hud_chip.svg", sliced=30)], [
+        icon("Icon", "icon_heart.svg", (0, 0.5), (18, 0), 60, pivot=(0, 0.5)),
+        bar("VehicleHUDDamageFX", (92, 0), (300, 40), "#ffffff", amin=(0, 0.5), pivot=(0, 0.5), value=1, max_value=1),
+        bar("VehicleHealthHUD", (92, 0), (300, 40), GREEN, amin=(0, 0.5), pivot=(0, 0.5), value=1, max_value=1,
+            back=False, extra_comps=[{"type": "TweenPreset", "tweens": [
+                {"id": "1", "kind": "punchScale", "to": [0.12, 0.25], "duration": 0.3, "vibrato": 8}]}]),
+        label("HealthText", "120/120", (0, 0.5), (0.5, 0.5), (242, 2), (300, 40), 26, WHITE, "MiddleCenter", 3),
+    ], pos=(30, -142))
+
+    distance = ent("DistancePanel", [rt((0.5, 1), (0.5, 1), (0.5, 1), (820, 130))], [
+        label("CurrentDistance", "0", (0.5, 1), (1, 1), (-6, -4), (300, 62), 54, WHITE, "MiddleRight", 5),
+        label("Unit", "m", (0.5, 1), (0, 1), (4, -14), (40, 46), 32, "#b9c7d6", "MiddleLeft", 3),
+        label("TargetDistance", "1000", (1, 1), (1, 1), (-56, -20), (220, 40), 28, "#b9c7d6", "MiddleRight", 3),
+        bar("DistanceBar", (0, -86), (740, 44), GREEN, amin=(0.5, 1), pivot=(0.5, 0.5), value=0, max_value=1,
+            on_change=[call("displacementBarColorHandler")]),
+        icon("StartIcon", "icon_tank_marker.svg", (0, 1), (18, -86), 1) if False else
+        icon("FinishFlag", "icon_flag.svg", (1, 1), (-10, -72), 76),
+    ], pos=(0, -18))
+
+    coins = ent("CoinChip", [rt((1, 1), (1, 1), (1, 1), (300, 100)), image("hud_chip.svg", sliced=30)], [
+        icon("Icon", "icon_coin.svg", (0, 0.5), (16, 0), 70, pivot=(0, 0.5)),
+        label("Coins", "0", (0, 0.5), (0, 0.5), (100, 2), (184, 64), 50, YELLOW, "MiddleLeft", 4),
+    ], pos=(-170, -30))
+
+    pause = ent("PauseButton", [rt((1, 1), (1, 1), (1, 1), (110, 110)),
+                                image("button_blue.svg", sliced=40, borderScale=0.8, raycast=True),
+                                {"type": "Button", "onClick": [button_sfx(), call("PauseGame")]}],
+                [icon("Icon", "icon_pause.svg", (0.5, 0.5), (0, 6), 62)], pos=(-30, -26))
+
+    gas_ahead = ent("GasStationText", [rt((0.5, 1), (0.5, 1), (0.5, 0.5), (620, 96)),
+                                       image("button_orange.svg", sliced=40, borderScale=0.7),
+                                       {"type": "TweenPreset", "tweens": [
+                                           {"id": "pulse", "kind": "scale", "from": 1, "to": 1.06, "duration": 0.5,
+                                            "loops": -1, "loopType": "yoyo", "ease": "inOutSine", "autoplay": True}]}],
+                    [icon("Icon", "icon_fuel.svg", (0, 0.5), (26, 2), 62, pivot=(0, 0.5)),
+                     label("Label", "GAS STATION AHEAD", (0.5, 0.5), (0.5, 0.5), (34, 6), (520, 60), 38)],
+                    pos=(0, -210), active=False)
+
+    speed = ent("SpeedModeTile", [rt((0.5, 1), (0.5, 1), (0.5, 0.5), (560, 150)),
+                                  pop_tweens()], [
+        label("Title", "SPEED MODE!", (0.5, 1), (0.5, 1), (0, 0), (560, 84), 66, YELLOW, outline=6,
+              shadowOffset=[0, -6], shadowColor="#0d172480"),
+        label("Timer", "0.00", (0.5, 0), (0.5, 0), (0, 8), (300, 58), 46, WHITE, outline=4),
+    ], pos=(0, -330))
+    timer_fx = {"type": "TweenPreset", "tweens": [
+        {"id": "1", "kind": "punchScale", "to": [0.35, 0.35], "duration": 0.4, "vibrato": 6}]}
+    speed["children"][1]["components"].append(timer_fx)
+
+    combo = ent("ComboTitle", [rt((1, 0.5), (1, 0.5), (1, 0.5), (360, 200)), pop_tweens()], [
+        label("Caption", "COMBO", (0.5, 1), (0.5, 1), (0, 0), (360, 70), 50, ORANGE, outline=5),
+        ent("ComboValue", [rt((0.5, 0), (0.5, 0), (0.5, 0), (360, 110)),
+                           text("2", 96, WHITE, outline=6), {"type": "TweenPreset", "tweens": [
+                               {"id": "1", "kind": "punchScale", "to": [0.4, 0.4], "duration": 0.35,
+                                "vibrato": 6}]}]),
+        label("X", "x", (0.5, 0), (0.5, 0), (-96, 22), (60, 60), 52, ORANGE, outline=4),
+    ], pos=(-50, 140), active=False)
+    combo_lost = ent("ComboLost", [rt((1, 0.5), (1, 0.5), (1, 0.5), (420, 80)),
+                                   text("COMBO LOST", 44, "#ff4f5e00", outline=0),
+                                   {"type": "TweenPreset", "tweens": [
+                                       {"id": "1", "kind": "color", "from": [1, 0.31, 0.37, 1],
+                                        "to": [1, 0.31, 0.37, 0], "duration": 0.9, "ease": "inQuad"}]}],
+                     pos=(-50, 40))
+
+    jump = ent("JumpControl", [rt((0, 0), (0, 0), (0.5, 0.5), (250, 250)),
+                               image("round_button.svg", raycast=True),
+                               {"type": "ActionButton", "action": "jump", "pressScale": 0.9}],
+               [icon("Icon", "icon_jump.svg", (0.5, 0.5), (0, 14), 110),
+                label("Label", "JUMP", (0.5, 0), (0.5, 0), (0, 34), (200, 44), 32, WHITE, outline=3)],
+               pos=(190, 190))
+    flip = ent("FlipControl", [rt((1, 0), (1, 0), (0.5, 0.5), (250, 250)),
+                               image("round_button.svg", raycast=True),
+                               {"type": "ActionButton", "action": "flip", "pressScale": 0.9}],
+               [icon("Icon", "icon_flip.svg", (0.5, 0.5), (0, 14), 110),
+                label("Label", "HOLD: FLIP", (0.5, 0), (0.5, 0), (0, 34), (220, 44), 28, WHITE, outline=3)],
+               pos=(-190, 190))
+
+    boss_panel = ent("BossPanel", [rt((0.5, 1), (0.5, 1), (0.5, 1), (760, 110))], [
+        icon("Icon", "icon_skull.svg", (0, 0.5), (0, 0), 84, pivot=(0, 0.5)),
+        label("Name", "BOSS", (0, 1), (0, 1), (100, 0), (300, 44), 34, RED, "MiddleLeft"),
+        bar("BossHealthBar", (100, -6), (640, 44), RED, amin=(0, 0.5), pivot=(0, 0.5), value=1, max_value=1),
+    ], pos=(0, -30), active=False)
+
+    controls = ent("UI_handeler", [fill_rt()], [fuel_chip, health, distance, coins, pause, gas_ahead, combo,
+                                                combo_lost, jump, flip])
+    distance_fx = {"type": "TweenPreset", "tweens": [
+        {"id": "1", "kind": "anchorMove", "to": [0, 260], "relative": True, "duration": 0.6, "ease": "inBack"}]}
+    distance["components"].append(distance_fx)
+
+    speed_lines = ent("FastTrailLinesFX", [fill_rt(), image("speed_lines.svg", "#ffffffcc"),
+                                           {"type": "TweenPreset", "tweens": [
+                                               {"id": "1", "kind": "anchorMove", "from": [80, 0], "to": [-80, 0],
+                                                "duration": 0.25, "loops": -1, "ease": "linear",
+                                                "autoplay": True}]}], active=False)
+    damage = ent("DamageFading", [fill_rt(), image(None, "#ff1e3c00"),
+                                  {"type": "TweenPreset", "tweens": [
+                                      {"id": "1", "kind": "color", "from": [1, 0.12, 0.24, 0.45],
+                                       "to": [1, 0.12, 0.24, 0], "duration": 0.45, "ease": "outQuad",
+                                       "onComplete": [{"method": "SetActive", "arg": False}]}]}], active=False)
+    return ent("GameplayCanvas", [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5,
+                                   "sortingOrder": 10}],
+               [speed_lines, damage, controls, speed, boss_panel])
+
+
+# ---------------------------------------------------------------------------------------------
+# Panels
+
+
+def navigator(buttons, cancel=None, default=0):
+    n = {"type": "PanelNavigator", "buttons": buttons, "defaultButton": default}
+    if cancel:
+        n["cancelButton"] = cancel
+    return n
+
+
+def pause_ui():
+    content = ent("PauseContent", [fill_rt(), navigator(["Box/Resume", "Box/Settings", "Box/Restart", "Box/Home"],
+                                                        "Box/Resume")], [
+        panel_box("Box", (700, 700), [
+            ribbon("PAUSED", 0, BLUE),
+            big_button("Resume", "RESUME", "green", [call("ResumeGame")], (0, 150), (460, 124), "icon_play.svg"),
+            big_button("Settings", "SETTINGS", "blue", [call("OpenSettings")], (0, 0), (460, 124), "icon_gear.svg"),
+            big_button("Restart", "RESTART", "orange", [call("RestartLevel")], (0, -150),
+                       (460, 124), "icon_restart.svg"),
+            big_button("Home", "HOME", "grey", [call("OnHome")], (0, -290), (300, 100), "icon_home.svg", 36),
+        ], pos=(0, -20), extra=[pop_tweens("open", "close")]),
+    ])
+    content["children"][0]["components"][-1]["tweens"][0]["autoplay"] = True
+    settings = ent("SettingsPanel", [fill_rt(), navigator(["Box/Back"], "Box/Back")], [
+        panel_box("Box", (820, 620), [
+            ribbon("SETTINGS", 0, BLUE),
+            icon("SfxIcon", "icon_speaker.svg", (0.5, 0.5), (-310, 110), 80),
+            label("SfxLabel", "EFFECTS", (0.5, 0.5), (0, 0.5), (-250, 150), (300, 44), 32, "#b9c7d6", "MiddleLeft", 0),
+            bar("SfxSlider", (40, 96), (560, 50), YELLOW, value=1, max_value=1, interactable=True, handle=True,
+                on_change=[call("SetSFXVolume", "/SoundManager", "SoundManager")]),
+            icon("MusicIcon", "icon_music.svg", (0.5, 0.5), (-310, -60), 80),
+            label("MusicLabel", "MUSIC", (0.5, 0.5), (0, 0.5), (-250, -20), (300, 44), 32, "#b9c7d6", "MiddleLeft", 0),
+            bar("MusicSlider", (40, -74), (560, 50), YELLOW, value=1, max_value=1, interactable=True, handle=True,
+                on_change=[call("SetMusicVolume", "/SoundManager", "SoundManager")]),
+            big_button("Back", "BACK", "green",
+                       [call("SaveAudioSettings", "/SoundManager", "SoundManager"), call("CloseSettings")],
+                       (0, -220), (380, 116), "icon_play.svg"),
+        ], pos=(0, -20), extra=[pop_tweens("open", "close")]),
+    ], active=False)
+    settings["children"][0]["components"][-1]["tweens"][0]["autoplay"] = True
+    return ent("PauseUI", [fill_rt()], [dim(), content, settings], active=False)
+
+
+def game_over_ui():
+    box = panel_box("Box", (920, 800), [
+        ribbon("GAME OVER", 0, RED, 700, 64),
+        label("Reached", "DISTANCE REACHED", (0.5, 1), (0.5, 1), (0, -110), (600, 44), 30, "#b9c7d6", outline=0),
+        bar("ProgressBar", (-50, 190), (640, 50), ORANGE, value=0, max_value=1),
+        label("Percent", "0%", (0.5, 0.5), (0, 0.5), (290, 192), (140, 60), 46, WHITE, "MiddleLeft"),
+        ent("Stats", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (720, 210))], [
+            stat("Flips", "icon_flip.svg", "FLIPS", -240),
+            stat("Coins", "icon_coin.svg", "COINS", 0),
+            stat("Kills", "icon_kill.svg", "KILLS", 240)], pos=(0, 10)),
+        big_button("Checkpoint", "CHECKPOINT", "green", [call("RestartAtLastCheckpoint")], (-205, -205), (400, 124),
+                   "icon_flag.svg", 36),
+        big_button("Restart", "RESTART", "orange", [call("RestartLevel")], (205, -205), (400, 124),
+                   "icon_restart.svg", 40),
+        big_button("Home", "HOME", "grey", [call("OnHome")], (0, -325), (300, 120), "icon_home.svg", 36),
+    ], pos=(0, 40), extra=[pop_tweens("open", "close")])
+    box["components"][-1]["tweens"][0]["autoplay"] = True
+    return ent("GameOverUI", [fill_rt(), navigator(["Box/Checkpoint", "Box/Restart", "Box/Home"])],
+               [dim(), box], active=False)
+
+
+def level_complete_ui():
+    weapons = [("Boss1", "CANNON"), ("Boss2", "FLAME THROWER"), ("Boss3", "HAIL STORMER"), ("Boss4", "LASER GUN")]
+    unlock = ent("NewWeaponUnlockPanel", [fill_rt(), navigator(["Box/Continue"])], [
+        dim("Dim", 0.5),
+        panel_box("Box", (760, 560), [
+            ribbon("NEW WEAPON!", 0, GREEN),
+            icon("Star", "icon_star.svg", (0.5, 0.5), (0, 90), 150),
+        ] + [ent(b + "UnlockPanel", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (700, 160))], [
+            label("Name", name, (0.5, 0.5), (0.5, 0.5), (0, 10), (700, 70), 56, YELLOW, outline=5),
+            label("Hint", "fit it in the garage", (0.5, 0), (0.5, 0), (0, 0), (700, 40), 28, "#b9c7d6", outline=0)],
+            pos=(0, -60), active=False) for b, name in weapons] + [
+            big_button("Continue", "CONTINUE", "green", [call("ContinueButtonBehaviour")], (0, -200), (420, 120),
+                       "icon_play.svg")], pos=(0, -10), extra=[pop_tweens("open", "close")]),
+    ], active=False)
+    unlock["children"][1]["components"][-1]["tweens"][0]["autoplay"] = True
+    box = panel_box("Box", (900, 780), [
+        ribbon("LEVEL COMPLETE", 0, GREEN, 760, 54),
+        icon("Star1", "icon_star.svg", (0.5, 1), (-150, -150), 110),
+        icon("Star2", "icon_star.svg", (0.5, 1), (0, -130), 140),
+        icon("Star3", "icon_star.svg", (0.5, 1), (150, -150), 110),
+        ent("Stats", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (720, 210))], [
+            stat("Flips", "icon_flip.svg", "FLIPS", -240),
+            stat("Coins", "icon_coin.svg", "COINS", 0),
+            stat("Kills", "icon_kill.svg", "KILLS", 240)], pos=(0, 40)),
+        ent("Reward", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (520, 90)), image("hud_chip.svg", sliced=30)], [
+            label("Caption", "REWARD", (0, 0.5), (0, 0.5), (26, 0), (200, 50), 32, "#b9c7d6", "MiddleLeft", 0),
+            icon("Icon", "icon_coin.svg", (0, 0.5), (230, 0), 64, pivot=(0, 0.5)),
+            label("Plus", "+", (0, 0.5), (0, 0.5), (300, 2), (40, 60), 46, YELLOW, "MiddleLeft"),
+            label("Amount", "0", (0, 0.5), (0, 0.5), (336, 2), (180, 60), 50, YELLOW, "MiddleLeft"),
+        ], pos=(0, -120)),
+        big_button("Next", "NEXT", "green", [call("NextButtonBehaviour")], (110, -270), (420, 120), "icon_play.svg"),
+        big_button("Home", "HOME", "grey", [call("OnHome")], (-230, -270), (240, 110), "icon_home.svg", 32),
+    ], pos=(0, -20), extra=[pop_tweens("open", "close")])
+    box["components"][-1]["tweens"][0]["autoplay"] = True
+    return ent("LevelCompleteUI", [fill_rt(), navigator(["Box/Next", "Box/Home"])], [dim(), box, unlock],
+               active=False)
+
+
+def busted_panel():
+    return ent("BustedPanel", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (900, 300)),
+                               {"type": "TweenPreset", "tweens": [
+                                   {"id": "1", "kind": "scale", "from": 3, "to": 1, "duration": 0.45,
+                                    "ease": "outBack", "realTime": True, "autoplay": True}]}], [
+        ent("Ribbon", [fill_rt(), image("ribbon.svg", RED)]),
+        label("Label", "BUSTED!", (0.5, 0.5), (0.5, 0.5), (0, 40), (700, 140), 110, WHITE, outline=7,
+              shadowOffset=[0, -8], shadowColor="#0d172499"),
+    ], active=False)
+
+
+def popup(name, message, buttons, active=False):
+    kids = [dim("Dim", 0.45), panel_box("Box", (720, 380), [
+        label("Message", message, (0.5, 0.5), (0.5, 0.5), (0, 70), (640, 150), 38, WHITE, wrap=True),
+    ] + buttons, extra=[pop_tweens("open", "close")])]
+    kids[1]["components"][-1]["tweens"][0]["autoplay"] = True
+    names = ["Box/" + b["name"] for b in buttons]
+    # Enter confirms (the last button: YES or OK), Escape backs out (the first: NO or OK).
+    return ent(name, [fill_rt(), navigator(names, names[0], default=len(names) - 1)], kids, active=active)
+
+
+def close_action(path):
+    return {"target": path, "component": "Entity", "method": "SetActive", "arg": False}
+
+
+def ok_button(path, caption="OK"):
+    return big_button("OK", caption, "blue", [close_action(path)], (0, -100), (300, 110))
+
+
+def gas_station_panel():
+    def picture(name, sprite, max_hp):
+        return ent(name, [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (420, 330))], [
+            ent("Picture", [rt((0.5, 1), (0.5, 1), (0.5, 0.5), (380, 170)),
+                            image(None, preserveAspect=True) | {"sprite": sprite}], pos=(0, -110)),
+            ent("HPBar", [rt((0.5, 0), (0.5, 0), (0.5, 0), (400, 110))], [
+                icon("Heart", "icon_heart.svg", (0, 0.5), (0, 10), 56, pivot=(0, 0.5)),
+                bar("Bar", (66, 10), (330, 44), GREEN, amin=(0, 0.5), pivot=(0, 0.5), value=max_hp, max_value=max_hp),
+                label("CurrentHP", str(max_hp), (0.5, 0), (1, 0), (30, -4), (160, 44), 34, WHITE, "MiddleRight", 3),
+                label("Slash", "/", (0.5, 0), (0.5, 0), (50, -4), (30, 44), 30, "#b9c7d6", "MiddleCenter", 3),
+                label("MaxHP", str(max_hp), (0.5, 0), (0, 0), (70, -4), (160, 44), 34, "#b9c7d6", "MiddleLeft", 3),
+            ]),
+        ], pos=(-220, 40), active=False)
+
+    def price_button(name, caption, cost, colour, actions, pos, sprite):
+        b = big_button(name, caption, colour, actions, pos, (440, 120), sprite, 38)
+        b["children"].append(ent("Price", [rt((1, 0), (1, 0), (1, 0.5), (150, 50)),
+                                           image("hud_chip.svg", sliced=30)], [
+            icon("Coin", "icon_coin.svg", (0, 0.5), (8, 0), 36, pivot=(0, 0.5)),
+            label("Cost", str(cost), (0, 0.5), (0, 0.5), (50, 0), (90, 40), 28, YELLOW, "MiddleLeft", 3)],
+            pos=(-10, 0)))
+        return b
+
+    box = panel_box("Box", (1200, 800), [
+        ribbon("GAS STATION", 0, ORANGE, 700),
+        ent("Coins", [rt((1, 1), (1, 1), (1, 1), (260, 84)), image("hud_chip.svg", sliced=30)], [
+            icon("Icon", "icon_coin.svg", (0, 0.5), (14, 0), 60, pivot=(0, 0.5)),
+            ent("Coins", [rt((0, 0.5), (0, 0.5), (0, 0.5), (170, 60)), text("0", 44, YELLOW, "MiddleLeft"),
+                          {"type": "TextMirror", "source": "/GameplayCanvas/UI_handeler/CoinChip/Coins"}],
+                pos=(86, 0))],
+            pos=(-40, -40)),
+        picture("SmallVehicle", "vehicle/hull_small.svg", 90),
+        picture("MediumVehicle", "vehicle/hull_medium.svg", 120),
+        picture("LargeVehicle", "vehicle/hull_large.svg", 150),
+        price_button("Repair", "REPAIR +1", 2, "green", [call("PromptRepairUI")], (250, 190), "icon_wrench.svg"),
+        price_button("FullRepair", "FULL REPAIR", 50, "blue", [call("PromptFullRepairUI")], (250, 50),
+                     "icon_heart.svg"),
+        price_button("FuelUp", "FILL TANK", 30, "orange", [call("promptFuelUPUI")], (250, -90), "icon_fuel.svg"),
+        ent("Fuel", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (420, 70))], [
+            icon("Icon", "icon_fuel.svg", (0, 0.5), (0, 0), 56, pivot=(0, 0.5)),
+            label("Caption", "FUEL", (0, 0.5), (0, 0.5), (70, 0), (100, 44), 28, "#b9c7d6", "MiddleLeft", 0),
+            ent("Fuel", [rt((0, 0.5), (0, 0.5), (1, 0.5), (120, 50)), text("0", 40, WHITE, "MiddleRight"),
+                         {"type": "TextMirror", "source": "/GameplayCanvas/UI_handeler/FuelChip/CurrentFuel"}],
+                pos=(290, 0)),
+            label("Slash", "/", (0, 0.5), (0.5, 0.5), (304, 0), (30, 44), 32, "#b9c7d6"),
+            ent("Tank", [rt((0, 0.5), (0, 0.5), (0, 0.5), (120, 50)), text("0", 32, "#b9c7d6", "MiddleLeft"),
+                         {"type": "TextMirror", "source": "/GameplayCanvas/UI_handeler/FuelChip/MaxFuel"}],
+                pos=(320, 0))],
+            pos=(-220, -170)),
+        big_button("Leave", "CONTINUE", "green", [call("ExitGasStation")], (0, -300), (460, 124), "icon_play.svg"),
+    ], pos=(0, -10), extra=[pop_tweens("open", "close")])
+    box["components"][-1]["tweens"][0]["autoplay"] = True
+    panel_path = "/PanelCanvas/GasStationPanel/"
+    pops = [
+        popup("ConfirmFullRepair", "Repair the tank to full health?", [
+            big_button("No", "NO", "grey", [close_action(panel_path + "ConfirmFullRepair")], (-170, -100), (280, 110)),
+            big_button("Yes", "YES", "green", [call("FullRepairCar")], (170, -100), (280, 110))]),
+        popup("ConfirmFuelUp", "Fill the fuel tank to the top?", [
+            big_button("No", "NO", "grey", [close_action(panel_path + "ConfirmFuelUp")], (-170, -100), (280, 110)),
+            big_button("Yes", "YES", "green", [call("RefillFuelTank")], (170, -100), (280, 110))]),
+        popup("NotEnoughForFullRepair", "Not enough coins for a full repair.",
+              [ok_button(panel_path + "NotEnoughForFullRepair")]),
+        popup("NotEnoughForRepair", "Not enough coins to repair.", [ok_button(panel_path + "NotEnoughForRepair")]),
+        popup("NotEnoughForFuel", "Not enough coins to fill the tank.", [ok_button(panel_path + "NotEnoughForFuel")]),
+        popup("FullHP", "Your tank is already at full health!", [ok_button(panel_path + "FullHP")]),
+        popup("FullTank", "The fuel tank is already full!", [ok_button(panel_path + "FullTank")]),
+    ]
+    return ent("GasStationPanel", [fill_rt(), navigator(["Box/Repair", "Box/FullRepair", "Box/FuelUp", "Box/Leave"],
+                                                        default=3)],
+               [dim(), box] + pops, active=False)
+
+
+def shop_reminder():
+    return ent("ShopReminderUI", [rt((0.5, 0), (0.5, 0), (0.5, 0), (900, 120)),
+                                  image("panel_light.svg", sliced=40)], [
+        icon("Icon", "icon_wrench.svg", (0, 0.5), (24, 0), 76, pivot=(0, 0.5)),
+        label("Message", "Upgrade your tank in the GARAGE!", (0, 0.5), (0, 0.5), (116, 4), (640, 70), 34, NAVY,
+              "MiddleLeft", 0),
+        ent("Close", [rt((1, 0.5), (1, 0.5), (1, 0.5), (90, 90)),
+                      image("button_red.svg", sliced=40, borderScale=0.6, raycast=True),
+                      {"type": "Button", "onClick": [close_action("/PanelCanvas/ShopReminderUI")]}],
+            [label("X", "X", (0.5, 0.5), (0.5, 0.5), (0, 4), (80, 80), 40)], pos=(-16, 0)),
+    ], pos=(0, 14), active=False)
+
+
+def fades():
+    return [
+        ent("DarkFading", [fill_rt(), image(None, "#000000ff", raycast=True),
+                           {"type": "TweenPreset", "tweens": [
+                               {"id": "1", "kind": "fade", "from": 1, "to": 0, "duration": 1.5, "ease": "inQuad",
+                                "autoplay": True}]}], active=False),
+        ent("LightFading", [fill_rt(), image(None, "#ffffffff"),
+                            {"type": "TweenPreset", "tweens": [
+                                {"id": "1", "kind": "fade", "from": 1, "to": 0, "duration": 0.8, "ease": "outQuad",
+                                 "autoplay": True}]}], active=False),
+    ]
+
+
+def panel_canvas():
+    return ent("PanelCanvas", [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5,
+                                "sortingOrder": 20}],
+               [busted_panel(), gas_station_panel(), game_over_ui(), level_complete_ui(), pause_ui(),
+                shop_reminder()] + fades())
+
+
+# ---------------------------------------------------------------------------------------------
+# The scene
+
+
+def game_manager():
+    p = "/PanelCanvas/"
+    h = "/GameplayCanvas/UI_handeler/"
+    g = p + "GasStationPanel/"
+    gb = g + "Box/"
+    go = p + "GameOverUI/Box/"
+    lc = p + "LevelCompleteUI/Box/"
+    nw = p + "LevelCompleteUI/NewWeaponUnlockPanel/Box/"
+    gm = {
+        "type": "GameManager",
+        "vehicleHolder": "/PlayerVehicle",
+        "fuelOutEffect": h + "FuelChip/LowFuel",
+        "vCam": "/MainCamera",
+        "levelConfigs": [{"level": "Level%d" % i, "rewardCount": r} for i, r in
+                         zip(range(1, 6), (150, 200, 250, 300, 400))],
+        "displacementSlider": h + "DistancePanel/DistanceBar",
+        "progressSlider": go + "ProgressBar",
+        "distanceBarGradient": {"keys": [{"time": 0, "color": "#4cd964"}, {"time": 0.5, "color": "#c7e33c"},
+                                         {"time": 0.75, "color": "#ffc933"}, {"time": 1, "color": "#ff7a2e"}]},
+        "displacementSliderImage": h + "DistancePanel/DistanceBar/FillArea/Fill",
+        "currentDisplacementText": h + "DistancePanel/CurrentDistance",
+        "targetDestinationText": h + "DistancePanel/TargetDistance",
+        "currentFuelAmountText": h + "FuelChip/CurrentFuel",
+        "maxFuelLimitText": h + "FuelChip/MaxFuel",
+        "gameplayCanvas": "/GameplayCanvas",
+        "pauseButton": h + "PauseButton",
+        "pauseUI": p + "PauseUI",
+        "pauseUIChildHolder": p + "PauseUI/PauseContent",
+        "coinCountText": h + "CoinChip/Coins",
+        "gameOverUI": p + "GameOverUI",
+        "ShopReminderUI": p + "ShopReminderUI",
+        "levelCompleteUI": p + "LevelCompleteUI",
+        "settingsPanel": p + "PauseUI/SettingsPanel",
+        "killText_Win": lc + "Stats/Kills/Value",
+        "flipText_Win": lc + "Stats/Flips/Value",
+        "coinText_Win": lc + "Stats/Coins/Value",
+        "coinRewardCount_Win": lc + "Reward/Amount",
+        "killText_Lose": go + "Stats/Kills/Value",
+        "flipText_Lose": go + "Stats/Flips/Value",
+        "coinText_Lose": go + "Stats/Coins/Value",
+        "progressPercentageText_Lose": go + "Percent",
+        "FastTrailLinesFX": "/GameplayCanvas/FastTrailLinesFX",
+        "CompleteInstanceEffect": "/MainCamera/WorldFX/CompleteInstanceEffect",
+        "SpeedModeTile": "/GameplayCanvas/SpeedModeTile",
+        "timeSpeedMode": "/GameplayCanvas/SpeedModeTile/Timer",
+        "timeSpeedMoedeEffect": "/GameplayCanvas/SpeedModeTile/Timer",
+        "ComboTitle": h + "ComboTitle",
+        "comboValueText": h + "ComboTitle/ComboValue",
+        "comboValueEffect": h + "ComboTitle/ComboValue",
+        "ShutdownEffect": h + "ComboLost",
+        "DamageFading": "/GameplayCanvas/DamageFading",
+        "BossObject": "/Boss",
+        "isUseCutSceneWhenBossApear": True,
+        "BossAppearCutscene": "/BossAppearCutscene",
+        "DisplacementBar_DisappearEffect": h + "DistancePanel",
+        "BossPanel": "/GameplayCanvas/BossPanel",
+        "UI_handeler": "/GameplayCanvas/UI_handeler",
+        "BustedPanel": p + "BustedPanel",
+        "GasStationPanel": g[:-1],
+        "GasStationText": h + "GasStationText",
+        "levelSpawner": "/World/LevelSpawner",
+        "fuelUpCost": 30,
+        "costPerHP": 2,
+        "FullRepairCost": 50,
+        "smallVehicleObject": gb + "SmallVehicle",
+        "mediumVehicleObject": gb + "MediumVehicle",
+        "largeVehicleObject": gb + "LargeVehicle",
+        "confirmFullRepairPopUP": g + "ConfirmFullRepair",
+        "confirmFuelUpPopUP": g + "ConfirmFuelUp",
+        "insufficientCoinsForFullRepairPopUP": g + "NotEnoughForFullRepair",
+        "insufficientCoinsForRepairPopUP": g + "NotEnoughForRepair",
+        "insufficientCoinsForFuelUpPopUP": g + "NotEnoughForFuel",
+        "fullHPPopUP": g + "FullHP",
+        "fullFuelTankPopUP": g + "FullTank",
+        "boss1UnlockPanel": nw + "Boss1UnlockPanel",
+        "boss2UnlockPanel": nw + "Boss2UnlockPanel",
+        "boss3UnlockPanel": nw + "Boss3UnlockPanel",
+        "boss4UnlockPanel": nw + "Boss4UnlockPanel",
+        "newWeaponUnlockPanel": p + "LevelCompleteUI/NewWeaponUnlockPanel",
+        "DarkFading": p + "DarkFading",
+        "LightFading": p + "LightFading",
+        "FastFlashFX": "/MainCamera/WorldFX/FastFlashFX",
+        "FastFlashFxVertical": "/MainCamera/WorldFX/FastFlashFxVertical",
+        "cameraImpulseSource": "/MainCamera",
+        "_sceneLoader": "/SceneLoader",
+    }
+    return ent("GameManager", [gm])
+
+
+def sound_manager():
+    return ent("SoundManager", [
+        {"type": "AudioMixer", "groups": ["Master", "SFX", "Music"],
+         "exposed": [{"name": "sfxVolume", "group": "SFX"}, {"name": "musicVolume", "group": "Music"}]},
+        {"type": "AudioSource", "playOnAwake": False, "loop": True, "volume": 0.55, "mixerGroup": "SFX"},
+        {"type": "SoundManager", "audioSource": ".", "audioMixer": ".", "BGM_audioSource": "Music",
+         "CarEngineRunClip": "audio/engine_drive.wav", "CarEngineStopClip": "audio/engine_stop.wav",
+         "flipCompletedClip": "audio/flip.wav", "buttonSFXClip": "audio/click.wav", "jumpAudioClip": "audio/jump.wav",
+         "groundTouchDownClip": "audio/land.wav", "gasStationSFXClip": "audio/gas_station.wav",
+         "showPanelClip": "audio/panel.wav", "WinClip": "audio/level_passed.wav", "LoseClip": "audio/game_over.wav",
+         "sfxVolumeSlider": "/PanelCanvas/PauseUI/SettingsPanel/Box/SfxSlider",
+         "musicVolumeSlider": "/PanelCanvas/PauseUI/SettingsPanel/Box/MusicSlider"},
+    ], [ent("Music", [{"type": "AudioSource", "clip": "audio/music_loop.wav", "playOnAwake": True, "loop": True, "volume": 0.5,
+                       "mixerGroup": "Music"}])], tag="SoundManager")
+
+
+def world_fx():
+    def burst(name, colour, colour2, shape_rot, speed, count, size=(0.15, 0.4)):
+        return ent(name, [{"type": "ParticleEffect", "playOnAwake": False, "looping": False, "duration": 0.3,
+                           "rateOverTime": 0, "bursts": [{"time": 0, "count": count}], "maxParticles": count,
+                           "startLifetime": [0.3, 0.6], "startSpeed": speed, "startSize": list(size),
+                           "startColor": colour, "startColor2": colour2, "shape": "cone", "angle": 20,
+                           "shapeRotation": shape_rot, "colorOverLifetime": ["#ffffffff", "#ffffff00"],
+                           "sortingLayer": "Effects", "orderInLayer": 50}])
+    return ent("WorldFX", [], [
+        burst("CompleteInstanceEffect", "#ffe066", "#ffffff", 90, [4, 9], 40),
+        burst("FastFlashFX", "#bdf3ff", "#ffffff", 180, [10, 18], 30, (0.08, 0.2)),
+        burst("FastFlashFxVertical", "#bdf3ff", "#ffffff", 270, [8, 14], 30, (0.08, 0.2)),
+    ], pos=(-6, -1.6, 10))
+
+
+def scene(world_template, vehicle_template):
+    ents = [
+        game_manager(),
+        {"template": vehicle_template, "name": "PlayerVehicle", "position": [0, 1.5]},
+        world_template,
+        ent("ObjectPoolManager", [{"type": "ObjectPoolManager", "pools": []}]),
+        ent("SceneLoader", [{"type": "SceneLoader", "loadingScreen": "/PanelCanvas/DarkFading"}]),
+        sound_manager(),
+        ent("MainCamera", [
+            {"type": "Camera", "orthographicSize": 7, "backgroundColor": "#8fd3f4"},
+            {"type": "FollowCamera", "follow": "/PlayerVehicle", "followOffset": [6, 2.2, -10],
+             "damping": [0.08, 0.35, 0.6], "lensOrthographicSize": 7},
+            {"type": "CameraImpulseSource", "amplitude": 0.3, "frequency": 18, "duration": 0.35},
+        ], [world_fx()], tag="MainCamera", pos=(6, 4.7, -10)),
+        {"template": "Boss_Level1", "name": "Boss", "position": [48, 0], "active": False},
+        ent("BossAppearCutscene", [
+            {"type": "CutscenePlayer", "duration": 3.5, "playOnAwake": True,
+             "events": [{"time": 2.2, "call": call("BossAppear")}],
+             "activations": [{"time": 0, "target": "Banner", "active": True}]},
+        ], [
+            ent("CutsceneCamera", [{"type": "Camera", "orthographicSize": 11, "backgroundColor": "#8fd3f4",
+                                    "depth": 5}], pos=(44, 8.5, -10)),
+            ent("Banner", [{"type": "Canvas", "referenceResolution": [1920, 1080], "sortingOrder": 30}], [
+                ent("Ribbon", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (1000, 300)), image("ribbon.svg", RED),
+                               {"type": "TweenPreset", "tweens": [
+                                   {"id": "in", "kind": "scale", "from": 0, "to": 1, "duration": 0.5,
+                                    "ease": "outBack", "autoplay": True}]}],
+                    [label("Label", "BOSS INCOMING!", (0.5, 0.5), (0.5, 0.5), (0, 40), (860, 140), 86, WHITE,
+                           outline=7)], pos=(0, 250)),
+                ent("Skip", [rt((1, 0), (1, 0), (1, 0), (260, 100)),
+                             image("button_grey.svg", sliced=40, borderScale=0.8, raycast=True),
+                             {"type": "Button", "onClick": [call("SkipCutscene")]}],
+                    [label("Label", "SKIP", (0.5, 0.5), (0.5, 0.5), (0, 6), (240, 80), 40)], pos=(-40, 40)),
+            ], active=False),
+        ], active=False),
+        hud(),
+        panel_canvas(),
+    ]
+    return {"frameRate": 300, "entities": ents}
+
+
+def placeholder_world():
+    # Flat ground so the vehicle can drive until the streamed world is in.
+    e = ent("World", [], [
+        ent("Ground", [{"type": "BoxCollider", "size": [20000, 2], "offset": [9900, -1], "friction": 0.8},
+                       {"type": "SpriteRenderer", "sprite": "world/ground_tile.svg", "size": [20000, 1.6], "sortingLayer": "Terrain",
+                        "pivot": [0.005, 0.85]}],
+            tag="Ground", pos=(0, 0)),
+        ent("LevelSpawner", [{"type": "LevelSpawner"}]),
+    ])
+    e["children"][0]["layer"] = "Ground"
+    return e
+
+
+if __name__ == "__main__":
+    out = sys.argv[1] if len(sys.argv) > 1 else "content/scenes/Level1.json"
+    world_tpl = {"template": "CityWorld", "name": "World"}
+    if len(sys.argv) > 2 and sys.argv[2] == "placeholder":
+        world_tpl = placeholder_world()
+    vehicle = sys.argv[3] if len(sys.argv) > 3 else "PlayerVehicle"
+    with open(out, "w") as f:
+        f.write("// Level 1, the city: the level controller first (it must exist before the vehicle's build\n")
+        f.write("// loader), then the vehicle, the world, sound, camera, HUD and panels.\n")
+        json.dump(scene(world_tpl, vehicle), f, indent=1)
+        f.write("\n")
