@@ -93,19 +93,49 @@ int Entity::SiblingIndex() const {
     return 0;
 }
 
+namespace {
+// The world placement of an entity, composed from its root down in one pass.
+struct WorldPlacement {
+    Vec2 p;
+    float z = 0;
+    float rot = 0;  // degrees
+    Vec2 scale{1, 1};
+};
+}  // namespace
+
+static WorldPlacement Place(const Entity& e) {
+    const Entity* chain[64];
+    int n = 0;
+    for (const Entity* x = &e; x && n < 64; x = x->parent()) chain[n++] = x;
+    WorldPlacement w;
+    const Entity* root = chain[n - 1];
+    w.p = root->localPosition().xy();
+    w.z = root->localPosition().z;
+    w.rot = root->localRotation();
+    w.scale = root->localScale();
+    for (int i = n - 2; i >= 0; --i) {
+        const Entity* x = chain[i];
+        float r = w.rot * kDeg2Rad;
+        float c = std::cos(r), sn = std::sin(r);
+        Vec3 lp = x->localPosition();
+        Vec2 scaled{lp.x * w.scale.x, lp.y * w.scale.y};
+        w.p = {w.p.x + scaled.x * c - scaled.y * sn, w.p.y + scaled.x * sn + scaled.y * c};
+        w.z += lp.z;
+        w.rot += x->localRotation();
+        w.scale = {w.scale.x * x->localScale().x, w.scale.y * x->localScale().y};
+    }
+    return w;
+}
+
 Vec3 Entity::position() const {
     if (!parent_) return localPos_;
-    Vec2 p = parent_->TransformPoint(localPos_.xy());
-    return {p.x, p.y, parent_->position().z + localPos_.z};
+    WorldPlacement w = Place(*this);
+    return {w.p.x, w.p.y, w.z};
 }
 
-float Entity::rotation() const { return parent_ ? parent_->rotation() + localRot_ : localRot_; }
+float Entity::rotation() const { return parent_ ? Place(*this).rot : localRot_; }
 
-Vec2 Entity::lossyScale() const {
-    if (!parent_) return localScale_;
-    Vec2 ps = parent_->lossyScale();
-    return {ps.x * localScale_.x, ps.y * localScale_.y};
-}
+Vec2 Entity::lossyScale() const { return parent_ ? Place(*this).scale : localScale_; }
 
 void Entity::SetPosition(Vec3 wp) {
     if (!parent_) {
@@ -123,21 +153,20 @@ void Entity::SetRotation(float deg) {
 }
 
 Vec2 Entity::TransformPoint(Vec2 l) const {
-    Vec2 s = lossyScale();
-    float r = rotation() * kDeg2Rad;
+    WorldPlacement w = Place(*this);
+    float r = w.rot * kDeg2Rad;
     float c = std::cos(r), sn = std::sin(r);
-    Vec2 scaled{l.x * s.x, l.y * s.y};
-    Vec2 p = position().xy();
-    return {p.x + scaled.x * c - scaled.y * sn, p.y + scaled.x * sn + scaled.y * c};
+    Vec2 scaled{l.x * w.scale.x, l.y * w.scale.y};
+    return {w.p.x + scaled.x * c - scaled.y * sn, w.p.y + scaled.x * sn + scaled.y * c};
 }
 
-Vec2 Entity::InverseTransformPoint(Vec2 w) const {
-    Vec2 s = lossyScale();
-    float r = -rotation() * kDeg2Rad;
+Vec2 Entity::InverseTransformPoint(Vec2 wpt) const {
+    WorldPlacement w = Place(*this);
+    float r = -w.rot * kDeg2Rad;
     float c = std::cos(r), sn = std::sin(r);
-    Vec2 d = w - position().xy();
+    Vec2 d = wpt - w.p;
     Vec2 rot{d.x * c - d.y * sn, d.x * sn + d.y * c};
-    return {s.x != 0 ? rot.x / s.x : 0, s.y != 0 ? rot.y / s.y : 0};
+    return {w.scale.x != 0 ? rot.x / w.scale.x : 0, w.scale.y != 0 ? rot.y / w.scale.y : 0};
 }
 
 Vec2 Entity::right() const {

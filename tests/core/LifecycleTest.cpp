@@ -227,3 +227,43 @@ TEST(SceneLoadTest, AnEntityThatDestroysItselfWhileTheSceneIsBuiltIsSweptAfterwa
 
 }  // namespace
 }  // namespace ts
+
+namespace ts {
+namespace {
+
+TEST(TransformTest, WorldPlacementComposesThroughTheHierarchy) {
+    test::TempDir dir;
+    World world(dir.path());
+    Entity* a = world.CreateEntity("A");
+    a->SetLocalPosition({10, 0, -1});
+    a->SetLocalRotation(90);
+    a->SetLocalScale({2, 2});
+    Entity* b = world.CreateEntity("B", a);
+    b->SetLocalPosition({1, 0, 0.5f});
+    b->SetLocalRotation(45);
+    Entity* c = world.CreateEntity("C", b);
+    c->SetLocalPosition({0, 1, 0});
+    // A turns B's offset (1, 0) by 90 degrees and doubles it: B sits at (10, 2).
+    EXPECT_NEAR(b->position().x, 10, 1e-5);
+    EXPECT_NEAR(b->position().y, 2, 1e-5);
+    EXPECT_NEAR(b->position().z, -0.5, 1e-6);
+    EXPECT_NEAR(b->rotation(), 135, 1e-5);
+    // C's (0, 1) turned by 135 degrees and doubled.
+    EXPECT_NEAR(c->position().x, 10 - std::sqrt(2.0f), 1e-4);
+    EXPECT_NEAR(c->position().y, 2 - std::sqrt(2.0f), 1e-4);
+    EXPECT_EQ(c->lossyScale(), (Vec2{2, 2}));
+    // Setting a world position and reading it back, and the inverse mapping.
+    c->SetPosition(Vec3{3, 4, 0});
+    EXPECT_NEAR(c->position().x, 3, 1e-4);
+    EXPECT_NEAR(c->position().y, 4, 1e-4);
+    Vec2 local = b->InverseTransformPoint({3, 4});
+    EXPECT_NEAR(b->TransformPoint(local).x, 3, 1e-4);
+    EXPECT_NEAR(b->TransformPoint(local).y, 4, 1e-4);
+    // Re-parenting keeps the world placement.
+    c->SetParent(nullptr);
+    EXPECT_NEAR(c->position().x, 3, 1e-4);
+    EXPECT_NEAR(c->rotation(), 135, 1e-4);
+}
+
+}  // namespace
+}  // namespace ts
