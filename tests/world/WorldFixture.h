@@ -12,13 +12,11 @@
 #include "platform/Registration.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/World.h"
+#include "tests/support/AllocCounter.h"
 #include "tests/support/Fixture.h"
 #include "world/LevelSpawner.h"
 
 namespace ts::test {
-
-// Allocations made by the whole test process (counted by AllocCounter.cpp).
-unsigned long long AllocationCount();
 
 // A segment template: its "Segment" trigger spans local x 0..length; its first child holds two
 // spawn points.
