@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/anim/BoundCall.h"
+#include "platform/core/BoundCall.h"
 #include "platform/anim/Targets.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/anim/BoundCall.h"
+#include "platform/core/BoundCall.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 

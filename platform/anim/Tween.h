@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/anim/BoundCall.h"
+#include "platform/core/BoundCall.h"
 #include "platform/anim/Ease.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"

@@ -1,4 +1,4 @@
-#include "platform/anim/BoundCall.h"
+#include "platform/core/BoundCall.h"
 
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
@@ -23,6 +23,7 @@ const char* ArgKindName(MethodArg::Kind k) {
 void FitArg(const MethodDesc& m, MethodArg& a, bool authored, LoadContext& ctx) {
     using K = MethodArg::Kind;
     auto fail = [&] {
+        if (!authored) ctx.Fail("method \"" + m.name + "\" needs \"arg\" (" + ArgKindName(m.arg) + ")");
         ctx.Fail("method \"" + m.name + "\" takes " + ArgKindName(m.arg) + ", the arg is " + ArgKindName(a.kind));
     };
     switch (m.arg) {
@@ -34,7 +35,7 @@ void FitArg(const MethodDesc& m, MethodArg& a, bool authored, LoadContext& ctx) 
             break;
         case K::Float:
             if (a.kind == K::Int) a.f = static_cast<float>(a.i);
-            else if (a.kind != K::Float) fail();
+            else if (a.kind != K::Float && authored) fail();  // no arg: the event's value
             a.kind = K::Float;
             break;
         case K::Bool:
@@ -73,6 +74,7 @@ void FieldCodec<BoundCall>::Read(const nlohmann::json& v, BoundCall& out, LoadCo
     out = BoundCall{};
     std::string path;
     bool authoredArg = false;
+    bool entityClass = false;
     for (auto it = v.begin(); it != v.end(); ++it) {
         const std::string& k = it.key();
         if (k == "target") {
@@ -80,7 +82,8 @@ void FieldCodec<BoundCall>::Read(const nlohmann::json& v, BoundCall& out, LoadCo
         } else if (k == "component") {
             std::string cls;
             FieldCodec<std::string>::Read(it.value(), cls, ctx);
-            if (!cls.empty() && cls != "Entity") {
+            entityClass = cls == "Entity";
+            if (!cls.empty() && !entityClass) {
                 out.component = Registry::Get().Find(cls);
                 if (!out.component) ctx.Fail("unknown component \"" + cls + "\"");
             }
@@ -89,11 +92,13 @@ void FieldCodec<BoundCall>::Read(const nlohmann::json& v, BoundCall& out, LoadCo
         } else if (k == "arg") {
             FieldCodec<MethodArg>::Read(it.value(), out.arg, ctx);
             authoredArg = true;
+            out.hasArg = true;
         } else if (k != "comment") {
             ctx.Fail("unknown key \"" + k + "\" of a call (target, component, method, arg)");
         }
     }
     if (out.methodName.empty()) ctx.Fail("a call needs a \"method\"");
+    if (entityClass && out.methodName != "SetActive") ctx.Fail("Entity has only SetActive(bool)");
     if (!out.component && out.methodName == "SetActive") {
         if (out.arg.kind != MethodArg::Kind::Bool) ctx.Fail("SetActive takes a bool arg");
         out.setActive = true;
@@ -133,7 +138,7 @@ void FieldCodec<BoundCall>::Read(const nlohmann::json& v, BoundCall& out, LoadCo
     });
 }
 
-bool BoundCall::Invoke() const {
+bool BoundCall::Invoke(const MethodArg* eventArg) const {
     Entity* e = target.get();
     if (!e) return false;
     if (setActive) {
@@ -148,12 +153,19 @@ bool BoundCall::Invoke() const {
             a.kind = MethodArg::Kind::Entity;
             a.entity = argEntity.get();
             method->call(c.get(), a);
+        } else if (!hasArg && eventArg && eventArg->kind == method->arg) {
+            method->call(c.get(), *eventArg);
         } else {
             method->call(c.get(), arg);
         }
         return true;
     }
     return false;
+}
+
+std::string BoundCall::Label() const {
+    if (setActive) return "Entity.SetActive";
+    return (component ? component->name : std::string("?")) + "." + methodName;
 }
 
 void InvokeAll(const std::vector<BoundCall>& calls) {

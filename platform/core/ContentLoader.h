@@ -211,11 +211,15 @@ struct FieldCodec<std::vector<T>> {
         out.clear();
         out.resize(v.size());
         std::string base = ctx.jsonPath;
+        std::string field = ctx.fieldName;
         for (size_t i = 0; i < v.size(); ++i) {
+            // Messages name the element: "Button.onClick[2]".
             ctx.jsonPath = base + "[" + std::to_string(i) + "]";
+            ctx.fieldName = field + "[" + std::to_string(i) + "]";
             FieldCodec<T>::Read(v[i], out[i], ctx);
         }
         ctx.jsonPath = base;
+        ctx.fieldName = field;
     }
 };
 

@@ -16,28 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/BoundCall.h"
 #include "platform/core/ContentLoader.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Reflect.h"
 
 namespace ts {
 
-struct BoundAction {
-    Ref<Entity> entity;               // the target entity
-    Ref<Component> component;         // the target component (null for the Entity pseudo-class)
-    const MethodDesc* method = nullptr;
-    MethodArg arg;
-    bool hasArg = false;
-    bool setActive = false;           // Entity.SetActive
-    std::string label;                // "Class.Method" for logs
-
-    // Calls it; false when the target is gone.
-    bool Invoke(const MethodArg* dynamicArg = nullptr) const;
-};
-
 class ActionList {
 public:
-    std::vector<BoundAction> actions;
+    std::vector<BoundCall> actions;
 
     // Code listeners run after the bound actions. Add them once (set-up), not per frame.
     void AddListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }

@@ -114,7 +114,7 @@ TEST(Button, ActionsAreCheckedWhenTheContentLoads) {
             ADD_FAILURE() << "accepted " << c.action;
         } catch (const ContentError& e) {
             std::string m = e.what();
-            EXPECT_NE(m.find("test.json: /Root/UI/Btn: Button.onClick: action 0: "), std::string::npos) << m;
+            EXPECT_NE(m.find("test.json: /Root/UI/Btn: Button.onClick[0]: "), std::string::npos) << m;
             EXPECT_NE(m.find(c.mentions), std::string::npos) << m;
         }
     }
