@@ -1,5 +1,5 @@
 #pragma once
-// Vehicle bodies and their module slots (Part 1.1, Body types and Slot layout). Stored body
+// Vehicle bodies and their module slots (body types and slot layout). Stored body
 // types are plain ints and may be out of range; every function here takes the int and answers
 // "no slots / no HP" for anything but 1, 2 and 3.
 

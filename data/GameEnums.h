@@ -1,5 +1,5 @@
 #pragma once
-// All shared enumerations of Part 1.1 in one include: PlayerData, LevelData, ProfileData and
+// All shared enumerations of the saved data in one include: PlayerData, LevelData, ProfileData and
 // ProfileSuffix (SaveKeys.h), Module (Module.h), body types and slots (Body.h), Tags (Tags.h).
 
 #include "data/Body.h"

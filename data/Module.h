@@ -1,5 +1,5 @@
 #pragma once
-// The module vocabulary of Part 1.1: a fitted slot stores one of these names, which are also
+// The module vocabulary of the saved builds: a fitted slot stores one of these names, which are also
 // the names of the module templates, garage list elements and catalogue keys.
 
 #include <optional>

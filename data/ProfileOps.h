@@ -1,5 +1,6 @@
 #pragma once
-// The profile operations several Parts share (Part 1.1 Interfaces, items 1 to 4; Part 1.2).
+// The profile operations the profile screen, the garage and the levels share: reset one, reset all,
+// create and select.
 // Each writes exactly the keys listed there, in that order, with those values. Profile numbers
 // outside 1..3 change nothing, except that a reset still writes "LevelDestination" = 0.
 

@@ -1,5 +1,5 @@
 #pragma once
-// The saved-data keys of Part 1.1: the enumerations whose value names are PrefStore keys, the
+// The saved-data keys: the enumerations whose value names are PrefStore keys, the
 // plain-string global keys, and "the profile's X key" for the active profile.
 // Every name function returns a pointer into a static table: no allocation, safe per frame.
 
@@ -22,7 +22,7 @@ enum class LevelData : int {
 };
 inline constexpr int kLevelDataCount = 5;
 
-// The 34 per-profile suffixes in Part 1.1 order. Note the unlock flags do not follow the order
+// The 34 per-profile suffixes in their saved order. Note the unlock flags do not follow the order
 // of Module: RocketLauncher comes right after ToasterGun and Cannon last among the weapons.
 #define TS_PROFILE_SUFFIXES(X)                                                                          \
     X(CoinCount) X(UnlockedLevelsCount) X(UnlockedCheckpointsCount) X(FuelValue) X(HPValue)            \
@@ -57,7 +57,7 @@ static_assert(static_cast<int>(ProfileSuffix::Boss4Killed) == kProfileSuffixCoun
 static_assert(static_cast<int>(ProfileData::P2UnlockedLevelsCount) == 35);
 static_assert(static_cast<int>(ProfileData::P3Boss4Killed) == kProfileDataCount - 1);
 
-// Global keys that are plain strings rather than enumeration names (Part 1.1, Global keys).
+// Global keys that are plain strings rather than enumeration names (the global keys).
 namespace keys {
 inline constexpr const char* LevelDestination = "LevelDestination";
 inline constexpr const char* PlayTime = "PlayTime";

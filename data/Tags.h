@@ -1,5 +1,5 @@
 #pragma once
-// The Tags enumeration of Part 1.1 (not store keys). Code that needs a tag string converts the
+// The Tags enumeration (not store keys). Code that needs a tag string converts the
 // value to its name, e.g. NameOf(Tags::Player) is "Player".
 
 #include <optional>

@@ -1,4 +1,4 @@
-// The enumerations of Part 1.1: value names are the saved keys, character for character.
+// The saved-data enumerations: value names are the saved keys, character for character.
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ TEST(ProfileData, ValueIsThirtyFourPerProfilePlusSuffix) {
 }
 
 TEST(ProfileData, EveryNameIsPDigitSuffixAndRoundTrips) {
-    // The suffix table of Part 1.1, written out here independently of the implementation.
+    // The per-profile suffix table, written out here independently of the implementation.
     const char* suffixes[34] = {"CoinCount", "UnlockedLevelsCount", "UnlockedCheckpointsCount", "FuelValue", "HPValue",
                                 "FuelTankCapacity", "ProfileActivation", "GameStarted", "VehicleType", "Slot1", "Slot2",
                                 "Slot3", "Slot4", "Slot5", "CounterSinkUnlocked", "HandSawSingleUnlocked",

@@ -1,4 +1,4 @@
-// The shared profile operations of Part 1.1 (Interfaces 1 to 4) and the edge cases it lists.
+// The shared profile operations (reset one, reset all, create, select) and their edge cases.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 using test::RecordingPrefStore;
 using test::Write;
 
-// The reset of profile p as Part 1.1 lists it, written out by hand.
+// The reset of profile p, key by key in its order, written out by hand.
 std::vector<Write> ExpectedReset(int p, int coins) {
     const std::string P = "P" + std::to_string(p);
     std::vector<Write> w = {
