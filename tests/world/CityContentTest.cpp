@@ -102,8 +102,9 @@ TEST_F(CityContentTest, EverySegmentKeepsTheContract) {
                 EXPECT_TRUE(KillZoneAt({x, y - 9})) << "a hole without a kill zone at x " << x;
             }
         }
-        if (name.find("Easy_1") == std::string::npos && name.find("Easy_3") == std::string::npos)
+        if (name.find("Easy_1") == std::string::npos && name.find("Easy_3") == std::string::npos) {
             EXPECT_GT(holes, 0) << "every segment but the two warm-ups has a gap to jump";
+        }
         w().Destroy(seg);
         w().Tick();
         y += 200;  // the next one well away from this one
