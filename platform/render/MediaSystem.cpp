@@ -128,7 +128,9 @@ void MediaSystem::UpdateVisibility(World&) {
             for (auto& c : e.components())
                 if (c->Desc().hooks & kHookVisibility) r->entityHasVisibilityHooks_ = true;
         }
-        // A renderer switched off still gets tested: culling helpers switch it back on.
+        // Only renderers someone listens to are tested every tick; isVisible() works out the rest
+        // when asked. A renderer switched off still gets tested: culling helpers switch it back on.
+        if (!r->entityHasVisibilityHooks_) continue;
         bool vis = false;
         if (nv > 0) {
             Rect b = r->bounds();
@@ -136,7 +138,6 @@ void MediaSystem::UpdateVisibility(World&) {
         }
         if (vis == r->visible_) continue;
         r->visible_ = vis;
-        if (!r->entityHasVisibilityHooks_) continue;
         // Hooks may add or remove components; walk by index.
         for (size_t k = 0; k < e.components().size(); ++k) {
             Component* c = e.components()[k].get();
@@ -145,6 +146,16 @@ void MediaSystem::UpdateVisibility(World&) {
             else c->OnBecameInvisible();
         }
     }
+}
+
+bool SpriteRenderer::isVisible() const {
+    if (entityHasVisibilityHooks_ && hookCheckComponents_ == entity().components().size()) return visible_;
+    if (!entity().activeInHierarchy() || destroyed()) return false;
+    Rect b = bounds();
+    for (Camera* c : Cs().items)
+        if (c && c->IsActiveAndEnabled() && ((c->cullingMask >> entity().layer()) & 1) && b.Overlaps(c->ViewRect()))
+            return true;
+    return false;
 }
 
 MediaSystem& InstallMediaSystem(World& world) {

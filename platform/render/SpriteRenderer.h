@@ -48,7 +48,9 @@ public:
     // World-space bounding box of the drawn quad (rotation and scale included).
     Rect bounds() const;
     // Whether some camera saw the renderer at the last visibility check (end of each tick).
-    bool isVisible() const { return visible_; }
+    // Whether any enabled camera sees it. Kept up to date each tick for renderers whose entity
+    // listens to visibility events; worked out on asking for the others.
+    bool isVisible() const;
 
     // Tweens and animation (platform/anim/Targets.h): the colour, and the sprite by its name
     // (a path under content/art, with or without ".svg" / ".png").
