@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -61,6 +63,53 @@ bool ReadFile(const std::filesystem::path& f, std::string& out) {
     return true;
 }
 
+// The width and height an SVG declares (its width/height attributes in px or plain numbers, else
+// its viewBox), as the rasteriser would take them; false when the tag does not say.
+bool SvgNaturalSize(const std::string& text, int* w, int* h) {
+    size_t tag = text.find("<svg");
+    if (tag == std::string::npos) return false;
+    size_t end = text.find('>', tag);
+    if (end == std::string::npos) return false;
+    std::string_view head(text.data() + tag, end - tag);
+    auto attr = [&](std::string_view name, std::string* out) {
+        for (size_t pos = head.find(name); pos != std::string_view::npos; pos = head.find(name, pos + 1)) {
+            char before = pos > 0 ? head[pos - 1] : ' ';
+            if (before != ' ' && before != '\n' && before != '\t' && before != '\r') continue;
+            size_t eq = pos + name.size();
+            while (eq < head.size() && head[eq] == ' ') ++eq;
+            if (eq >= head.size() || head[eq] != '=') continue;
+            size_t q = head.find_first_of("\"'", eq);
+            if (q == std::string_view::npos) return false;
+            size_t q2 = head.find(head[q], q + 1);
+            if (q2 == std::string_view::npos) return false;
+            *out = std::string(head.substr(q + 1, q2 - q - 1));
+            return true;
+        }
+        return false;
+    };
+    auto number = [](const std::string& v, float* out) {
+        char* e = nullptr;
+        float f = std::strtof(v.c_str(), &e);
+        std::string unit = e ? std::string(e) : std::string();
+        if (e == v.c_str() || f <= 0 || !(unit.empty() || unit == "px")) return false;
+        *out = f;
+        return true;
+    };
+    std::string ws, hs, vb;
+    float fw = 0, fh = 0;
+    if (attr("width", &ws) && attr("height", &hs) && number(ws, &fw) && number(hs, &fh)) {
+    } else if (attr("viewBox", &vb)) {
+        float x, y;
+        if (std::sscanf(vb.c_str(), "%f%*[ ,]%f%*[ ,]%f%*[ ,]%f", &x, &y, &fw, &fh) != 4 || fw <= 0 || fh <= 0)
+            return false;
+    } else {
+        return false;
+    }
+    *w = static_cast<int>(fw);
+    *h = static_cast<int>(fh);
+    return *w > 0 && *h > 0;
+}
+
 std::unique_ptr<ImageAsset> Decode(const std::filesystem::path& file, std::string* error) {
     auto a = std::make_unique<ImageAsset>();
     a->file = file;
@@ -74,15 +123,19 @@ std::unique_ptr<ImageAsset> Decode(const std::filesystem::path& file, std::strin
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (ext == ".svg") {
         a->vector = true;
-        SDL_Surface* s = IMG_LoadSVG_RW(rw);
+        // Rasterising at the natural size only to learn it is slow for big backgrounds: read the
+        // size from the <svg> tag, and check that the file parses with a tiny raster.
+        int naturalW = 0, naturalH = 0;
+        SvgNaturalSize(bytes, &naturalW, &naturalH);
+        SDL_Surface* s = naturalW > 0 && naturalH > 0 ? IMG_LoadSizedSVG_RW(rw, 0, 16) : IMG_LoadSVG_RW(rw);
         SDL_RWclose(rw);
         if (!s || s->w <= 0 || s->h <= 0) {
             if (s) SDL_FreeSurface(s);
             if (error) *error = "broken SVG image " + file.string() + " (" + SDL_GetError() + ")";
             return nullptr;
         }
-        a->width = s->w;
-        a->height = s->h;
+        a->width = naturalW > 0 ? naturalW : s->w;
+        a->height = naturalH > 0 ? naturalH : s->h;
         SDL_FreeSurface(s);
         a->svgText = std::move(bytes);
     } else {
