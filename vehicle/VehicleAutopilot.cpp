@@ -89,6 +89,8 @@ void VehicleAutopilot::BeforeTick(World& w) {
         jumpDown_ = false;
     }
     if (w.time().timeScale <= 0) return;
+    // Looking ahead casts many rays; a decision every few ticks (100 a second) is quick enough.
+    if (++tickCount_ % kDecideEvery != 0) return;
     VehicleController* v = Vehicle(w);
     if (!v || !v->rb || v->playerDead) {
         SetFlip(false);
@@ -98,7 +100,7 @@ void VehicleAutopilot::BeforeTick(World& w) {
 }
 
 void VehicleAutopilot::Drive(World& w, VehicleController& v) {
-    const float dt = w.time().deltaTime;
+    const float dt = w.time().deltaTime * static_cast<float>(kDecideEvery);
     sinceJump_ += dt;
     const bool wheels = v.backWheelHitGround || v.frontWheelHitGround;
     if (v.groundCheck && wheels) {

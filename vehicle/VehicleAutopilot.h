@@ -49,6 +49,8 @@ private:
     float rideHeight_ = 1.0f;  // height of the body's origin above the ground when driving
     float groundedTime_ = 0;
     float airTime_ = 0;
+    static constexpr int kDecideEvery = 3;
+    unsigned tickCount_ = 0;
     float sinceJump_ = 10;
     float flatRun_ = 0;
     int jumpsPressed_ = 0;
