@@ -497,9 +497,12 @@ Entity* ContentLoader::BuildTemplateInstance(const nlohmann::json& j, Entity* pa
     std::string tname;
     FieldCodec<std::string>::Read(j["template"], tname, ctx);
     if (!HasTemplate(tname)) ctx.Fail("no template \"" + tname + "\" (" + TemplatePath(tname).string() + ")");
-    nlohmann::json tj = Json(TemplatePath(tname));  // a copy: overrides patch it
-    // Overrides: "Class.field" on the root, "Child/Path:Class.field" deeper.
+    const nlohmann::json& original = Json(TemplatePath(tname));
+    // Overrides patch a copy: "Class.field" on the root, "Child/Path:Class.field" deeper.
+    nlohmann::json patched;
     if (j.contains("override")) {
+        patched = original;
+        nlohmann::json& tj = patched;
         const auto& ov = j["override"];
         ctx.fieldName = "override";
         if (!ov.is_object()) ctx.Fail("\"override\" is an object of \"[Path:]Class.field\": value");
@@ -537,6 +540,7 @@ Entity* ContentLoader::BuildTemplateInstance(const nlohmann::json& j, Entity* pa
             (*comp)[fld] = it.value();
         }
     }
+    const nlohmann::json& tj = j.contains("override") ? patched : original;
     LoadContext inner(world_, TemplatePath(tname).string());
     Entity* e = nullptr;
     try {
