@@ -36,7 +36,8 @@ void SetUpProfile(ts::PrefStore& s) {
     s.SetInt("P1HPValue", 120);
     s.SetInt("P1CoinCount", 100);
     s.SetInt("P1UnlockedLevelsCount", 1);
-    s.SetInt("LevelDestination", 1000);
+    // Long enough that 70 s of driving stays before the first checkpoint (a gas station stops time).
+    s.SetInt("LevelDestination", 40000);
     s.SetInt("Checkpoint", 0);
     s.SetInt("AudioConfigured", 1);
     s.SetFloat("sfxVolume", 1.0f);
