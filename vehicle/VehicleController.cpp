@@ -104,6 +104,7 @@ void VehicleController::Start() {
         if (auto* col = dynamic_cast<Collider*>(c.get())) colliders.push_back(col);
     disableController(1.0f);
     if (Entity* s = shield.get()) shieldEffect = s->GetComponent<TweenPreset>();
+    FindSceneHud();  // a HUD made after the vehicle is there by now
     UpdateHealthLabel();
 }
 

@@ -305,7 +305,7 @@ void ContentLoader::LoadScene(std::string_view name, int* frameRate) {
         throw;
     }
     --buildDepth_;
-    for (Entity* r : roots) world_.ActivateTree(r);
+    world_.ActivateTrees(roots.data(), roots.size());
 }
 
 Entity* ContentLoader::BuildTemplate(std::string_view name, Entity* parent) {

@@ -81,18 +81,27 @@ void World::DetachRoot(Entity* e) {
     if (it != roots_.end()) roots_.erase(it);
 }
 
-void World::ActivateTree(Entity* root) {
+void World::ActivateTree(Entity* root) { ActivateTrees(&root, 1); }
+
+void World::ActivateTrees(Entity* const* roots, size_t count) {
     // Hooks that run here (OnCreate, OnEnable) may destroy entities; they are swept afterwards,
     // never under the feet of the activation.
     ++busy_;
+    // Every entity of the batch joins the world before any hook runs, so a component created
+    // first can already find the ones its scene lists after it.
     std::vector<Entity*> tree;
-    CollectTree(root, tree);
+    for (size_t i = 0; i < count; ++i) CollectTree(roots[i], tree);
     for (Entity* e : tree) {
         e->inWorld_ = true;
         e->activeInHierarchy_ = false;
     }
-    if (!root->parent_) AdoptRoot(root);
-    root->PropagateActive(root->parent_ ? root->parent_->activeInHierarchy_ : true);
+    for (size_t i = 0; i < count; ++i)
+        if (!roots[i]->parent_) AdoptRoot(roots[i]);
+    for (size_t i = 0; i < count; ++i) {
+        Entity* r = roots[i];
+        if (r->destroyPending_) continue;
+        r->PropagateActive(r->parent_ ? r->parent_->activeInHierarchy_ : true);
+    }
     --busy_;
     if (busy_ == 0 && !inTick_) Sweep();
 }

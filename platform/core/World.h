@@ -123,6 +123,7 @@ public:
 
     // Internal, used by Entity and the loader.
     void ActivateTree(Entity* root);
+    void ActivateTrees(Entity* const* roots, size_t count);
     void OnComponentEnabled(Component* c);
     void OnComponentDisabled(Component* c);
     void CreateComponentHooks(Component* c);

@@ -21,8 +21,11 @@ public:
     std::string label = g_defaultLabel;
     bool spawnOnStart = false;
     bool destroySelfOnCreate = false;
+    std::string findOnCreate;  // an entity looked up by name when created
     void OnCreate() override {
         g_log.push_back(label + ".create");
+        if (!findOnCreate.empty())
+            g_log.push_back(label + (world().FindByName(findOnCreate, true) ? ".found-" : ".missed-") + findOnCreate);
         if (destroySelfOnCreate) world().Destroy(&entity());
     }
     void OnEnable() override { g_log.push_back(label + ".enable"); }
@@ -53,6 +56,7 @@ public:
         d.Field("spawnOnStart", &Probe::spawnOnStart);
         d.Field("loadOnUpdate", &Probe::loadOnUpdate);
         d.Field("destroySelfOnCreate", &Probe::destroySelfOnCreate);
+        d.Field("findOnCreate", &Probe::findOnCreate);
     }
 };
 
@@ -209,7 +213,7 @@ namespace {
 TEST(SceneLoadTest, AnEntityThatDestroysItselfWhileTheSceneIsBuiltIsSweptAfterwards) {
     test::TempDir dir;
     dir.Write("scenes/Dup.json", R"({"entities":[
-        {"name":"First","components":[{"type":"Probe","label":"first"}]},
+        {"name":"First","components":[{"type":"Probe","label":"first","findOnCreate":"Last"}]},
         {"name":"Copy","components":[{"type":"Probe","label":"copy","destroySelfOnCreate":true}],
          "children":[{"name":"Child","components":[{"type":"Probe","label":"child"}]}]},
         {"name":"Last","components":[{"type":"Probe","label":"last"}]}]})");
@@ -219,7 +223,8 @@ TEST(SceneLoadTest, AnEntityThatDestroysItselfWhileTheSceneIsBuiltIsSweptAfterwa
     EXPECT_EQ(world.FindByName("Copy"), nullptr);
     EXPECT_EQ(world.FindByName("Child"), nullptr);
     ASSERT_NE(world.FindByName("Last"), nullptr);
-    std::vector<std::string> expected = {"first.create", "first.enable", "copy.create", "copy.enable",
+    // The whole scene is in the world before the first hook: First already finds Last.
+    std::vector<std::string> expected = {"first.create", "first.found-Last", "first.enable", "copy.create", "copy.enable",
                                          "child.create", "child.enable", "last.create", "last.enable",
                                          "copy.disable", "copy.destroy", "child.disable", "child.destroy"};
     EXPECT_EQ(g_log, expected);
