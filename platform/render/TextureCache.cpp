@@ -195,7 +195,15 @@ const TexInfo* TextureCache::Get(const ImageAsset& a, float pixelHeight, TexVari
     if (it != entries_.end()) return it->second.texture ? &it->second : nullptr;
 
     TexInfo info;
-    SDL_Surface* s = a.Rasterise(height);
+    // A big blurred or glowing copy loses nothing when made smaller: rasterise and blur at up to
+    // an eighth of the size (the blur radius shrinks with it) and let the texture stretch.
+    // Blurring a big backdrop at full size stalled the game for seconds.
+    int shrink = 1;
+    if (param > 0 && a.vector && height >= 1024)
+        while (shrink < 8 && param / (shrink * 2) >= 3 && height / (shrink * 2) >= 16) shrink *= 2;
+    const int rasterHeight = std::max(1, height / shrink);
+    if (shrink > 1) param = std::max(1, static_cast<int>(std::lround(static_cast<float>(param) / shrink)));
+    SDL_Surface* s = a.Rasterise(rasterHeight);
     ++rasterisations_;
     if (s) {
         int margin = 0;
@@ -209,9 +217,11 @@ const TexInfo* TextureCache::Get(const ImageAsset& a, float pixelHeight, TexVari
             if (v == TexVariant::Silhouette) ToSilhouette(s);
             if (v == TexVariant::Glow) ToGlowMask(s, std::max(1, param));
             else if (param > 0) BoxBlur(s, param);
-            if (!Place(s, info)) info.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            info.width = s->w;
-            info.height = s->h;
+            // Made-smaller copies keep textures of their own, drawn over their whole area.
+            if (shrink > 1 || !Place(s, info)) info.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            // Sizes in the pixels of the size asked for, as if it had not been made smaller.
+            info.width = s->w * shrink;
+            info.height = s->h * shrink;
             int contentW = s->w - 2 * margin, contentH = s->h - 2 * margin;
             info.padX = contentW > 0 ? static_cast<float>(margin) / contentW : 0;
             info.padY = contentH > 0 ? static_cast<float>(margin) / contentH : 0;
