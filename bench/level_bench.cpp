@@ -45,13 +45,13 @@ void SetUpProfile(ts::PrefStore& s) {
 }
 
 struct Percentiles {
-    double median = 0, p99 = 0;
+    double median = 0, p99 = 0, max = 0;
 };
 
 Percentiles Of(std::vector<double> v) {
     if (v.empty()) return {};
     std::sort(v.begin(), v.end());
-    return {v[v.size() / 2], v[std::min(v.size() - 1, v.size() * 99 / 100)]};
+    return {v[v.size() / 2], v[std::min(v.size() - 1, v.size() * 99 / 100)], v.back()};
 }
 
 void Headless(double seconds) {
@@ -150,8 +150,10 @@ void Windowed() {
     Percentiles game = Of(steady);
     Percentiles bare = BareLoop(static_cast<int>(std::max<size_t>(steady.size(), 300)));
     std::printf("windowed (%s), %zu frames:\n", driver ? driver : "?", steady.size());
-    std::printf("  Level1:           median %.2f ms, 99th percentile %.2f ms\n", game.median * 1e3, game.p99 * 1e3);
-    std::printf("  bare clear+present: median %.2f ms, 99th percentile %.2f ms\n", bare.median * 1e3, bare.p99 * 1e3);
+    std::printf("  Level1:             median %.2f ms, 99th percentile %.2f ms, longest %.1f ms\n", game.median * 1e3,
+                game.p99 * 1e3, game.max * 1e3);
+    std::printf("  bare clear+present: median %.2f ms, 99th percentile %.2f ms, longest %.1f ms\n", bare.median * 1e3,
+                bare.p99 * 1e3, bare.max * 1e3);
     if (bare.median > 0)
         std::printf("  ratio Level1 / bare: median %.2f, 99th percentile %.2f\n", game.median / bare.median,
                     game.p99 / bare.p99);
