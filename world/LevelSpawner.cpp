@@ -5,6 +5,7 @@
 #include "level/GameManager.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "world/SegmentDestroyer.h"
 
 namespace ts {
 
@@ -50,6 +51,58 @@ void LevelSpawner::Start() {
     isStopSpawnSegment = false;
     isCooldown = false;
     isPreventSpawnGasStation = true;
+    Prefill();
+}
+
+void LevelSpawner::Prefill() {
+    if (!pool_) {
+        Entity* pool = world().CreateEntity("SegmentPool");
+        pool->SetActive(false);
+        pool_ = pool;
+    }
+    idle_.reserve(64);
+    const std::vector<TemplateRef>* sets[3] = {&EasySegments, &MediumSegments, &HardSegment};
+    for (const auto* set : sets)
+        for (const TemplateRef& t : *set) {
+            if (t.empty()) continue;
+            int have = 0;
+            for (const IdleSegment& s : idle_) have += *s.templateName == t.name;
+            // Two copies: the one just left behind may still be counting down when its template
+            // comes up again.
+            for (; have < 2; ++have) {
+                Entity* e = world().Instantiate(t.name, entity().position(), 0, pool_.get());
+                e->SetActive(false);
+                idle_.push_back({e, &t.name});
+            }
+        }
+}
+
+bool LevelSpawner::Recycle(Entity& segment, const std::string& templateName) {
+    Entity* pool = pool_.get();
+    if (!pool || idle_.size() >= idle_.capacity()) return false;
+    segment.SetActive(false);
+    segment.SetParent(pool, false);
+    idle_.push_back({&segment, &templateName});
+    return true;
+}
+
+Entity* LevelSpawner::PlaceSegment(const TemplateRef& templ, Vec3 at) {
+    for (size_t i = 0; i < idle_.size(); ++i) {
+        Entity* e = idle_[i].entity.get();
+        if (!e || *idle_[i].templateName != templ.name) continue;
+        idle_[i] = idle_.back();
+        idle_.pop_back();
+        e->SetParent(LevelHolder.get(), false);
+        e->SetPosition(at);
+        e->SetRotation(entity().rotation());
+        if (auto* d = e->GetComponent<SegmentDestroyer>()) d->SetRecycler(this, &templ.name);
+        e->SetActive(true);
+        lastPlaced = e;
+        return e;
+    }
+    Entity* e = Place(templ, at);
+    if (auto* d = e->GetComponent<SegmentDestroyer>()) d->SetRecycler(this, &templ.name);
+    return e;
 }
 
 void LevelSpawner::Update() {
@@ -114,7 +167,7 @@ void LevelSpawner::OnTriggerExit(Collider& other) {
     const std::vector<TemplateRef>& set = CurrentSet();
     if (!set.empty()) {
         int i = world().random().Range(static_cast<int>(set.size()));
-        Place(set[static_cast<size_t>(i)], at);
+        PlaceSegment(set[static_cast<size_t>(i)], at);
         ++segmentsPlaced;
     }
     StartSequence(Cooldown());

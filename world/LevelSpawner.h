@@ -9,6 +9,7 @@
 // place a gas station by clearing isPreventSpawnGasStation in the window before a checkpoint.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -49,6 +50,12 @@ public:
     void OnTriggerExit(Collider& other) override;
     void WriteReport(nlohmann::json& out) const override;
 
+    // Segments are recycled: one that has done its time comes back here switched off, and the
+    // next placement of its template reuses it instead of copying the template again. Two copies
+    // of every segment are made when the spawner starts, so streaming allocates nothing.
+    bool Recycle(Entity& segment, const std::string& templateName);
+    size_t idleSegments() const { return idle_.size(); }
+
     // The segment set the run's checkpoint flags call for (no flag: easy; cP1, cP2: medium;
     // cP3: hard).
     const std::vector<TemplateRef>& CurrentSet() const;
@@ -56,8 +63,16 @@ public:
     static void Describe(Describer<LevelSpawner>& d);
 
 private:
+    struct IdleSegment {
+        Ref<Entity> entity;
+        const std::string* templateName;
+    };
     Sequence Cooldown();
     Entity* Place(const TemplateRef& templ, Vec3 at);
+    Entity* PlaceSegment(const TemplateRef& templ, Vec3 at);
+    void Prefill();
+    Ref<Entity> pool_;  // the switched-off parent of idle segments
+    std::vector<IdleSegment> idle_;
     // Checkpoints that the run passed while gas stations were still held back (a run resumed
     // at a checkpoint, or a window jumped over): their gas station is never due.
     bool passedWithoutWindow_[3] = {false, false, false};

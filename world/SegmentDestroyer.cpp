@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "world/LevelSpawner.h"
 
 namespace ts {
 
@@ -19,6 +20,19 @@ void SegmentDestroyer::Describe(Describer<SegmentDestroyer>& d) {
     d.Field("timer", &SegmentDestroyer::timer);
     d.Field("TimeToDestroy", &SegmentDestroyer::TimeToDestroy);
     d.Field("isCounting", &SegmentDestroyer::isCounting);
+}
+
+void SegmentDestroyer::OnEnable() {
+    // A recycled segment starts its new life as a fresh copy would.
+    isPlayerInSegment = false;
+    timer = 0;
+    isCounting = false;
+    playerCollidersInside_ = 0;
+}
+
+void SegmentDestroyer::SetRecycler(LevelSpawner* spawner, const std::string* templateName) {
+    recycler_ = spawner;
+    templateName_ = templateName;
 }
 
 void SegmentDestroyer::OnTriggerEnter(Collider& other) {
@@ -42,6 +56,8 @@ void SegmentDestroyer::Update() {
     timer += world().time().deltaTime;
     if (timer > static_cast<float>(TimeToDestroy)) {
         isCounting = false;
+        LevelSpawner* spawner = recycler_.get();
+        if (spawner && templateName_ && spawner->Recycle(entity(), *templateName_)) return;
         world().Destroy(&entity());
     }
 }

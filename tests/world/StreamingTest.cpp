@@ -268,3 +268,41 @@ TEST_F(SegmentLifetimeTest, TheVehicleHasLeftWhenItsLastColliderIsOut) {
 
 }  // namespace
 }  // namespace ts::test
+
+namespace ts::test {
+namespace {
+
+TEST_F(WorldTest, SegmentsLeftBehindAreReusedNotCopiedAgain) {
+    Level(R"(["Easy1"])");
+    // Two copies of every template wait switched off from the start.
+    const size_t idleAtStart = spawner_->idleSegments();
+    EXPECT_EQ(idleAtStart, 2u * 3u);  // Easy1, Medium1, Hard1
+    std::set<Entity*> seen;
+    Entity* first = DriveUntilPlaced(25, 10);
+    ASSERT_NE(first, nullptr);
+    seen.insert(first);
+    // Drive on long past it: it counts down, goes back to the pool, and a later placement of the
+    // same template brings that very entity back, fresh, at its new place.
+    bool reused = false;
+    for (int i = 0; i < 8 && !reused; ++i) {
+        Entity* e = DriveUntilPlaced(25, 10);
+        ASSERT_NE(e, nullptr) << "streaming stopped after " << i << " segments";
+        reused = seen.count(e) > 0;
+        if (reused) {
+            EXPECT_TRUE(e->activeInHierarchy());
+            EXPECT_EQ(e->parent(), holder_);
+            auto* d = e->GetComponent<SegmentDestroyer>();
+            ASSERT_NE(d, nullptr);
+            EXPECT_FALSE(d->isPlayerInSegment);
+            EXPECT_FALSE(d->isCounting);
+            EXPECT_FLOAT_EQ(d->timer, 0);
+        }
+        seen.insert(e);
+    }
+    EXPECT_TRUE(reused);
+    EXPECT_LE(seen.size(), 2u) << "only the two pooled copies of Easy1 were ever placed";
+    EXPECT_LE(HolderChildren(), 3);
+}
+
+}  // namespace
+}  // namespace ts::test
