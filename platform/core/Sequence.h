@@ -12,6 +12,7 @@
 // frame ticks of the tick in which its wait ends.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -27,8 +28,17 @@ struct SequenceWait {
     uint64_t setFrame = 0;  // the tick on which the wait began
 };
 
+namespace detail {
+// Coroutine frames come from free lists by size, so a sequence started every few seconds (a
+// jump's, a pickup's) allocates nothing once its size has been seen.
+void* AllocateSequenceFrame(std::size_t size);
+void FreeSequenceFrame(void* frame, std::size_t size) noexcept;
+}  // namespace detail
+
 struct Sequence {
     struct promise_type {
+        static void* operator new(std::size_t size) { return detail::AllocateSequenceFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { detail::FreeSequenceFrame(frame, size); }
         SequenceWait wait;
         Sequence get_return_object() { return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)}; }
         std::suspend_never initial_suspend() noexcept { return {}; }

@@ -155,3 +155,25 @@ TEST(RandomTest, SameSeedSameDrawsAndRangesHold) {
 
 }  // namespace
 }  // namespace ts
+
+#include "tests/support/AllocCounter.h"
+
+namespace ts {
+namespace {
+
+TEST_F(TimingTest, SequencesStartedAgainAndAgainAllocateNothingOnceWarm) {
+    for (int i = 0; i < 3; ++i) {  // warm: the frame size is seen, the free list has room
+        timer->StartSequence(timer->Scaled(0.01f));
+        world.RunFrames(5);
+    }
+    test::CountAllocations counting;
+    for (int i = 0; i < 50; ++i) {
+        timer->StartSequence(timer->Scaled(0.01f));
+        world.RunFrames(5);
+    }
+    EXPECT_EQ(counting.count(), 0);
+    EXPECT_GT(timer->resumedAt, 0);
+}
+
+}  // namespace
+}  // namespace ts

@@ -1,0 +1,52 @@
+#include "platform/core/Sequence.h"
+
+#include <new>
+#include <vector>
+
+namespace ts::detail {
+namespace {
+
+constexpr std::size_t kGrain = 64;
+constexpr std::size_t kClasses = 32;  // frames up to 2 KB are kept; larger ones go to the heap
+
+std::vector<void*>& FreeList(std::size_t cls) {
+    static std::vector<void*> lists[kClasses];
+    return lists[cls];
+}
+
+std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
+
+}  // namespace
+
+void* AllocateSequenceFrame(std::size_t size) {
+    std::size_t cls = ClassOf(size);
+    if (cls >= kClasses) return ::operator new(size);
+    auto& list = FreeList(cls);
+    if (!list.empty()) {
+        void* p = list.back();
+        list.pop_back();
+        return p;
+    }
+    list.reserve(16);  // room to take frames back without growing later
+    return ::operator new(cls * kGrain);
+}
+
+void FreeSequenceFrame(void* frame, std::size_t size) noexcept {
+    std::size_t cls = ClassOf(size);
+    if (cls >= kClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    auto& list = FreeList(cls);
+    if (list.size() < list.capacity()) {
+        list.push_back(frame);
+        return;
+    }
+    try {
+        list.push_back(frame);
+    } catch (...) {
+        ::operator delete(frame);
+    }
+}
+
+}  // namespace ts::detail
