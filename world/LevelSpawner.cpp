@@ -67,9 +67,9 @@ void LevelSpawner::Prefill() {
             if (t.empty()) continue;
             int have = 0;
             for (const IdleSegment& s : idle_) have += *s.templateName == t.name;
-            // Two copies: the one just left behind may still be counting down when its template
-            // comes up again.
-            for (; have < 2; ++have) {
+            // Three copies: at most three segments are out at once (the one driven on, the next,
+            // and one counting down behind), and the draw may pick the same template each time.
+            for (; have < 3; ++have) {
                 Entity* e = world().Instantiate(t.name, entity().position(), 0, pool_.get());
                 e->SetActive(false);
                 idle_.push_back({e, &t.name});

@@ -51,7 +51,7 @@ public:
     void WriteReport(nlohmann::json& out) const override;
 
     // Segments are recycled: one that has done its time comes back here switched off, and the
-    // next placement of its template reuses it instead of copying the template again. Two copies
+    // next placement of its template reuses it instead of copying the template again. Three copies
     // of every segment are made when the spawner starts, so streaming allocates nothing.
     bool Recycle(Entity& segment, const std::string& templateName);
     size_t idleSegments() const { return idle_.size(); }

@@ -274,9 +274,9 @@ namespace {
 
 TEST_F(WorldTest, SegmentsLeftBehindAreReusedNotCopiedAgain) {
     Level(R"(["Easy1"])");
-    // Two copies of every template wait switched off from the start.
+    // Three copies of every template wait switched off from the start.
     const size_t idleAtStart = spawner_->idleSegments();
-    EXPECT_EQ(idleAtStart, 2u * 3u);  // Easy1, Medium1, Hard1
+    EXPECT_EQ(idleAtStart, 3u * 3u);  // Easy1, Medium1, Hard1
     std::set<Entity*> seen;
     Entity* first = DriveUntilPlaced(25, 10);
     ASSERT_NE(first, nullptr);
@@ -300,7 +300,7 @@ TEST_F(WorldTest, SegmentsLeftBehindAreReusedNotCopiedAgain) {
         seen.insert(e);
     }
     EXPECT_TRUE(reused);
-    EXPECT_LE(seen.size(), 2u) << "only the two pooled copies of Easy1 were ever placed";
+    EXPECT_LE(seen.size(), 3u) << "only the pooled copies of Easy1 were ever placed";
     EXPECT_LE(HolderChildren(), 3);
 }
 
