@@ -1,5 +1,7 @@
 #include "platform/ui/Graphic.h"
 
+#include <cmath>
+
 #include <cstdio>
 
 #include "platform/core/Entity.h"
@@ -89,23 +91,37 @@ void Text::Describe(Describer<Text>& d) {
 void TextField::Describe(Describer<Text>& d) { d.Field("text", &Text::text_); }
 
 void Text::SetText(std::string_view s) {
+    shown_ = Shown::None;
     if (s == text_) return;
     text_.assign(s.data(), s.size());
     dirty_ = true;
 }
 
 void Text::SetNumber(long long n) {
+    if (shown_ == Shown::Int && shownKey_ == n) return;
     char buf[24];
     int len = std::snprintf(buf, sizeof(buf), "%lld", n);
     SetText(std::string_view(buf, static_cast<size_t>(len > 0 ? len : 0)));
+    shown_ = Shown::Int;
+    shownKey_ = n;
 }
 
 void Text::SetNumber(double v, int decimals) {
-    char buf[48];
     if (decimals < 0) decimals = 0;
     if (decimals > 9) decimals = 9;
+    static constexpr double kPow10[10] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const double scaled = v * kPow10[decimals];
+    const bool keyed = std::isfinite(scaled) && std::fabs(scaled) < 9e15;
+    const long long key = keyed ? std::llround(scaled) : 0;
+    if (keyed && shown_ == Shown::Fixed && shownDecimals_ == decimals && shownKey_ == key) return;
+    char buf[48];
     int len = std::snprintf(buf, sizeof(buf), "%.*f", decimals, v);
     SetText(std::string_view(buf, static_cast<size_t>(len > 0 ? len : 0)));
+    if (keyed) {
+        shown_ = Shown::Fixed;
+        shownKey_ = key;
+        shownDecimals_ = decimals;
+    }
 }
 
 void Text::SetFontSize(int px) {
