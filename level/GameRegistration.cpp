@@ -6,11 +6,13 @@ void RegisterLevelComponents();     // level/
 void RegisterVehicleComponents();   // vehicle/
 void RegisterWorldComponents();     // world/
 void RegisterFrontendComponents();  // frontend/
+void RegisterEnemiesComponents();   // enemies/, bosses/, damage zones, hazards
 
 void RegisterGameComponents() {
     RegisterLevelComponents();
     RegisterVehicleComponents();
     RegisterWorldComponents();
     RegisterFrontendComponents();
+    RegisterEnemiesComponents();
 }
 }  // namespace ts
