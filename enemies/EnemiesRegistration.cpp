@@ -6,6 +6,9 @@
 #include "enemies/Obstacle.h"
 #include "enemies/ZombieController.h"
 #include "platform/core/Reflect.h"
+#include "weapons/BombDamage.h"
+#include "weapons/FireDamage.h"
+#include "weapons/PlayerDamage.h"
 
 namespace ts {
 void RegisterEnemiesComponents() {
@@ -14,5 +17,8 @@ void RegisterEnemiesComponents() {
     r.Add<EnemyTopDead>("EnemyTopDead");
     r.Add<ZombieController>("ZombieController");
     r.Add<BossHealth>("BossHealth");
+    r.Add<BombDamage>("BombDamage");
+    r.Add<FireDamage>("FireDamage");
+    r.Add<PlayerDamage>("PlayerDamage");
 }
 }  // namespace ts
