@@ -25,6 +25,7 @@ namespace ts::test {
 class CombatTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        store.DeleteAll();
         Prefs::Install(&store);
         Actions::ReleaseAll();
         store.SetInt("LoadedVehicleType", 3);
@@ -49,11 +50,11 @@ protected:
         return world->content().BuildFromJson(nlohmann::json::parse(json), "fixture", nullptr);
     }
 
-    // The stand-in vehicle: a body (weightless unless `gravity`) tagged "Player" at (x, y), full health.
+    // The stand-in vehicle: a 10 kg body (weightless unless `gravity`) tagged "Player" at (x, y), full health.
     VehicleController* Vehicle(float x = 100, float y = 0, float gravity = 0) {
         Entity* e = Build(R"({"name": "Vehicle", "tag": "Player", "position": [)" + std::to_string(x) + ", " +
                           std::to_string(y) +
-                          R"(], "components": [{"type": "RigidBody", "gravityScale": )" + std::to_string(gravity) + R"(},
+                          R"(], "components": [{"type": "RigidBody", "mass": 10, "gravityScale": )" + std::to_string(gravity) + R"(},
                               {"type": "BoxCollider", "size": [1, 1]}, {"type": "VehicleController"}]})");
         VehicleController::setCurrentHealth(150);
         return e->GetComponent<VehicleController>();

@@ -106,8 +106,9 @@ TEST_F(DamageZoneTest, EachZoneHurtsWhatItsFlagsAndTheTagSelect) {
         }
         EXPECT_EQ(obstacleLoss() - o0, 10 * c.obstaclePerStep);
         EXPECT_EQ(bossLoss() - b0, 10 * c.bossPerStep);
-        if (c.target != Target::Boss)
+        if (c.target != Target::Boss) {
             EXPECT_EQ(gm->BossHealth->BossCurrentHealth, 100000 - bossLoss()) << "only the level's boss";
+        }
     }
 }
 
