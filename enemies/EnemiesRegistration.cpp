@@ -7,6 +7,7 @@
 #include "enemies/ZombieController.h"
 #include "platform/core/Reflect.h"
 #include "weapons/BombDamage.h"
+#include "world/BreadBehavior.h"
 #include "weapons/FireDamage.h"
 #include "weapons/PlayerDamage.h"
 #include "world/DelayActive.h"
@@ -34,5 +35,8 @@ void RegisterEnemiesComponents() {
     r.Add<SelfDestroyer>("SelfDestroyer");
     r.Add<SelfDestruct>("SelfDestruct");
     r.Add<NullParent>("NullParent");
+#if __has_include("weapons/Weapons.h")
+    r.Add<BreadBehavior>("BreadBehavior");
+#endif
 }
 }  // namespace ts
