@@ -28,11 +28,13 @@ TEST_F(BreadTest, BreadThatHitsNothingGoesAfterItsLifetime) {
     EXPECT_FALSE(b->activeSelf());
     b->SetActive(true);  // fired again: a fresh lifetime
     Ticks(200);
+    EXPECT_TRUE(b->activeSelf());
+    Ticks(120);
     EXPECT_FALSE(b->activeSelf());
 }
 
 TEST_F(BreadTest, BreadThatHitsADogHurtsItAndGoesAtOnce) {
-    Entity* dog = Build(R"({"name": "Dog", "position": [2, 0], "components": [{"type": "RigidBody", "gravityScale": 0},
+    Entity* dog = Build(R"({"name": "Dog", "tag": "Zombie", "position": [2, 0], "components": [{"type": "RigidBody", "gravityScale": 0},
         {"type": "BoxCollider", "size": [1, 1]}, {"type": "ZombieController", "maxDogHP": 10, "moveSpeed": 0}]})");
     Entity* b = Bread(0, 20);
     Steps(10);
