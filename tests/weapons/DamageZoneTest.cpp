@@ -129,15 +129,33 @@ TEST_F(DamageZoneTest, ABombCountsEachEntryOnce) {
 }
 
 TEST_F(DamageZoneTest, ABombOnAWeaponModuleSlowsTheVehicleForASecondWithoutHurtingIt) {
-    VehicleController* v = Vehicle();
-    Build(std::string(R"({"name": "Zone", "components": [{"type": "BoxCollider", "size": [4, 1]}, )") + kBombPlayer + "]}");
-    Build(R"({"name": "Saw", "tag": "Weapons", "position": [0, 1], "components": [{"type": "RigidBody"},
-        {"type": "BoxCollider", "size": [1, 1]}]})");
-    Steps(5);
-    EXPECT_TRUE(v->isHitObstacle);
-    EXPECT_EQ(VehicleController::currentHealth(), 150);
-    Steps(50);
-    EXPECT_FALSE(v->isHitObstacle);
+    struct Case {
+        const char* label;
+        bool mounted;  // a collider on the vehicle's body, as modules are, or a body of its own
+    } cases[] = {{"mounted module", true}, {"loose module", false}};
+    for (const Case& c : cases) {
+        SetUp();
+        SCOPED_TRACE(c.label);
+        VehicleController* v = nullptr;
+        Build(std::string(R"({"name": "Zone", "components": [{"type": "BoxCollider", "size": [4, 1]}, )") + kBombPlayer + "]}");
+        if (c.mounted) {
+            Entity* body = Build(R"({"name": "Vehicle", "tag": "Player", "position": [0, 2.2], "components": [
+                {"type": "RigidBody", "mass": 10}, {"type": "BoxCollider", "size": [1, 1]}, {"type": "VehicleController"}],
+                "children": [{"name": "Saw", "tag": "Weapons", "position": [0, -1.2], "components": [
+                  {"type": "BoxCollider", "size": [0.6, 0.6]}]}]})");
+            VehicleController::setCurrentHealth(150);
+            v = body->GetComponent<VehicleController>();
+        } else {
+            v = Vehicle();
+            Build(R"({"name": "Saw", "tag": "Weapons", "position": [0, 1], "components": [{"type": "RigidBody"},
+                {"type": "BoxCollider", "size": [1, 1]}]})");
+        }
+        v->SetEnabled(false);  // no driving: the stand-in only takes the hit
+        ASSERT_TRUE(RunSteps(30, [&] { return v->isHitObstacle; }));
+        EXPECT_EQ(VehicleController::currentHealth(), 150);
+        Steps(55);
+        EXPECT_FALSE(v->isHitObstacle);
+    }
 }
 
 // An enemy bullet as the contact weapon sees it: tagged "Enemy", no Obstacle, DestroyBullet.
