@@ -5,12 +5,14 @@ class World;
 void RegisterLevelComponents();     // level/
 void RegisterVehicleComponents();   // vehicle/
 void RegisterWorldComponents();     // world/
+void RegisterWeaponsComponents();   // weapons/
 void RegisterFrontendComponents();  // frontend/
 
 void RegisterGameComponents() {
     RegisterLevelComponents();
     RegisterVehicleComponents();
     RegisterWorldComponents();
+    RegisterWeaponsComponents();
     RegisterFrontendComponents();
 }
 }  // namespace ts
