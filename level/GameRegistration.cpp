@@ -7,6 +7,7 @@ void RegisterVehicleComponents();   // vehicle/
 void RegisterWorldComponents();     // world/
 void RegisterWeaponsComponents();   // weapons/
 void RegisterFrontendComponents();  // frontend/
+void RegisterEnemiesComponents();   // enemies/, bosses/, damage zones, hazards
 
 void RegisterGameComponents() {
     RegisterLevelComponents();
@@ -14,5 +15,6 @@ void RegisterGameComponents() {
     RegisterWorldComponents();
     RegisterWeaponsComponents();
     RegisterFrontendComponents();
+    RegisterEnemiesComponents();
 }
 }  // namespace ts

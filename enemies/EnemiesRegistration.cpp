@@ -1,0 +1,24 @@
+// Registers the combat targets and what hurts them: obstacles and enemies, the zombie dog, the
+// boss's health, the damage zones, and the level's hazards and one-shot props.
+
+#include "bosses/BossHealth.h"
+#include "enemies/EnemyTopDead.h"
+#include "enemies/Obstacle.h"
+#include "enemies/ZombieController.h"
+#include "platform/core/Reflect.h"
+#include "weapons/BombDamage.h"
+#include "weapons/FireDamage.h"
+#include "weapons/PlayerDamage.h"
+
+namespace ts {
+void RegisterEnemiesComponents() {
+    auto& r = Registry::Get();
+    r.Add<Obstacle>("Obstacle");
+    r.Add<EnemyTopDead>("EnemyTopDead");
+    r.Add<ZombieController>("ZombieController");
+    r.Add<BossHealth>("BossHealth");
+    r.Add<BombDamage>("BombDamage");
+    r.Add<FireDamage>("FireDamage");
+    r.Add<PlayerDamage>("PlayerDamage");
+}
+}  // namespace ts
