@@ -317,3 +317,71 @@ TEST_F(WeaponsTest, LaserAimsAtTheVehicleThenFiresAFrozenBeamOnItsCycle) {
 
 }  // namespace
 }  // namespace ts::test
+
+namespace ts::test {
+namespace {
+
+// Every weapon at once against a row of enemies and a wall: once the pools are warm, a fight
+// allocates nothing.
+TEST_F(WeaponsTest, AFightAllocatesNothingOnceThePoolsAreWarm) {
+    Template("Shot", R"({"name": "Shot", "layer": "Projectile",
+      "components": [{"type": "RigidBody", "gravityScale": 0},
+                     {"type": "CircleCollider", "radius": 0.2, "isTrigger": true},
+                     {"type": "PlayerBullet", "BulletSpeed": 20, "BulletDelay": 0, "TimeToDisableObject": 1,
+                      "spriteHolder": "Sprite", "DamageArea": "Zone", "ImpactFX": "Impact"}],
+      "children": [{"name": "Sprite"},
+                   {"name": "Zone", "components": [{"type": "CircleCollider", "radius": 0.3, "isTrigger": true},
+                                                   {"type": "BombDamage", "isDamageEnemy": true, "Damage": 1}]},
+                   {"name": "Impact", "active": false}]})");
+    Template("Missile", R"({"name": "Missile", "layer": "Projectile",
+      "components": [{"type": "RigidBody", "bodyType": "kinematic", "gravityScale": 0},
+                     {"type": "CircleCollider", "radius": 0.2, "isTrigger": true},
+                     {"type": "PlayerBullet", "isMissile": true, "BulletSpeed": 15, "BulletDelay": 0,
+                      "TimeBeforeFindTarget": 0.1, "TimeToDisableObject": 1.5, "radarRadius": 8,
+                      "layerMask": "Enemy", "spriteHolder": "Sprite"}],
+      "children": [{"name": "Sprite"}]})");
+    Template("Ball", R"({"name": "Ball", "layer": "Projectile",
+      "components": [{"type": "RigidBody", "gravityScale": 0, "mass": 1}, {"type": "CircleCollider", "radius": 0.3},
+                     {"type": "CannonBallBehavior", "blastRadius": 3, "enemyLayer": "Enemy", "impactForce": 1}]})");
+    Template("Bomb", R"({"name": "Bomb", "layer": "Projectile",
+      "components": [{"type": "RigidBody", "gravityScale": 0, "mass": 1}, {"type": "CircleCollider", "radius": 0.3},
+                     {"type": "BombBehavior", "ExplosionObject": "Blast", "ActiveTime": 0.4, "isPlayerBomb": true}],
+      "children": [{"name": "Blast", "active": false}]})");
+    Start();
+    VehicleSpeed(0);
+    Build(R"({"name": "Explosives", "children": [{"name": "Boom", "active": false,
+        "components": [{"type": "CannonExplosionBehavior"}]}]})");
+    Build(R"({"name": "Pools", "components": [{"type": "ObjectPoolManager",
+        "pools": [{"poolName": "Bullets", "template": "Shot", "size": 12},
+                  {"poolName": "Missiles", "template": "Missile", "size": 6}]}]})");
+    for (int i = 0; i < 4; ++i)
+        Build(R"({"name": "Walker", "tag": "Enemy", "layer": "Enemy", "position": [)" + std::to_string(8 + 3 * i) +
+              R"(, 0], "components": [{"type": "RigidBody", "gravityScale": 0, "constraints": ["FreezeAll"]},
+                 {"type": "BoxCollider", "size": [1, 2]}, {"type": "Obstacle", "Health": 100000}]})");
+    Build(R"({"name": "Wall", "tag": "Ground", "layer": "Ground", "position": [25, 0],
+        "components": [{"type": "BoxCollider", "size": [1, 10]}]})");
+    Build(R"({"name": "Guns", "position": [0, 0], "components": [
+        {"type": "PlayerShoot", "PoolingObjectName": "Bullets", "FirePoint": ".", "ShootDelay": 0.1},
+        {"type": "PlayerShoot", "PoolingObjectName": "Missiles", "FirePoint": "Up", "ShootDelay": 0.3},
+        {"type": "PlayerShoot", "Bullet": "Bomb", "FirePoint": ".", "NumberOfBullet": 3, "angleBetweenBullets": 20,
+         "ShootDelay": 0.5},
+        {"type": "Cannon", "cannonBall": "Ball", "sizeOfPool": 4, "firePoint": ".", "projectileForce": 600,
+         "projectileDelay": 0.25},
+        {"type": "FireGunBehavior", "ShootCooldown": 0.5, "ShootDuration": 0.5, "FlameObject": "Flame",
+         "range": 10, "filter": "Enemy", "isUseNotification": true},
+        {"type": "LaserGunBehavior", "CooldownLaser": 0.4, "ShootDuration": 0.3, "AimRay": "Aim", "LaserRay": "Beam"}],
+        "children": [{"name": "Up", "position": [0, 2]}, {"name": "Flame", "active": false},
+                     {"name": "Aim"}, {"name": "Beam"}]})");
+    Run(6);
+    std::vector<PlayerBullet*> bullets;
+    w().FindComponents(bullets, true);
+    int hits = 0;
+    for (PlayerBullet* b : bullets) hits += b->hits();
+    EXPECT_GT(hits, 10);  // the fight is real: bullets land
+    CountAllocations allocs;
+    Run(4);
+    EXPECT_EQ(allocs.count(), 0);
+}
+
+}  // namespace
+}  // namespace ts::test

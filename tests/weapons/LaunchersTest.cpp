@@ -1,5 +1,7 @@
 // The saw on the zombie dog, the pooled launchers (cannon, toaster) and the cannon's blast.
 
+#include <vector>
+
 #include "enemies/ZombieController.h"
 #include "tests/weapons/WeaponsFixture.h"
 #include "weapons/Cannon.h"
@@ -16,40 +18,48 @@ constexpr const char* kDog = R"({"name": "Dog", "tag": "Zombie", "layer": "Enemy
                    {"type": "CircleCollider", "radius": 0.5},
                    {"type": "ZombieController", "maxDogHP": 10, "moveSpeed": 0}]})";
 
-TEST_F(WeaponsTest, SawGrindsTheDogEveryStepOfContactAndRespawnsItAtZero) {
-    Start();
-    Entity* dog = Build(kDog);
-    Entity* saw = Build(R"({"name": "Saw", "components": [{"type": "SawWeapon", "DamageAmount": 4}]})");
-    Entity* crate = Build(R"({"name": "Crate", "tag": "Obstacle"})");
-    w().Tick();
-    auto* blade = saw->GetComponent<SawWeapon>();
-    auto* zc = dog->GetComponent<ZombieController>();
-    ASSERT_FLOAT_EQ(zc->currentDogHealth, 10);
-
-    Collision onDog = Touching(dog);
-    // Three steps of contact: 6, 2, -2; the fourth finds it below zero and respawns it.
-    const float expected[] = {6, 2, -2};
-    for (float hp : expected) {
+TEST_F(WeaponsTest, SawGrindsTheDogEveryStepOfContactAndRespawnsItAtZeroOrBelow) {
+    struct Case {
+        float damage;
+        std::vector<float> steps;  // health after each step of contact, then a respawn
+    };
+    const Case cases[] = {
+        {4, {6, 2, -2}},
+        {5, {5, 0}},  // exactly 0 is no health left: the next step respawns the dog
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        Start();
+        Entity* dog = Build(kDog);
+        Entity* saw = Build(R"({"name": "Saw", "components": [{"type": "SawWeapon", "DamageAmount": )" +
+                            std::to_string(c.damage) + "}]}");
+        Entity* crate = Build(R"({"name": "Crate", "tag": "Obstacle"})");
+        w().Tick();
+        auto* blade = saw->GetComponent<SawWeapon>();
+        auto* zc = dog->GetComponent<ZombieController>();
+        ASSERT_FLOAT_EQ(zc->currentDogHealth, 10);
+        Collision onDog = Touching(dog);
+        for (float hp : c.steps) {
+            blade->OnCollisionStay(onDog);
+            EXPECT_FLOAT_EQ(zc->currentDogHealth, hp);
+            EXPECT_TRUE(dog->activeSelf());
+        }
         blade->OnCollisionStay(onDog);
-        EXPECT_FLOAT_EQ(zc->currentDogHealth, hp);
-        EXPECT_TRUE(dog->activeSelf());
-    }
-    EXPECT_FLOAT_EQ(blade->targetHP, 2);
-    blade->OnCollisionStay(onDog);
-    EXPECT_FLOAT_EQ(blade->targetHP, -2);
-    EXPECT_FLOAT_EQ(zc->currentDogHealth, 10);
-    EXPECT_FALSE(dog->activeSelf());
-    EXPECT_EQ(blade->targetTag, "Zombie");
+        EXPECT_FLOAT_EQ(blade->targetHP, c.steps.back());
+        EXPECT_FLOAT_EQ(zc->currentDogHealth, 10);
+        EXPECT_FALSE(dog->activeSelf());
+        EXPECT_EQ(blade->targetTag, "Zombie");
 
-    // A contact that begins does nothing for a saw; anything else it grinds is only remembered.
-    dog->SetActive(true);
-    blade->OnCollisionEnter(onDog);
-    EXPECT_FLOAT_EQ(zc->currentDogHealth, 10);
-    Collision onCrate = Touching(crate);
-    blade->OnCollisionStay(onCrate);
-    EXPECT_EQ(blade->target.get(), crate);
-    EXPECT_EQ(blade->targetTag, "Obstacle");
-    EXPECT_FLOAT_EQ(zc->currentDogHealth, 10);
+        // A contact that begins does nothing for a saw; anything else it grinds is only remembered.
+        dog->SetActive(true);
+        blade->OnCollisionEnter(onDog);
+        EXPECT_FLOAT_EQ(zc->currentDogHealth, 10);
+        Collision onCrate = Touching(crate);
+        blade->OnCollisionStay(onCrate);
+        EXPECT_EQ(blade->target.get(), crate);
+        EXPECT_EQ(blade->targetTag, "Obstacle");
+        EXPECT_FLOAT_EQ(zc->currentDogHealth, 10);
+    }
 }
 
 // Each launcher's template: a ball or slice with a dynamic body, no gravity, no collider (so it
