@@ -126,6 +126,11 @@ TEST_P(LauncherTest, FiresOnlyWhenTheTimerExceedsThePeriodFromAPoolMadeOnce) {
     Run(0.6f);               // 2.4 s: the timer restarted at 1.8, fires again at 2.4
     EXPECT_TRUE(first->activeSelf());
     EXPECT_FLOAT_EQ(first->position().x, 3);  // sent from the fire point again
+    w().Tick();
+    // ... and as the template made it: the old flight's speed is gone, only the new push counts.
+    Vec2 again = body->velocity();
+    EXPECT_NEAR(again.x, v.x, 1e-3f);
+    EXPECT_NEAR(again.y, v.y, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
