@@ -155,15 +155,16 @@ TEST_F(WeaponsTest, BulletWaitsItsDelayThenFliesAlongItsAxisAtVehicleSpeedPlusIt
 
 TEST_F(WeaponsTest, BulletHittingAnEnemyHurtsThroughItsZoneAndLeavesItsImpactBehind) {
     // A bullet that must hit bodiless targets (crates, walls) is a dynamic body without gravity:
-    // a kinematic one never touches a static collider.
+    // a kinematic one never touches a static collider. Its only collider is its damage zone, so
+    // the zone hears the hit before the bullet hides it.
     Template("Shot", R"({"name": "Shot", "layer": "Projectile",
       "components": [{"type": "RigidBody", "gravityScale": 0},
-                     {"type": "CircleCollider", "radius": 0.2, "isTrigger": true},
                      {"type": "PlayerBullet", "BulletSpeed": 20, "BulletDelay": 0, "TimeToDisableObject": 3,
                       "spriteHolder": "Sprite", "DamageArea": "Zone", "ImpactFX": "Impact"}],
       "children": [{"name": "Sprite"},
-                   {"name": "Zone", "components": [{"type": "CircleCollider", "radius": 0.3, "isTrigger": true},
-                                                   {"type": "BombDamage", "isDamageEnemy": true, "Damage": 7}]},
+                   {"name": "Zone", "layer": "Projectile",
+                    "components": [{"type": "CircleCollider", "radius": 0.3, "isTrigger": true},
+                                   {"type": "BombDamage", "isDamageEnemy": true, "Damage": 7}]},
                    {"name": "Impact", "active": false, "position": [0.5, 0]}]})");
     Start();
     Entity* crate = Build(R"({"name": "Walker", "tag": "Enemy", "layer": "Enemy", "position": [6, 0],
