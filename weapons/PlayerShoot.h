@@ -12,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Ref.h"
+#include "weapons/PoolName.h"
 
 namespace ts {
 
@@ -29,7 +30,7 @@ public:
     float angleBetweenBullets = 0;    // degrees
     float ShootDelay = 1;             // seconds
     float Timer = 0;
-    std::string PoolingObjectName;    // optional: a pool of the ObjectPoolManager
+    PoolName PoolingObjectName;       // optional: a pool of the ObjectPoolManager
     bool isUseFlashFX = false;
     Ref<ParticleEffect> FlashGunFX;
     Ref<Entity> parentObject;         // the vehicle, found on the first tick

@@ -93,7 +93,7 @@ TEST_F(WeaponsTest, GunFiresEveryDelayOfPhysicsTimeAndReusesItsFanCopiesWithoutA
     EXPECT_EQ(made.size(), warm);
 }
 
-TEST_F(WeaponsTest, PooledShotsFollowTheVehiclesRotationAndAnUnknownPoolFiresNothing) {
+TEST_F(WeaponsTest, PooledShotsFollowTheVehiclesRotationWhateverTheFanSize) {
     Template("Shot", BulletJson(0, 5));
     Start();
     Build(R"({"name": "Pools", "components": [{"type": "ObjectPoolManager",
@@ -102,19 +102,45 @@ TEST_F(WeaponsTest, PooledShotsFollowTheVehiclesRotationAndAnUnknownPoolFiresNot
     Entity* gun = Build(R"({"name": "Gun", "components": [
         {"type": "PlayerShoot", "PoolingObjectName": "Bullets", "FirePoint": "Muzzle", "NumberOfBullet": 3,
          "ShootDelay": 0.1}], "children": [{"name": "Muzzle", "position": [2, 3], "rotation": -60}]})");
-    Entity* lost = Build(R"({"name": "Lost", "components": [
-        {"type": "PlayerShoot", "PoolingObjectName": "Nope", "FirePoint": ".", "ShootDelay": 0.1,
-         "isUseFlashFX": true, "FlashGunFX": "Flash"}],
-        "children": [{"name": "Flash", "components": [{"type": "ParticleEffect", "playOnAwake": false, "looping": false}]}]})");
     Run(0.13f);
     std::vector<Entity*> shots;
     ActiveShots(w(), shots);
     ASSERT_EQ(shots.size(), 1u);  // NumberOfBullet plays no part
     EXPECT_NEAR(shots[0]->rotation(), 30, 1e-3f);
     EXPECT_NEAR(shots[0]->position().y, 3, 0.15f);
-    EXPECT_EQ(lost->GetComponent<PlayerShoot>()->shotsFired(), 0);
-    EXPECT_TRUE(lost->Find("Flash")->GetComponent<ParticleEffect>()->isPlaying());
     EXPECT_EQ(gun->GetComponent<PlayerShoot>()->shotsFired(), 1);
+}
+
+TEST_F(WeaponsTest, AGunNamingAPoolThatDoesNotExistIsRefusedWhenItLoads) {
+    Template("Shot", BulletJson(0, 5));
+    const std::string pools = R"({"name": "Pools", "components": [{"type": "ObjectPoolManager",
+        "pools": [{"poolName": "Bullets", "template": "Shot", "size": 2}]}]})";
+    auto gun = [](const char* pool) {
+        return std::string(R"({"name": "Gun", "children": [{"name": "Barrel", "components": [
+            {"type": "PlayerShoot", "PoolingObjectName": ")") + pool + R"(", "ShootDelay": 0.1}]}]})";
+    };
+    // In a scene, the pools may be listed after the gun.
+    dir_.Write("scenes/Good.json", R"({"entities": [)" + gun("Bullets") + ", " + pools + "]}");
+    dir_.Write("scenes/Bad.json", R"({"entities": [)" + gun("Bulets") + ", " + pools + "]}");
+    world_ = std::make_unique<World>(dir_.path());
+    EXPECT_NO_THROW(world_->LoadScene("Good"));
+    world_.reset();
+    world_ = std::make_unique<World>(dir_.path());
+    try {
+        world_->LoadScene("Bad");
+        ADD_FAILURE() << "a pool that does not exist was accepted";
+    } catch (const ContentError& e) {
+        std::string m = e.what();
+        for (const char* part : {"Bad.json", "Gun/Barrel", "PoolingObjectName", "\"Bulets\""})
+            EXPECT_NE(m.find(part), std::string::npos) << part << " not in: " << m;
+    }
+    // A module copied into a running scene is checked against the scene's pools.
+    Start();
+    Build(pools);
+    Template("GunModule", gun("Bullets"));
+    Template("BadModule", gun("Missiles"));
+    EXPECT_NO_THROW(w().Instantiate("GunModule", {0, 0, 0}));
+    EXPECT_THROW(w().Instantiate("BadModule", {0, 0, 0}), ContentError);
 }
 
 struct FlightCase {
