@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ContentLoader.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Sequence.h"

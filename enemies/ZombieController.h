@@ -5,6 +5,7 @@
 // RespawnDog when a hit finds it at zero or below.
 
 #include "platform/core/Component.h"
+#include "platform/core/ContentLoader.h"
 #include "platform/core/Ref.h"
 
 namespace ts {

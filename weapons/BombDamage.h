@@ -5,6 +5,7 @@
 // vehicle's weapon modules ("Weapons") does no damage but slows the vehicle for a second.
 
 #include "platform/core/Component.h"
+#include "platform/core/ContentLoader.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Sequence.h"
 

@@ -3,6 +3,7 @@
 // rays, ice clouds. The same targets as BombDamage, chosen by the same flags.
 
 #include "platform/core/Component.h"
+#include "platform/core/ContentLoader.h"
 
 namespace ts {
 

@@ -8,6 +8,7 @@
 // boss grinds it every step, the way it grinds everything else. Boss health is authored for it.
 
 #include "platform/core/Component.h"
+#include "platform/core/ContentLoader.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Sequence.h"
 
