@@ -7,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "vehicle/VehicleController.h"
+#include "weapons/PlayerShoot.h"
 
 namespace ts {
 
@@ -50,6 +51,7 @@ void BombBehavior::Reset() {
     Timer = 0;
     isExplode = false;
     isHitSomething = false;
+    hitCounted_ = false;
     if (TweenPreset* t = RedFadingEffect.get()) t->DORewind();
     if (Entity* x = ExplosionObject.get()) x->SetActive(explosionShownAtStart_);
 }
@@ -93,7 +95,7 @@ void BombBehavior::OnCollisionEnter(const Collision& c) {
     if (!c.other) return;
     const Entity& o = *c.other;
     if (isPlayerBomb) {
-        if (IsPlayerBombTarget(o)) ExplodeNow();
+        if (IsPlayerBombTarget(o)) HitTarget();
     } else if (o.CompareTag(shield)) {
         if (!isExplode) StartFuse();
     } else if (o.CompareTag(player)) {
@@ -103,7 +105,14 @@ void BombBehavior::OnCollisionEnter(const Collision& c) {
 }
 
 void BombBehavior::OnTriggerEnter(Collider& other) {
-    if (isPlayerBomb && IsPlayerBombTarget(other.entity())) ExplodeNow();
+    if (isPlayerBomb && IsPlayerBombTarget(other.entity())) HitTarget();
+}
+
+void BombBehavior::HitTarget() {
+    if (!hitCounted_)
+        if (PlayerShoot* gun = shooter_.get()) gun->CountHit();
+    hitCounted_ = true;
+    ExplodeNow();
 }
 
 }  // namespace ts

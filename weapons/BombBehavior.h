@@ -13,6 +13,7 @@
 
 namespace ts {
 
+class PlayerShoot;
 class RigidBody;
 class TweenPreset;
 
@@ -37,15 +38,21 @@ public:
     void OnCollisionEnter(const Collision& c) override;
     void OnTriggerEnter(Collider& other) override;
 
+    // The gun that threw this bomb; it hears of a bomb that bursts on a target.
+    void SetShooter(PlayerShoot* gun) { shooter_ = gun; }
+
     static void Describe(Describer<BombBehavior>& d);
 
 private:
+    void HitTarget();
     void StartFuse();
     void ExplodeNow();
     Sequence FuseExplosion();
     void Reset();
 
+    Ref<PlayerShoot> shooter_;
     bool throwPending_ = false;
+    bool hitCounted_ = false;
     bool explosionShownAtStart_ = false;
     bool built_ = false;
 };

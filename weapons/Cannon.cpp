@@ -3,7 +3,9 @@
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/physics/RigidBody.h"
+#include "weapons/CannonBallBehavior.h"
 #include "weapons/LauncherPool.h"
+#include "weapons/WeaponStats.h"
 
 namespace ts {
 
@@ -15,7 +17,15 @@ void Cannon::Describe(Describer<Cannon>& d) {
     d.Field("projectileDelay", &Cannon::projectileDelay);
 }
 
-void Cannon::Start() { LauncherPool::Fill(world(), cannonBall, sizeOfPool, firePoint.get(), cannonBallPool); }
+void Cannon::Start() {
+    LauncherPool::Fill(world(), cannonBall, sizeOfPool, firePoint.get(), cannonBallPool);
+    for (const Ref<Entity>& r : cannonBallPool)
+        if (auto* ball = r->GetComponentInChildren<CannonBallBehavior>(true)) ball->SetShooter(this);
+}
+
+void Cannon::WriteReport(nlohmann::json& out) const {
+    WeaponStats::Add(out, entity(), shotsFired_, hitsLanded_, true);
+}
 
 void Cannon::Update() {
     projectileTimer += world().time().deltaTime;

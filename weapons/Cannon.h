@@ -29,12 +29,17 @@ public:
     void Update() override;
 
     int shotsFired() const { return shotsFired_; }
+    int hitsLanded() const { return hitsLanded_; }
+    // Called by a ball of this cannon whose blast caught a target.
+    void CountHit() { ++hitsLanded_; }
+    void WriteReport(nlohmann::json& out) const override;
 
     static void Describe(Describer<Cannon>& d);
 
 private:
     void ShootCannon();
     int shotsFired_ = 0;
+    int hitsLanded_ = 0;
 };
 
 }  // namespace ts

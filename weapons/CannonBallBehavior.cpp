@@ -2,6 +2,8 @@
 
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "weapons/Cannon.h"
+#include "weapons/WeaponStats.h"
 
 namespace ts {
 
@@ -21,7 +23,8 @@ void CannonBallBehavior::ShootingDamageMethod(const Collision&) {
     Entity& ball = entity();
     if (!ball.activeInHierarchy()) return;  // burst already this step
     Vec3 at = ball.position();
-    Cannon(blastRadius, at.xy(), enemyLayer, impactForce);
+    if (Cannon(blastRadius, at.xy(), enemyLayer, impactForce, &WeaponStats::IsTarget) > 0)
+        if (ts::Cannon* gun = shooter_.get()) gun->CountHit();
     if (Entity* fx = explosionVFX.get()) {
         fx->SetPosition(at);
         fx->SetActive(true);

@@ -9,6 +9,8 @@
 
 namespace ts {
 
+class Cannon;
+
 class CannonBallBehavior : public Weapons {
     TS_COMPONENT(CannonBallBehavior)
 public:
@@ -22,7 +24,13 @@ public:
     void SawDamageMethod(const Collision&) override {}
     void ShootingDamageMethod(const Collision& c) override;
 
+    // The cannon whose pool this ball belongs to; it hears of a blast that caught a target.
+    void SetShooter(ts::Cannon* gun) { shooter_ = gun; }
+
     static void Describe(Describer<CannonBallBehavior>& d);
+
+private:
+    Ref<ts::Cannon> shooter_;
 };
 
 }  // namespace ts

@@ -3,6 +3,7 @@
 #include "platform/anim/ParticleEffect.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "weapons/WeaponStats.h"
 #include "platform/physics/Physics.h"
 
 namespace ts {
@@ -41,6 +42,10 @@ Sequence FireGunBehavior::ShootSequence() {
     co_await Wait(ShootDuration);
     if (Entity* f = FlameObject.get()) f->SetActive(false);
     isShooting = false;
+}
+
+void FireGunBehavior::WriteReport(nlohmann::json& out) const {
+    WeaponStats::Add(out, entity(), shotsFired_, 0, false);
 }
 
 }  // namespace ts

@@ -31,6 +31,8 @@ public:
     void Shoot();
 
     int shotsFired() const { return shotsFired_; }
+    // Shots only: what its bread, flame or beam then hits is the damage zones' business.
+    void WriteReport(nlohmann::json& out) const override;
 
     static void Describe(Describer<FireGunBehavior>& d);
 

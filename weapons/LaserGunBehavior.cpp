@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "weapons/WeaponStats.h"
 
 namespace ts {
 
@@ -54,6 +55,10 @@ Sequence LaserGunBehavior::LaserSequence() {
     co_await Wait(ShootDuration);
     isShooting = false;
     if (Entity* l = LaserRay.get()) l->SetActive(false);
+}
+
+void LaserGunBehavior::WriteReport(nlohmann::json& out) const {
+    WeaponStats::Add(out, entity(), shotsFired_, 0, false);
 }
 
 }  // namespace ts

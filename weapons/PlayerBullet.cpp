@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "vehicle/VehicleController.h"
+#include "weapons/PlayerShoot.h"
 
 namespace ts {
 
@@ -130,6 +131,7 @@ void PlayerBullet::OnTriggerEnter(Collider& other) {
     if (!entity().activeInHierarchy()) return;  // already ended this step
     isHitEnemy = true;
     ++hits_;
+    if (PlayerShoot* gun = shooter_.get()) gun->CountHit();
     if (Entity* s = spriteHolder.get()) s->SetActive(false);
     if (Entity* a = DamageArea.get()) a->SetActive(false);
     if (Entity* fx = ImpactFX.get()) {

@@ -17,6 +17,8 @@
 
 namespace ts {
 
+class PlayerShoot;
+
 class PlayerBullet : public Component {
     TS_COMPONENT(PlayerBullet)
 public:
@@ -50,6 +52,8 @@ public:
 
     // Flights that ended on an enemy or the boss.
     int hits() const { return hits_; }
+    // The gun that fired this flight; it hears of the hit.
+    void SetShooter(PlayerShoot* gun) { shooter_ = gun; }
 
     static void Describe(Describer<PlayerBullet>& d);
 
@@ -63,6 +67,7 @@ private:
     RigidBodyType bodyType_ = RigidBodyType::Kinematic;
     bool templateKept_ = false;
     int hits_ = 0;
+    Ref<PlayerShoot> shooter_;
 };
 
 }  // namespace ts

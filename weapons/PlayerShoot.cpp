@@ -4,7 +4,10 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "weapons/BombBehavior.h"
+#include "weapons/PlayerBullet.h"
 #include "weapons/Recyclable.h"
+#include "weapons/WeaponStats.h"
 #include "world/ObjectPoolManager.h"
 
 namespace ts {
@@ -42,6 +45,16 @@ void PlayerShoot::FixedUpdate() {
         Timer = 0;
         Shoot();
     }
+}
+
+void PlayerShoot::WriteReport(nlohmann::json& out) const {
+    WeaponStats::Add(out, entity(), shotsFired_, hitsLanded_, true);
+}
+
+void PlayerShoot::Claim(Entity& shot) {
+    // Pooled shots may serve several guns: each flight reports its hits to the gun that fired it.
+    if (auto* b = shot.GetComponent<PlayerBullet>()) b->SetShooter(this);
+    if (auto* b = shot.GetComponent<BombBehavior>()) b->SetShooter(this);
 }
 
 void PlayerShoot::PlayShootClip() {
@@ -87,6 +100,7 @@ void PlayerShoot::Shoot() {
         if (objectPoolManager)
             if (Entity* shot = objectPoolManager->SpawnFromPool(PoolingObjectName, pos, rot)) {
                 Recyclable::MarkPooled(*shot);
+                Claim(*shot);
                 ++shotsFired_;
             }
         PlayShootClip();
@@ -100,6 +114,7 @@ void PlayerShoot::Shoot() {
         Entity* b = NextFanCopy();
         b->SetPosition(pos);
         b->SetRotation(base + turn);
+        Claim(*b);
         b->SetActive(true);
         ++shotsFired_;
         PlayShootClip();

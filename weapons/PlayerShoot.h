@@ -42,8 +42,12 @@ public:
     void FixedUpdate() override;
     void OnDestroy() override;
 
-    // Shots fired (one per bullet or pooled shot) since the level started.
+    // Shots fired (one per bullet or pooled shot) since the level started, and those that hit.
     int shotsFired() const { return shotsFired_; }
+    int hitsLanded() const { return hitsLanded_; }
+    // Called by a shot of this gun that lands on a target.
+    void CountHit() { ++hitsLanded_; }
+    void WriteReport(nlohmann::json& out) const override;
 
     static void Describe(Describer<PlayerShoot>& d);
 
@@ -51,10 +55,12 @@ private:
     void Shoot();
     Entity* NextFanCopy();
     void PlayShootClip();
+    void Claim(Entity& shot);
 
     std::vector<Ref<Entity>> fanCopies_;  // every fan bullet made so far
     size_t nextFan_ = 0;
     int shotsFired_ = 0;
+    int hitsLanded_ = 0;
 };
 
 }  // namespace ts

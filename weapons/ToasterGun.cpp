@@ -2,6 +2,7 @@
 
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "weapons/WeaponStats.h"
 #include "platform/physics/RigidBody.h"
 #include "weapons/LauncherPool.h"
 
@@ -31,6 +32,10 @@ void ToasterGun::Shoot() {
     ++shotsFired_;
     if (RigidBody* body = slice->GetComponent<RigidBody>())
         body->AddForce(slice->right() * shootForce, ForceMode::Force);
+}
+
+void ToasterGun::WriteReport(nlohmann::json& out) const {
+    WeaponStats::Add(out, entity(), shotsFired_, 0, false);
 }
 
 }  // namespace ts

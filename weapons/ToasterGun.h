@@ -28,6 +28,8 @@ public:
     void Update() override;
 
     int shotsFired() const { return shotsFired_; }
+    // Shots only: what its bread, flame or beam then hits is the damage zones' business.
+    void WriteReport(nlohmann::json& out) const override;
 
     static void Describe(Describer<ToasterGun>& d);
 

@@ -31,15 +31,18 @@ void Weapons::DogHit(Entity* e) {
 void Weapons::SawWeapons(const Collision& c) { DogHit(c.other); }
 void Weapons::ToasterWeapon(const Collision& c) { DogHit(c.other); }
 
-void Weapons::Cannon(float radius, Vec2 center, LayerMask mask, float force) {
+int Weapons::Cannon(float radius, Vec2 center, LayerMask mask, float force, bool (*counted)(const Entity&)) {
+    int n = 0;
     if (blastScratch_.capacity() < 32) blastScratch_.reserve(32);
     Physics::OverlapCircleAll(center, radius, mask, blastScratch_);
     for (Collider* col : blastScratch_) {
         Entity& e = col->entity();
         target = &e;
+        if (counted && counted(e)) ++n;
         if (ZombieController* dog = e.GetComponent<ZombieController>()) HitDog(*dog);
         if (RigidBody* body = e.GetComponent<RigidBody>()) body->AddForce(Vec2{0, 1} * force, ForceMode::Impulse);
     }
+    return n;
 }
 
 void Weapons::HideObj(Entity* e) {

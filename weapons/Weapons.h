@@ -41,7 +41,9 @@ protected:
     void ToasterWeapon(const Collision& c);
     // A blast: every collider of `mask` within `radius` of `center` is taken in turn; dogs lose
     // DamageAmount (or respawn), and every rigid body hit gets an upward impulse of `force`.
-    void Cannon(float radius, Vec2 center, LayerMask mask, float force);
+    // Returns how many of the colliders caught belong to entities `counted` accepts (none when
+    // it is not given); the count is the caller's bookkeeping, the blast itself ignores tags.
+    int Cannon(float radius, Vec2 center, LayerMask mask, float force, bool (*counted)(const Entity&) = nullptr);
     void HideObj(Entity* e);
 
 private:

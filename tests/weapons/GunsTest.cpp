@@ -6,6 +6,7 @@
 #include "enemies/Obstacle.h"
 #include "platform/anim/ParticleEffect.h"
 #include "tests/weapons/WeaponsFixture.h"
+#include "weapons/Cannon.h"
 #include "weapons/FireGunBehavior.h"
 #include "weapons/LaserGunBehavior.h"
 #include "weapons/PlayerBullet.h"
@@ -408,6 +409,66 @@ TEST_F(WeaponsTest, AFightAllocatesNothingOnceThePoolsAreWarm) {
     CountAllocations allocs;
     Run(4);
     EXPECT_EQ(allocs.count(), 0);
+}
+
+}  // namespace
+}  // namespace ts::test
+
+namespace ts::test {
+namespace {
+
+// The run report counts, per weapon module, the shots fired and the shots that landed.
+TEST_F(WeaponsTest, ReportCountsShotsAndHitsPerWeaponModule) {
+    Template("Shot", R"({"name": "Shot", "layer": "Projectile",
+      "components": [{"type": "RigidBody", "gravityScale": 0},
+                     {"type": "CircleCollider", "radius": 0.2, "isTrigger": true},
+                     {"type": "PlayerBullet", "BulletSpeed": 30, "BulletDelay": 0, "TimeToDisableObject": 0.6}]})");
+    Template("Ball", R"({"name": "Ball", "layer": "Projectile",
+      "components": [{"type": "RigidBody", "gravityScale": 0, "mass": 1}, {"type": "CircleCollider", "radius": 0.3},
+                     {"type": "CannonBallBehavior", "blastRadius": 2, "enemyLayer": ["Enemy", "Ground"]}]})");
+    Start();
+    Build(R"({"name": "Pools", "components": [{"type": "ObjectPoolManager",
+        "pools": [{"poolName": "Bullets", "template": "Shot", "size": 30}]}]})");
+    // One walker right ahead (y 0), nothing up the second lane (y 20) but a bare wall.
+    Build(R"({"name": "Walker", "tag": "Enemy", "layer": "Enemy", "position": [6, 0],
+        "components": [{"type": "BoxCollider", "size": [1, 2]}, {"type": "Obstacle", "Health": 100000}]})");
+    Build(R"({"name": "Wall", "tag": "Ground", "layer": "Ground", "position": [6, 20],
+        "components": [{"type": "BoxCollider", "size": [1, 2]}]})");
+    auto module = [this](const char* name, float y, const std::string& weapon) {
+        Build(std::string(R"({"name": ")") + name + R"(", "position": [0, )" + std::to_string(y) +
+              R"(], "children": [{"name": "Barrel", "components": [)" + weapon + "]}]}");
+    };
+    const std::string gun = R"({"type": "PlayerShoot", "PoolingObjectName": "Bullets", "FirePoint": ".", "ShootDelay": 0.2})";
+    const std::string cannon = R"({"type": "Cannon", "cannonBall": "Ball", "sizeOfPool": 2, "firePoint": ".",
+        "projectileForce": 800, "projectileDelay": 0.5})";
+    module("CounterSink", 0, gun);       // every shot lands on the walker
+    module("HailStormer", 20, gun);      // only a wall up there, and bullets fly through walls
+    module("Cannon", 0.5f, cannon);      // bursts on the walker
+    module("EnemyGun", 0, gun);          // not one of the vehicle's modules: not reported
+    Run(3.1f);
+    nlohmann::json report;
+    w().WriteReport(report);
+    const nlohmann::json& weapons = report["weapons"];
+    ASSERT_TRUE(weapons.is_object());
+    EXPECT_FALSE(weapons.contains("EnemyGun"));
+    auto fired = [this](const char* module) {
+        Entity* barrel = w().FindByName(module)->Find("Barrel");
+        if (auto* g = barrel->GetComponent<PlayerShoot>()) return g->shotsFired();
+        return barrel->GetComponent<Cannon>()->shotsFired();
+    };
+    for (const char* m : {"CounterSink", "HailStormer", "Cannon"}) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(weapons[m]["shots"].get<int>(), fired(m));
+        EXPECT_GE(fired(m), 5);
+    }
+    // Every shot at the walker lands; the last one may still be in flight.
+    for (const char* m : {"CounterSink", "Cannon"}) {
+        SCOPED_TRACE(m);
+        int shots = weapons[m]["shots"], hits = weapons[m]["hits"];
+        EXPECT_LE(hits, shots);
+        EXPECT_GE(hits, shots - 1);
+    }
+    EXPECT_EQ(weapons["HailStormer"]["hits"], 0);
 }
 
 }  // namespace
