@@ -73,9 +73,10 @@ void BossHealth::Death() {
         Entity* at = DeathBodySpawnPoint.get();
         world().Instantiate(DeathBody.name, at ? at->position() : entity().position(), entity().rotation());
     }
-    world().Destroy(BossHolder ? BossHolder.get() : &entity());
+    // The boss goes last: it usually holds this component, and a destroy outside a tick is at once.
     WeaponUnlock();
     if (GameManager* gm = GameManager::current) gm->OnLevelPassed();
+    world().Destroy(BossHolder ? BossHolder.get() : &entity());
 }
 
 void BossHealth::WeaponUnlock() {

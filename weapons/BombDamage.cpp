@@ -56,11 +56,14 @@ void BombDamage::OnCollisionEnter(const Collision& c) {
     if (!c.other) return;
     Entity& e = *c.other;
     if (isDamagePlayer) {
-        if (e.CompareTag(player)) {
+        // A module is a collider on the vehicle's body, so the contact names the body: the
+        // touched collider's own tag tells a hit on a module from a hit on the vehicle.
+        const bool onModule = c.collider && c.collider->entity().CompareTag(weapons);
+        if (!onModule && e.CompareTag(player)) {
             Log::Error("is Damage Player by " + entity().name());
             if (VehicleController* v = LevelVehicle()) v->TakeDamage(Damage);
             PlayHit();
-        } else if (e.CompareTag(weapons) || (c.collider && c.collider->entity().CompareTag(weapons))) {
+        } else if (onModule || e.CompareTag(weapons)) {
             Log::Info("is hit player weapon ");
             PlayHit();
             StartSequence(WeaponHitSeq());

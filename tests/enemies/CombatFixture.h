@@ -65,6 +65,15 @@ protected:
     }
     // At 300 ticks a second a physics step falls every sixth tick: 6·k ticks hold k steps.
     void Steps(int k) { Ticks(6 * k); }
+    // Up to k physics steps until cond() holds; false when it never did.
+    template <class F>
+    bool RunSteps(int k, F cond) {
+        for (int i = 0; i < 6 * k; ++i) {
+            world->Tick();
+            if (cond()) return true;
+        }
+        return false;
+    }
 
     MemoryPrefStore store;
     std::unique_ptr<World> world;

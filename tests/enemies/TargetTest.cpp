@@ -208,19 +208,19 @@ TEST_F(TargetTest, TheShieldKillsLikeAStompAndTheHeadZoneKillsOnLanding) {
         v->rb = vbody;
         v->jumpForce = 50;
         Obstacle* o = MakeEnemy(c.fields, c.head);
+        EntityId enemyId = o->entity().id();
         Ticks(1);
         const size_t effects = [&] { std::vector<Entity*> out; world->FindAllWithTag("Crate", out); return out.size(); }();
         float y = c.onHead ? 1.2f : 0;
         float x = c.onHead ? 0 : 1.3f;
-        Entity* t = Build(std::string(R"({"name": "Toucher", "tag": ")") + c.toucher + R"(", "position": [)" +
+        Build(std::string(R"({"name": "Toucher", "tag": ")") + c.toucher + R"(", "position": [)" +
                           std::to_string(x) + ", " + std::to_string(y) +
                           R"(], "components": [{"type": "RigidBody", "gravityScale": 0, "velocity": [)" +
                           (c.onHead ? "0, -3" : "-3, 0") + R"(]}, {"type": "BoxCollider", "size": [1, 0.5]}]})");
-        (void)t;
         Steps(15);
         EXPECT_EQ(gm->totalKillCount, c.kills);
         EXPECT_EQ(gm->comboValue, c.combo);
-        EXPECT_EQ(o->isDead(), c.kills == 1);
+        EXPECT_EQ(world->IsAlive(enemyId), c.kills == 0);
         std::vector<Entity*> fx;
         world->FindAllWithTag("Crate", fx);
         EXPECT_EQ(fx.size() - effects, c.bounce ? 1u : 0u) << "stomp effect";
@@ -281,13 +281,16 @@ protected:
     BossHealth* MakeBoss(float health, const char* name = "Boss1") {
         Entity* bar = Build(R"({"name": "BossBar", "active": false, "components": [{"type": "Slider"}]})");
         Entity* label = Build(R"({"name": "BossLabel", "components": [{"type": "Text"}]})");
-        Entity* holder = Build(std::string(R"({"name": "BossRoot", "children": [{"name": "Boss", "tag": "Boss",
-            "children": [{"name": "WreckAt", "position": [3, 1]}],
+        // The boss's body; its health sits beside it here so the test can read it after the death
+        // (a destroy outside a tick is at once).
+        Build(R"({"name": "BossRoot", "children": [{"name": "WreckAt", "position": [3, 1]}]})");
+        Entity* boss = Build(std::string(R"({"name": "Boss", "tag": "Boss",
             "components": [{"type": "SpriteRenderer", "size": [2, 2]},
             {"type": "BossHealth", "BossStartHealth": )") + std::to_string(health) + R"(, "bossName": ")" + name +
-                               R"(", "spriteRenderers": ["."], "DeathBody": "SandboxCrate", "DeathBodySpawnPoint": "WreckAt",
-              "BossHolder": ".."}]}]})");
-        BossHealth* b = holder->Find("Boss")->GetComponent<BossHealth>();
+                             R"(", "spriteRenderers": ["."], "DeathBody": "SandboxCrate"}]})");
+        BossHealth* b = boss->GetComponent<BossHealth>();
+        b->BossHolder = world->FindByName("BossRoot");
+        b->DeathBodySpawnPoint = world->FindByName("WreckAt");
         b->BossHP_Slider = bar->GetComponent<Slider>();
         b->BossHPvalue_Text = label->GetComponent<Text>();
         gm->BossHealth = b;
@@ -347,6 +350,20 @@ TEST_F(BossTest, DeathLeavesOneWreckRemovesTheBossAndStartsOneLevelPass) {
     EXPECT_STREQ(gm->outcome(), "passed");
     Ticks(1);
     EXPECT_FALSE(world->IsAlive(rootId));
+}
+
+TEST_F(BossTest, ABossInsideItsOwnHolderStillUnlocksAndPassesAsItGoes) {
+    Entity* root = Build(R"({"name": "Root", "children": [{"name": "Boss", "tag": "Boss", "components": [
+        {"type": "BossHealth", "BossStartHealth": 5, "bossName": "Boss1", "BossHolder": ".."}]}]})");
+    BossHealth* b = root->Find("Boss")->GetComponent<BossHealth>();
+    gm->BossHealth = b;
+    EntityId id = root->id();
+    Ticks(1);
+    b->BossTakeDamage(5);  // outside a tick the holder goes at once, with this component
+    EXPECT_FALSE(world->IsAlive(id));
+    EXPECT_TRUE(store.GetBool("P1CannonUnlocked", false));
+    EXPECT_EQ(gm->_bossName, "Boss1");
+    EXPECT_STREQ(gm->outcome(), "passed");
 }
 
 TEST_F(BossTest, TheHitFlashTintsTheBossRedThenWhite) {

@@ -5,6 +5,7 @@
 #include "bosses/BossHealth.h"
 #include "enemies/Obstacle.h"
 #include "tests/enemies/CombatFixture.h"
+#include "tests/support/AllocCounter.h"
 
 namespace ts::test {
 namespace {
@@ -129,15 +130,59 @@ TEST_F(DamageZoneTest, ABombCountsEachEntryOnce) {
 }
 
 TEST_F(DamageZoneTest, ABombOnAWeaponModuleSlowsTheVehicleForASecondWithoutHurtingIt) {
-    VehicleController* v = Vehicle();
-    Build(std::string(R"({"name": "Zone", "components": [{"type": "BoxCollider", "size": [4, 1]}, )") + kBombPlayer + "]}");
-    Build(R"({"name": "Saw", "tag": "Weapons", "position": [0, 1], "components": [{"type": "RigidBody"},
+    struct Case {
+        const char* label;
+        bool mounted;  // a collider on the vehicle's body, as modules are, or a body of its own
+    } cases[] = {{"mounted module", true}, {"loose module", false}};
+    for (const Case& c : cases) {
+        SetUp();
+        SCOPED_TRACE(c.label);
+        VehicleController* v = nullptr;
+        Build(std::string(R"({"name": "Zone", "components": [{"type": "BoxCollider", "size": [4, 1]}, )") + kBombPlayer + "]}");
+        if (c.mounted) {
+            Entity* body = Build(R"({"name": "Vehicle", "tag": "Player", "position": [0, 2.2], "components": [
+                {"type": "RigidBody", "mass": 10}, {"type": "BoxCollider", "size": [1, 1]}, {"type": "VehicleController"}],
+                "children": [{"name": "Saw", "tag": "Weapons", "position": [0, -1.2], "components": [
+                  {"type": "BoxCollider", "size": [0.6, 0.6]}]}]})");
+            VehicleController::setCurrentHealth(150);
+            v = body->GetComponent<VehicleController>();
+        } else {
+            v = Vehicle();
+            Build(R"({"name": "Saw", "tag": "Weapons", "position": [0, 1], "components": [{"type": "RigidBody"},
+                {"type": "BoxCollider", "size": [1, 1]}]})");
+        }
+        v->SetEnabled(false);  // no driving: the stand-in only takes the hit
+        ASSERT_TRUE(RunSteps(30, [&] { return v->isHitObstacle; }));
+        EXPECT_EQ(VehicleController::currentHealth(), 150);
+        Steps(55);
+        EXPECT_FALSE(v->isHitObstacle);
+    }
+}
+
+TEST_F(DamageZoneTest, SteadyDamageAllocatesNothing) {
+    Vehicle();
+    Entity* boss = Build(R"({"name": "LevelBoss", "components": [{"type": "BossHealth", "BossStartHealth": 1000000}]})");
+    gm->BossHealth = boss->GetComponent<BossHealth>();
+    // A flame over a crate that flashes on every hit, a saw in an enemy, a flame on a boss part.
+    Build(std::string(R"({"name": "Flame", "components": [{"type": "BoxCollider", "size": [2, 2], "isTrigger": true}, )") +
+          kFireEnemy + "]}");
+    Build(R"({"name": "Crate", "tag": "Enemy", "components": [{"type": "RigidBody", "gravityScale": 0},
+        {"type": "BoxCollider", "size": [1, 1]}, {"type": "SpriteRenderer", "size": [1, 1]},
+        {"type": "Obstacle", "Health": 1000000, "DamagedSprites": ["."]}]})");
+    Build(std::string(R"({"name": "Saw", "position": [10, 0], "components": [{"type": "BoxCollider", "size": [2, 2], "isTrigger": true}, )") +
+          kContact + "]}");
+    Build(R"({"name": "Walker", "tag": "Enemy", "position": [10, 0], "components": [{"type": "RigidBody", "gravityScale": 0},
+        {"type": "BoxCollider", "size": [1, 1]}, {"type": "Obstacle", "Health": 1000000}]})");
+    Build(std::string(R"({"name": "Flame2", "position": [20, 0], "components": [{"type": "BoxCollider", "size": [2, 2], "isTrigger": true}, )") +
+          kFireEnemy + "]}");
+    Build(R"({"name": "Claw", "tag": "Boss", "position": [20, 0], "components": [{"type": "RigidBody", "gravityScale": 0},
         {"type": "BoxCollider", "size": [1, 1]}]})");
-    Steps(5);
-    EXPECT_TRUE(v->isHitObstacle);
-    EXPECT_EQ(VehicleController::currentHealth(), 150);
-    Steps(50);
-    EXPECT_FALSE(v->isHitObstacle);
+    Steps(50);  // warm: sequence frames, label digits
+    const float before = gm->BossHealth->BossCurrentHealth;
+    CountAllocations count;
+    Steps(100);
+    EXPECT_EQ(count.count(), 0);
+    EXPECT_FLOAT_EQ(before - gm->BossHealth->BossCurrentHealth, 700) << "the damage kept flowing";
 }
 
 // An enemy bullet as the contact weapon sees it: tagged "Enemy", no Obstacle, DestroyBullet.
