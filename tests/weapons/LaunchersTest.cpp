@@ -194,3 +194,33 @@ TEST_F(WeaponsTest, CannonBallBurstsOnContactThrowsWhatIsNearAndReturnsToItsPool
 
 }  // namespace
 }  // namespace ts::test
+
+namespace ts::test {
+namespace {
+
+TEST_F(WeaponsTest, ToasterBreadHitsTheDogAndComesBackToBeFiredAgain) {
+    Template("Slice", R"({"name": "Slice", "layer": "Projectile",
+        "components": [{"type": "RigidBody", "gravityScale": 0, "mass": 1}, {"type": "CircleCollider", "radius": 0.2},
+                       {"type": "BreadBehavior", "DamageAmount": 3, "activeDuration": 2}]})");
+    Start();
+    Entity* dog = Build(R"({"name": "Dog", "tag": "Zombie", "layer": "Enemy", "position": [5, 0],
+        "components": [{"type": "RigidBody", "gravityScale": 0, "constraints": ["FreezeAll"]},
+                       {"type": "CircleCollider", "radius": 0.5},
+                       {"type": "ZombieController", "maxDogHP": 10, "moveSpeed": 0}]})");
+    Entity* toaster = Build(R"({"name": "ToasterModule", "components": [{"type": "ToasterGun", "bread": "Slice",
+        "sizeOfPool": 1, "firePoint": ".", "shootForce": 500, "shootingDelay": 0.3}]})");
+    auto* zc = dog->GetComponent<ZombieController>();
+    auto* gun = toaster->GetComponent<ToasterGun>();
+    ASSERT_GT(RunUntil([&] { return zc->currentDogHealth < 10; }, 2), 0);
+    EXPECT_FLOAT_EQ(zc->currentDogHealth, 7);
+    Entity* slice = gun->breadPool[0].get();
+    EXPECT_FALSE(slice->activeSelf());  // back in the pool at once
+    // The one slice is fired again and lands again.
+    ASSERT_GT(RunUntil([&] { return zc->currentDogHealth < 7; }, 2), 0);
+    EXPECT_FLOAT_EQ(zc->currentDogHealth, 4);
+    EXPECT_EQ(gun->breadPool.size(), 1u);
+    EXPECT_EQ(gun->shotsFired(), 2);
+}
+
+}  // namespace
+}  // namespace ts::test
