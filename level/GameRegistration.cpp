@@ -5,6 +5,7 @@ class World;
 void RegisterLevelComponents();     // level/
 void RegisterVehicleComponents();   // vehicle/
 void RegisterWorldComponents();     // world/
+void RegisterWeaponsComponents();   // weapons/
 void RegisterFrontendComponents();  // frontend/
 void RegisterEnemiesComponents();   // enemies/, bosses/, damage zones, hazards
 
@@ -12,6 +13,7 @@ void RegisterGameComponents() {
     RegisterLevelComponents();
     RegisterVehicleComponents();
     RegisterWorldComponents();
+    RegisterWeaponsComponents();
     RegisterFrontendComponents();
     RegisterEnemiesComponents();
 }
