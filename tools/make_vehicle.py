@@ -491,6 +491,46 @@ MODULES = {
 }
 
 
+# Where the driver sits and where each slot's module goes, per body: (x, y, scale) of the slot
+# anchors in the body's frame (origin on the wheel axles). Modules face right; at scale 1 any
+# module fits in x -0.85..0.68, y -0.1..0.88 of its anchor, so the slots are spaced (and the
+# kit of the smaller bodies drawn smaller) to keep every slot clear of the others and of the
+# driver whatever is fitted: the front weapon on the nose, the top slots either side of the
+# driver, the tank slot at the back.
+LAYOUT = {
+    "SmallVehicle": {"driver": (-0.45, 0.83),
+                     "slots": [(1.74, 0.3, 0.7), (0.62, 0.85, 0.7), (-1.34, 0.55, 0.7)]},
+    "MediumVehicle": {"driver": (-0.1, 0.97),
+                      "slots": [(2.09, 0.35, 0.7), (0.97, 0.99, 0.7), (-0.99, 0.99, 0.7), (-2.11, 0.5, 0.7)]},
+    "LargeVehicle": {"driver": (0.0, 1.35),
+                     "slots": [(2.14, 0.42, 0.75), (1.11, 1.23, 0.75), (-0.92, 1.23, 0.75), (-2.11, 1.23, 0.75),
+                               (-2.5, 0.42, 0.75)]},
+}
+
+
+def child(entity, name):
+    for c in entity.get("children", []):
+        if c["name"] == name:
+            return c
+    raise KeyError("%s has no child %s" % (entity["name"], name))
+
+
+def lay_out(vehicle):
+    for body_name, layout in LAYOUT.items():
+        body = child(vehicle, body_name)
+        child(child(body, "BodyHolder"), "Driver")["position"] = list(layout["driver"])
+        anchors = child(body, "ModuleSlotsParent")["children"]
+        assert len(anchors) == len(layout["slots"]), body_name
+        for anchor, (x, y, scale) in zip(anchors, layout["slots"]):
+            anchor["position"] = [x, y]
+            if scale != 1:
+                anchor["scale"] = [scale, scale]
+    return vehicle
+
+
+FINISH = {"PlayerVehicle": lay_out}
+
+
 def write(root, name, header, doc):
     path = os.path.join(root, "content", "templates", name + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -507,7 +547,10 @@ def main():
     args = ap.parse_args()
     for table in (VEHICLE, MODULES):
         for name, (header, doc) in table.items():
-            write(args.out_root, name, header, copy.deepcopy(doc))
+            doc = copy.deepcopy(doc)
+            if name in FINISH:
+                doc = FINISH[name](doc)
+            write(args.out_root, name, header, doc)
 
 
 if __name__ == "__main__":
