@@ -7,6 +7,7 @@ DIR defaults to the repository root; the files go under DIR at their usual paths
 import argparse
 import copy
 import json
+import math
 import os
 
 SEGMENTS = {
@@ -1734,7 +1735,7 @@ SEGMENTS = {
                   ]},
               ]},
           ]}),
-    'GasStation': (['The gas station the spawner places at a checkpoint: a forecourt 66 long (origin at its left end', 'on the street surface), pumps under a canopy, the shop, a price sign. Driving into "Entry"', "(between the pumps, as tall as the vehicle can fly) calls the level controller's", 'ReachGasStation; an invisible wall ends the road.'],
+    'GasStation': (['The gas station the spawner places at a checkpoint: a forecourt 66 long (origin at its left end', 'on the street surface), pumps under a canopy, the shop, a price sign. Driving into "Entry"', '(a low zone over the forecourt from the pumps to the end wall, reached on the ground) calls the', "level controller's ReachGasStation; a tall, smooth invisible wall ends the road."],
         {'name': 'GasStation', 'children': [
             {'name': 'Forecourt', 'tag': 'Ground', 'layer': 'Ground', 'position': [0, 0], 'components': [
                 {'type': 'BoxCollider', 'size': [66, 0.6], 'offset': [33.0, -0.3], 'friction': 0.5},
@@ -1797,9 +1798,78 @@ SEGMENTS = {
 }
 
 
+def child(entity, name):
+    for c in entity.get("children", []):
+        if c["name"] == name:
+            return c
+    raise KeyError("%s has no child %s" % (entity["name"], name))
+
+
+def round2(v):
+    return round(v, 4)
+
+
+def bridge_pits(doc):
+    """Every pit gets a bridge the road to a gas station lays over it: a piece of street from
+    the end of the block before the gap to the start of the block after it (rising or falling
+    with them), inactive until StationApproach lays it."""
+    street = child(doc, "Street")
+    blocks = []
+    for b in street["children"]:
+        if b["name"].startswith("Block"):
+            blocks.append((b["position"][0], b["position"][0] + b["components"][0]["size"][0], b["position"][1]))
+    for pit in street["children"]:
+        if not pit["name"].startswith("Pit"):
+            continue
+        number = pit["name"][3:]
+        px, py = pit["position"]
+        width = pit["components"][0]["size"][0]
+        before = max((b for b in blocks if b[1] <= px + width), key=lambda b: b[1])
+        after = min((b for b in blocks if b[0] >= px), key=lambda b: b[0])
+        x0, y0, x1, y1 = before[1], before[2], after[0], after[2]
+        length = math.hypot(x1 - x0, y1 - y0)
+        tilt = math.degrees(math.atan2(y1 - y0, x1 - x0))
+        bridge = {"name": "Bridge", "tag": "Ground", "layer": "Ground", "active": False,
+                  "position": [round2(x0 - px), round2(y0 - py)]}
+        if abs(tilt) > 1e-6:
+            bridge["rotation"] = round2(tilt)
+        bridge["components"] = [
+            {"type": "BoxCollider", "size": [round2(length + 0.6), 0.6], "offset": [round2(length / 2), -0.3],
+             "friction": 0.5},
+            {"type": "BoxCollider", "size": [round2(length + 0.6), 13.4], "offset": [round2(length / 2), -7.3],
+             "friction": 0}]
+        # Over the block ends' caps, so the street looks whole.
+        bridge["children"] = [{"name": "Art", "position": [-0.42, 0], "components": [
+            {"type": "SpriteRenderer", "sprite": "world/ground_tile.svg", "size": [round2(length + 0.84), 14],
+             "sortingLayer": "Terrain", "orderInLayer": 2, "pivot": [0, 1]}]}]
+        pit["components"].append({"type": "StationApproach", "bridge": "Bridge", "killZone": "../KillZone" + number,
+                                  "length": round2(length)})
+        pit.setdefault("children", []).append(bridge)
+    return doc
+
+
+def gas_station(doc):
+    """The station is reached on the ground: its entry is a low zone over the forecourt from the
+    pumps to the end wall, and the wall is too tall to fly over and too smooth to cling to, so a
+    tank that comes in flying slides down it into the entry. The canopy sits low enough for the
+    level camera to show it whole over a tank at the pumps."""
+    entry = child(doc, "Entry")
+    entry["position"] = [29.5, 0]
+    entry["components"][0].update({"size": [35, 1.2], "offset": [17.5, 0.6]})
+    wall = child(doc, "End")
+    wall["components"][0].update({"size": [2, 160], "offset": [0, 80], "friction": 0})
+    for pillar in ("PillarBack", "PillarFront"):
+        child(doc, pillar)["components"][0]["size"] = [1.2, 5.6]
+    child(doc, "Canopy")["position"] = [17.5, 5.4]
+    return doc
+
+
 def finish(name, doc):
     """Last touches shared by every piece."""
-    return copy.deepcopy(doc)
+    doc = copy.deepcopy(doc)
+    if name == "GasStation":
+        return gas_station(doc)
+    return bridge_pits(doc)
 
 
 def write(root, name, header, doc):

@@ -26,6 +26,7 @@ void RegisterWorldComponents() {
     r.Add<ObjectPoolManager>("ObjectPoolManager");
     r.Add<DeadZone>("DeadZone");
     r.Add<GasStation>("GasStation");
+    r.Add<StationApproach>("StationApproach");
     r.Add<ParallaxLayer>("ParallaxLayer");
     r.Add<TrackCamera>("TrackCamera");
 }
