@@ -588,6 +588,7 @@ void VehicleController::PlayerSlowDown() {
         body->SetRotation(0);
     }
     rotateVehicle = false;
+    boosting_ = false;  // a stopped tank does not shoot off again
     isEnterInstantMode = false;
     instantModeDuration = 0;
     Show(shield, false);
