@@ -250,6 +250,7 @@ def hud():
         icon("Icon", "icon_skull.svg", (0, 0.5), (0, 0), 84, pivot=(0, 0.5)),
         label("Name", "BOSS", (0, 1), (0, 1), (100, 0), (300, 44), 34, RED, "MiddleLeft"),
         bar("BossHealthBar", (100, -6), (640, 44), RED, amin=(0, 0.5), pivot=(0, 0.5), value=1, max_value=1),
+        label("HPValue", "", (1, 1), (1, 1), (0, 0), (300, 44), 34, WHITE, "MiddleRight"),
     ], pos=(0, -30), active=False)
 
     controls = ent("UI_handeler", [fill_rt()], [fuel_chip, health, distance, coins, pause, gas_ahead, combo,
@@ -568,6 +569,7 @@ def game_manager():
         "ShutdownEffect": h + "ComboLost",
         "DamageFading": "/GameplayCanvas/DamageFading",
         "BossObject": "/Boss",
+        "BossHealth": "/Boss",
         "isUseCutSceneWhenBossApear": True,
         "BossAppearCutscene": "/BossAppearCutscene",
         "DisplacementBar_DisappearEffect": h + "DistancePanel",
@@ -636,12 +638,28 @@ def world_fx():
     ], pos=(-6, -1.6, 10))
 
 
+def explosives():
+    # The cannon's blast, shared by every ball: shown for a moment where a ball bursts, hurting
+    # what is inside. A dynamic body (no gravity) so it also reaches bodiless crates.
+    blast = ent("CannonBlast", [
+        {"type": "RigidBody", "gravityScale": 0, "constraints": ["FreezeRotation"]},
+        {"type": "CircleCollider", "radius": 2.5, "isTrigger": True},
+        {"type": "BombDamage", "isDamageEnemy": True, "Damage": 25},
+        {"type": "CannonExplosionBehavior"},
+        {"type": "SpriteRenderer", "sprite": "vehicle/fx/blast.svg", "size": [4.2, 4.2], "sortingLayer": "Effects"},
+        {"type": "AudioSource", "clip": "audio/explosion.wav", "playOnAwake": True, "volume": 0.7, "mixerGroup": "SFX"},
+    ], active=False)
+    blast["layer"] = "Projectile"
+    return ent("Explosives", [], [blast])
+
+
 def scene(world_template, vehicle_template):
     ents = [
         game_manager(),
         {"template": vehicle_template, "name": "PlayerVehicle", "position": [0, 1.5]},
         world_template,
         ent("ObjectPoolManager", [{"type": "ObjectPoolManager", "pools": []}]),
+        explosives(),
         ent("SceneLoader", [{"type": "SceneLoader", "loadingScreen": "/PanelCanvas/DarkFading"}]),
         sound_manager(),
         ent("MainCamera", [
