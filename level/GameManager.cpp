@@ -1,5 +1,6 @@
 #include "level/GameManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -331,6 +332,18 @@ void GameManager::Update() {
     }
     if (isShowCombo && comboValue > 1) ShowInt(comboValueText, comboValue);
 
+#if __has_include("bosses/BossHealth.h")
+    // The boss's figures for the report, kept once it has gone (a kill leaves 0).
+    if (ts::BossHealth* boss = BossHealth.get()) {
+        if (boss->entity().activeInHierarchy()) {
+            bossHealthSeen_ = std::max(0.0f, boss->BossCurrentHealth);
+            bossMaxHealthSeen_ = boss->BossStartHealth;
+        }
+    } else if (bossHealthSeen_ > 0 && levelPassStarted_) {
+        bossHealthSeen_ = 0;
+    }
+#endif
+
     // 8. End of the boss cutscene.
     if (isInCutScene) {
         CutscenePlayer* director = CutSceneDirector.get();
@@ -371,6 +384,14 @@ void GameManager::WriteReport(nlohmann::json& out) const {
     out["checkpoint"] = cP3 ? 3 : cP2 ? 2 : cP1 ? 1 : 0;
     out["isReachedBoss"] = isReachedBoss;
     out["outcome"] = outcome();
+    out["combo"] = comboValue;
+    if (bossHealthSeen_ >= 0) {
+        out["bossHealth"] = bossHealthSeen_;
+        out["bossMaxHealth"] = bossMaxHealthSeen_;
+    } else {
+        out["bossHealth"] = nullptr;
+        out["bossMaxHealth"] = nullptr;
+    }
 }
 
 const char* GameManager::outcome() const {

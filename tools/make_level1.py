@@ -660,6 +660,9 @@ def scene(world_template, vehicle_template):
         world_template,
         ent("ObjectPoolManager", [{"type": "ObjectPoolManager", "pools": []}]),
         explosives(),
+        # Roaming zombie dogs, placed on the spawn points of each segment as it comes into view.
+        ent("DynamicObstacles", [{"type": "DynamicObstacleController", "dogTemplate": "ZombieDog",
+                                  "spawnedDogsAmount": 6, "enemySpawnAmount": 0.3}]),
         ent("SceneLoader", [{"type": "SceneLoader", "loadingScreen": "/PanelCanvas/DarkFading"}]),
         sound_manager(),
         ent("MainCamera", [
