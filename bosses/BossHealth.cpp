@@ -23,6 +23,14 @@ const Color kWhite{1, 1, 1, 1};
 
 void BossHealth::Start() {
     BossCurrentHealth = BossStartHealth;
+    // A boss template cannot name the level's HUD: one without its own bar takes the level's boss
+    // panel, its bar and the "HPValue" label on it.
+    if (GameManager* gm = GameManager::current)
+        if (Entity* panel = gm->BossPanel.get()) {
+            if (!BossHP_Slider) BossHP_Slider = panel->GetComponentInChildren<Slider>(true);
+            if (!BossHPvalue_Text)
+                if (Entity* label = panel->Find("HPValue")) BossHPvalue_Text = label->GetComponent<Text>();
+        }
     if (Slider* s = BossHP_Slider.get()) s->entity().SetActive(true);
     UpdateBossHPslider();
 }

@@ -672,7 +672,6 @@ def scene(world_template, vehicle_template):
             {"type": "TrackCamera", "groundLayer": "Ground", "maxOrthographicSize": 32},
             {"type": "CameraImpulseSource", "amplitude": 0.3, "frequency": 18, "duration": 0.35},
         ], [world_fx()], tag="MainCamera", pos=(6, 4.7, -10)),
-        {"template": "Boss_Level1", "name": "Boss", "position": [48, 0], "active": False},
         ent("BossAppearCutscene", [
             {"type": "CutscenePlayer", "duration": 3.5, "playOnAwake": True,
              "events": [{"time": 2.2, "call": call("BossAppear")}],
@@ -695,6 +694,8 @@ def scene(world_template, vehicle_template):
         ], active=False),
         hud(),
         panel_canvas(),
+        # After the HUD: the boss's health binds its bar when the boss is made.
+        {"template": "Boss_Level1", "name": "Boss", "position": [48, 0], "active": False},
     ]
     return {"frameRate": 300, "entities": ents}
 
