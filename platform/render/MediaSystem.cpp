@@ -45,7 +45,11 @@ Registry<Camera>& Cs() {
     return r;
 }
 uint64_t g_creation = 0;
+uint32_t g_sceneLoads = 0;
 }  // namespace
+
+void MediaSystem::OnSceneLoaded(World&) { ++g_sceneLoads; }
+uint32_t MediaSystem::SceneLoads() { return g_sceneLoads; }
 
 MediaSystem::MediaSystem() {
     g_media = this;
