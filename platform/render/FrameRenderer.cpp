@@ -61,7 +61,12 @@ void DrawMaterialQuad(RenderBatch& batch, const SpriteRef& sprite, SpriteQuad q,
         const ImageAsset& a = *sprite.asset();
         int bucketH = TextureCache::BucketHeight(a, pxHeight);
         minSide = std::min(static_cast<float>(bucketH) * a.width / a.height, static_cast<float>(bucketH));
-        int blurPx = fx.blur > 0 ? std::clamp(static_cast<int>(std::lround(fx.blur * 0.02f * minSide)), 0, 96) : 0;
+        // Blur amounts were set by eye with rasters of up to 4096 px and a spread of at most 96 px
+        // there: a smaller raster of a big sprite gets the same blur, in its own pixels.
+        const int lookH = TextureCache::BucketHeight(a, pxHeight, 4096);
+        const float lookSide = std::min(static_cast<float>(lookH) * a.width / a.height, static_cast<float>(lookH));
+        int blurPx = fx.blur > 0 ? std::clamp(static_cast<int>(std::lround(fx.blur * 0.02f * lookSide)), 0, 96) : 0;
+        if (blurPx > 0 && lookH > bucketH) blurPx = std::max(1, static_cast<int>(std::lround(static_cast<float>(blurPx) * bucketH / lookH)));
         const TexInfo* t = batch.Texture(sprite, pxHeight, flat ? TexVariant::Silhouette : TexVariant::Plain, blurPx);
         if (!t) {
             // Gathering a scene's art: its glow too.

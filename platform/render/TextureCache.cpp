@@ -34,7 +34,7 @@ int BucketIndexFor(float px) {
 }
 
 int BucketToHeight(int k) {
-    return static_cast<int>(std::ceil(kMinBucket * std::pow(2.0, static_cast<double>(k) / kStepsPerOctave) - 1e-6));
+    return static_cast<int>(std::lround(kMinBucket * std::pow(2.0, static_cast<double>(k) / kStepsPerOctave)));
 }
 
 uint8_t* Row(SDL_Surface* s, int y) { return static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch; }
@@ -126,13 +126,14 @@ bool TextureCache::Place(SDL_Surface* s, TexInfo& out) {
     return true;
 }
 
-int TextureCache::BucketHeight(const ImageAsset& a, float pixelHeight) {
+int TextureCache::BucketHeight(const ImageAsset& a, float pixelHeight, int maxSide) {
     if (!a.vector) return a.height;
+    if (maxSide <= 0) maxSide = kMaxSide;
     int h = BucketToHeight(BucketIndexFor(pixelHeight));
     // Keep the longer side within the cap.
     float aspect = static_cast<float>(a.width) / static_cast<float>(a.height);
-    if (h * aspect > kMaxSide) h = static_cast<int>(kMaxSide / aspect);
-    return std::clamp(h, 1, kMaxSide);
+    if (h * aspect > maxSide) h = static_cast<int>(maxSide / aspect);
+    return std::clamp(h, 1, maxSide);
 }
 
 int TextureCache::QuantiseRadius(int px) {
@@ -144,7 +145,9 @@ int TextureCache::QuantiseRadius(int px) {
 
 int TextureCache::ShrinkFor(int radiusPx, int height) {
     int shrink = 1;
-    while (shrink < 16 && radiusPx / (shrink * 2) >= 2 && height / (shrink * 2) >= 16) shrink *= 2;
+    // Small copies stay whole: made smaller they lost their shape against the sky.
+    if (height < 1024) return 1;
+    while (shrink < 8 && radiusPx / (shrink * 2) >= 3 && height / (shrink * 2) >= 16) shrink *= 2;
     return shrink;
 }
 

@@ -49,12 +49,12 @@ public:
     // texture's pixels at that size: BlurPixels() gives them for a blur amount.
     const TexInfo* Get(const ImageAsset& a, float pixelHeight, TexVariant v = TexVariant::Plain, int blurPx = 0);
     // The raster height Get would use for an on-screen height.
-    static int BucketHeight(const ImageAsset& a, float pixelHeight);
+    static int BucketHeight(const ImageAsset& a, float pixelHeight, int maxSide = 0);  // 0: the cap
     // A blur or glow radius in pixels, rounded to the steps variants are made in (radii closer
     // than about 12% share one texture).
     static int QuantiseRadius(int px);
-    // How many times smaller a blurred or glowing copy is rasterised and filtered (its radius
-    // shrinks with it, to 2 to 4 px): a power of two.
+    // How many times smaller a big blurred or glowing copy is rasterised and filtered (its
+    // radius shrinks with it, to 3 px or more): a power of two, 1 below 1024 px.
     static int ShrinkFor(int radiusPx, int height);
     size_t size() const { return entries_.size(); }
     int rasterisations() const { return rasterisations_; }

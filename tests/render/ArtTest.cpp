@@ -111,16 +111,18 @@ TEST(Art, WindowFramesGetTexturesFromWorkersAndVariantsShareWork) {
     EXPECT_NE(tc.Get(a, 400, TexVariant::Silhouette), nullptr);
     EXPECT_NE(tc.Get(a, 400, TexVariant::Glow, 4), nullptr);
 
-    // Blur radii a few percent apart share a texture; a blurred copy is rasterised smaller by its
-    // radius whatever its size.
+    // Blur radii a few percent apart share a texture; a big blurred copy is rasterised smaller by
+    // its radius.
     const TexInfo* b16 = tc.Get(a, 300, TexVariant::Plain, 16);
     ASSERT_NE(b16, nullptr);
     EXPECT_EQ(tc.Get(a, 300, TexVariant::Plain, 17), b16);
     EXPECT_NE(tc.Get(a, 300, TexVariant::Plain, 24), b16);
+    const TexInfo* big16 = tc.Get(a, 1100, TexVariant::Plain, 16);
+    ASSERT_NE(big16, nullptr);
     int tw = 0, th = 0;
-    SDL_QueryTexture(b16->texture, nullptr, nullptr, &tw, &th);
-    EXPECT_LE(th, b16->height / 8) << "radius 16 is blurred as 2 on an eighth-size raster";
-    EXPECT_NEAR(b16->padY, 32.0f / 362, 0.01f) << "the margin for the spread, as a fraction of the image";
+    SDL_QueryTexture(big16->texture, nullptr, nullptr, &tw, &th);
+    EXPECT_LE(th, big16->height / 4) << "radius 16 is blurred as 4 on a quarter-size raster";
+    EXPECT_NEAR(big16->padY, 32.0f / 1448, 0.005f) << "the margin for the spread, as a fraction of the image";
 }
 
 }  // namespace
