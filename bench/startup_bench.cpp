@@ -3,7 +3,8 @@
 //     for "Sandbox" and "Level1", beside a bare window with an OpenGL renderer;
 //   - peak memory of 10 s of Level1 in a window and headless, beside a bare window presenting
 //     for the same time.
-// Needs a display (e.g. xvfb-run -a -s "-screen 0 1920x1080x24"). Usage: startup_bench [runs] (5)
+// Needs a display (e.g. xvfb-run -a -s "-screen 0 1920x1080x24").
+// Usage: startup_bench [runs] [game binary] (5 runs of the game built beside it)
 
 #include <SDL.h>
 #include <sys/resource.h>
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : 5;
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
-    const std::string game = TREADSTORM_BINARY;
+    const std::string game = argc > 2 ? argv[2] : TREADSTORM_BINARY;
     char tmpl[] = "/tmp/startup-bench-XXXXXX";
     const std::string data = mkdtemp(tmpl);
     // A first profile about to play Level1, as a player sets it up from the shell.
