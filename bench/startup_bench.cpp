@@ -29,6 +29,7 @@ struct Figures {
 
 // Runs a command to its end: wall time and the kernel's peak resident size.
 Figures Run(const std::vector<std::string>& args, bool quiet = true) {
+    std::fflush(stdout);  // the child must not print what this process holds
     auto t0 = std::chrono::steady_clock::now();
     pid_t pid = fork();
     if (pid == 0) {
