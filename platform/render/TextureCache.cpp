@@ -397,7 +397,32 @@ void TextureCache::InstallDone(double budgetMs) {
 
 void TextureCache::Upload(double budgetMs) {
     syncSpentMs_ = 0;
+    ++frame_;
     InstallDone(budgetMs);
+    if (frame_ % 120 == 0) EvictStale();
+}
+
+void TextureCache::EvictStale() {
+    constexpr uint32_t kStaleFrames = 300;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const Entry& e = it->second;
+        const bool own = e.info.texture && e.info.u0 == 0 && e.info.u1 == 1;
+        bool drop = false;
+        if (own && e.state == State::Ready && frame_ - e.lastUsed > kStaleFrames) {
+            for (const auto& [k, o] : entries_)
+                if (&o != &e && o.asset == e.asset && o.variant == e.variant && o.state == State::Ready &&
+                    (o.radius > 0) == (e.radius > 0) && frame_ - o.lastUsed <= kStaleFrames) {
+                    drop = true;
+                    break;
+                }
+        }
+        if (drop) {
+            SDL_DestroyTexture(it->second.info.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void TextureCache::Finish() {
@@ -419,13 +444,13 @@ const TexInfo* TextureCache::Get(const ImageAsset& a, float pixelHeight, TexVari
     const int radius = param > 0 ? QuantiseRadius(param) : 0;
     const uint64_t key = KeyOf(a.id, height, v, radius);
     auto it = entries_.find(key);
-    if (it != entries_.end() && it->second.state == State::Ready) return &it->second.info;
+    if (it != entries_.end() && it->second.state == State::Ready) return Use(it->second);
     if (v == TexVariant::Plain && radius == 0 && a.vector) {
         // A raster up to two steps larger that already exists does as well as a new one.
         const int k = BucketIndexFor(pixelHeight);
         for (int up = 1; up <= 2; ++up) {
             auto u = entries_.find(KeyOf(a.id, BucketToHeight(k + up), v, 0));
-            if (u != entries_.end() && u->second.state == State::Ready && u->second.info.height >= height) return &u->second.info;
+            if (u != entries_.end() && u->second.state == State::Ready && u->second.info.height >= height) return Use(u->second);
         }
     }
     const bool sync = !async_ && !collecting_;
@@ -437,7 +462,7 @@ const TexInfo* TextureCache::Get(const ImageAsset& a, float pixelHeight, TexVari
         it = entries_.find(key);
     }
     if (it->second.state == State::Pending && sync) Finish();
-    if (it->second.state == State::Ready) return &it->second.info;
+    if (it->second.state == State::Ready) return Use(it->second);
     if (it->second.state == State::Failed || collecting_) return nullptr;
     return Fallback(a, v, radius, height);
 }

@@ -64,7 +64,8 @@ public:
     // Collecting: Get() only queues what is missing and returns nothing new (a scene's art is
     // gathered this way, then Finish() waits for it).
     void SetCollecting(bool on) { collecting_ = on; }
-    // Finished rasters become textures until `budgetMs` has passed (at least one each call).
+    // Finished rasters become textures until `budgetMs` has passed (at least one each call);
+    // called once a frame, it also lets go of big sizes the frames no longer draw.
     void Upload(double budgetMs);
     // Waits for every queued raster and uploads them all.
     void Finish();
@@ -108,6 +109,7 @@ private:
         int height = 0;
         TexVariant variant = TexVariant::Plain;
         int radius = 0;
+        uint32_t lastUsed = 0;  // Upload() calls (frames) when it was last handed out
     };
 
     // Puts a surface into an atlas page; false when it does not fit one.
@@ -120,6 +122,13 @@ private:
     void Request(const ImageAsset& a, uint64_t key, int height, TexVariant v, int radius, bool now);
     const TexInfo* Fallback(const ImageAsset& a, TexVariant v, int radius, int height) const;
     void InstallDone(double budgetMs);
+    // Frees big textures no frame has drawn for a while when another size of the same image
+    // is ready (the camera zoomed and stayed).
+    void EvictStale();
+    const TexInfo* Use(Entry& e) {
+        e.lastUsed = frame_;
+        return &e.info;
+    }
 
     SDL_Renderer* renderer_;
     std::unordered_map<uint64_t, Entry> entries_;
@@ -127,7 +136,8 @@ private:
     int rasterisations_ = 0;
     bool async_ = false;
     bool collecting_ = false;
-    double syncSpentMs_ = 0;  // small rasters made at once this frame (asynchronous mode)
+    double syncSpentMs_ = 0;
+    uint32_t frame_ = 0;  // small rasters made at once this frame (asynchronous mode)
 
     mutable std::mutex mutex_;
     std::condition_variable wake_, doneCv_;

@@ -98,6 +98,13 @@ TEST(Art, WindowFramesGetTexturesFromWorkersAndVariantsShareWork) {
     EXPECT_NE(tc.Get(a, 20), nullptr) << "small images are made at once";
     tc.Finish();
     EXPECT_NE(tc.Get(a, 2000), big);
+    // The camera stays zoomed in: the smaller size no frame draws any more is let go.
+    const size_t held = tc.size();
+    for (int frame = 0; frame < 480; ++frame) {
+        tc.Upload(4);
+        tc.Get(a, 2000);
+    }
+    EXPECT_EQ(tc.size(), held - 1);
     tc.SetAsync(false);
 
     // Gathered together, a silhouette and a glow mask at one size are one rasterisation.
