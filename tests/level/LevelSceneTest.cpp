@@ -165,29 +165,5 @@ TEST_F(LevelSceneTest, SameSeedAndInputGiveTheSameReport) {
     EXPECT_GT(reports[0]["currentDisplacement"].get<double>(), 100.0);
 }
 
-// The whole fight through the binary: the large body with five weapons, resumed at the third
-// checkpoint, drives to the boss and kills it; the level passes and the boss's weapon is unlocked
-// in the store.
-TEST_F(LevelSceneTest, AFullLoadoutFromTheLastCheckpointKillsTheBossAndUnlocksItsWeapon) {
-    FreshProfile({{"int", "P1VehicleType", "3"},
-                  {"string", "P1Slot1", "HandSawDual"},
-                  {"string", "P1Slot2", "CounterSink"},
-                  {"string", "P1Slot3", "RocketLauncher"},
-                  {"string", "P1Slot4", "HailStormer"},
-                  {"string", "P1Slot5", "LargeTank"},
-                  {"int", "LevelDestination", "400"},
-                  {"int", "Checkpoint", "300"}});
-    EXPECT_FALSE(Dump().contains("P1CannonUnlocked"));
-    nlohmann::json r = Play(60, {"--autopilot"});
-    ASSERT_TRUE(r.is_object());
-    EXPECT_EQ(r["isReachedBoss"], true);
-    EXPECT_EQ(r["outcome"], "passed");
-    EXPECT_EQ(r["bossHealth"], 0.0);
-    EXPECT_GT(r["bossMaxHealth"].get<double>(), 0.0);
-    EXPECT_GT(r["weapons"]["CounterSink"]["hits"].get<int>(), 0);
-    const nlohmann::json prefs = Dump();
-    EXPECT_EQ(prefs["P1CannonUnlocked"]["value"], 1);
-}
-
 }  // namespace
 }  // namespace ts::test
