@@ -26,8 +26,9 @@ namespace {
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// A fresh profile 1 with the medium body, an engine and a tank, about to play Level1.
-void SetUpProfile(ts::PrefStore& s) {
+// A fresh profile 1 with the medium body, an engine and a tank, about to play Level1; armed: the
+// large body with five weapons instead (saws, slugs, rockets, hail, a cannon).
+void SetUpProfile(ts::PrefStore& s, bool armed = false) {
     s.SetInt("GameInstance", 1);
     s.SetInt("ActiveProfile", 1);
     s.SetInt("P1VehicleType", 2);
@@ -37,6 +38,11 @@ void SetUpProfile(ts::PrefStore& s) {
     s.SetString("P1Slot3", "NULL");
     s.SetString("P1Slot4", "MediumTank");
     s.SetString("P1Slot5", "NULL");
+    if (armed) {
+        s.SetInt("P1VehicleType", 3);
+        const char* kit[] = {"HandSawDual", "CounterSink", "RocketLauncher", "HailStormer", "Cannon"};
+        for (int i = 0; i < 5; ++i) s.SetString(("P1Slot" + std::to_string(i + 1)).c_str(), kit[i]);
+    }
     s.SetInt("P1FuelValue", 150);
     s.SetInt("P1HPValue", 120);
     s.SetInt("P1CoinCount", 100);
@@ -67,10 +73,10 @@ struct HeadlessRun {
     std::string outcome;
 };
 
-HeadlessRun HeadlessOnce(double seconds) {
+HeadlessRun HeadlessOnce(double seconds, bool armed) {
     HeadlessRun out;
     ts::MemoryPrefStore store;
-    SetUpProfile(store);
+    SetUpProfile(store, armed);
     ts::Prefs::Install(&store);
     {
         ts::RuntimeConfig rc;
@@ -115,27 +121,30 @@ void Headless(double seconds) {
         if (CPU_ISSET(c, &original)) cores.push_back(c);
     std::printf("headless Level1 with the autopilot, %d frame ticks after the first 10 s, on each core in turn:\n",
                 static_cast<int>(seconds * 300));
-    std::vector<double> rates, ratios;
-    HeadlessRun last;
-    for (int core : cores) {
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(core, &one);
-        sched_setaffinity(0, sizeof(one), &one);
-        last = HeadlessOnce(seconds);
-        rates.push_back(last.gamePerWall);
-        ratios.push_back(last.physicsShare);
-        std::printf("  core %2d: %6.0f game s per wall s, runtime / Box2D step %.2f, %.4f allocations per tick\n", core,
-                    last.gamePerWall, last.physicsShare, last.allocsPerTick);
+    for (bool armed : {false, true}) {
+        std::printf(" %s:\n", armed ? "large body, five weapons" : "starter loadout");
+        std::vector<double> rates, ratios;
+        HeadlessRun last;
+        for (int core : cores) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(core, &one);
+            sched_setaffinity(0, sizeof(one), &one);
+            last = HeadlessOnce(seconds, armed);
+            rates.push_back(last.gamePerWall);
+            ratios.push_back(last.physicsShare);
+            std::printf("  core %2d: %6.0f game s per wall s, runtime / Box2D step %.2f, %.4f allocations per tick\n",
+                        core, last.gamePerWall, last.physicsShare, last.allocsPerTick);
+        }
+        sched_setaffinity(0, sizeof(original), &original);
+        Percentiles r = Of(rates), q = Of(ratios);
+        std::printf("  simulated game seconds per wall-clock second: slowest core %.0f, median %.0f (goal: at least 1000 on every core)\n",
+                    r.min, r.median);
+        std::printf("  runtime / Box2D step of the same runs: median %.2f, worst %.2f\n", q.median, q.max);
+        std::printf("  heap allocations per frame tick (new and malloc): %.4f (%llu in the last run; goal: 0)\n",
+                    last.allocsPerTick, last.allocs);
+        std::printf("  run at the end: displacement %.0f, outcome %s\n", last.displacement, last.outcome.c_str());
     }
-    sched_setaffinity(0, sizeof(original), &original);
-    Percentiles r = Of(rates), q = Of(ratios);
-    std::printf("  simulated game seconds per wall-clock second: slowest core %.0f, median %.0f (goal: at least 1000 on every core)\n",
-                r.min, r.median);
-    std::printf("  runtime / Box2D step of the same runs: median %.2f, worst %.2f\n", q.median, q.max);
-    std::printf("  heap allocations per frame tick (new and malloc): %.4f (%llu in the last run; goal: 0)\n",
-                last.allocsPerTick, last.allocs);
-    std::printf("  run at the end: displacement %.0f, outcome %s\n", last.displacement, last.outcome.c_str());
 }
 
 Percentiles BareLoop(int frames, bool vsync) {
