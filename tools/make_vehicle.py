@@ -584,7 +584,7 @@ def flash(colour, colour2):
 def saw_blade(blade, radius):
     """A blade grinds what it touches: enemies, crates and the boss every physics step, the dog too."""
     blade['components'] += [
-        {'type': 'CircleCollider', 'radius': radius, 'friction': 0},
+        {'type': 'CircleCollider', 'radius': radius, 'isTrigger': True},
         {'type': 'PlayerDamage', 'Damage': 1, 'ImpactFX': 'Sparks', 'ImpactSoundClip': 'audio/hit.wav'},
         {'type': 'SawWeapon', 'DamageAmount': 4, 'weaponName': 'saw'},
         dict(SFX)]
@@ -637,11 +637,12 @@ def arm(modules):
         {'name': 'Flame', 'layer': 'Projectile', 'active': False, 'position': [2.6, 0.5], 'components': [
             {'type': 'BoxCollider', 'size': [3.6, 1.1], 'isTrigger': True},
             {'type': 'FireDamage', 'isDamageEnemy': True, 'Damage': 1},
+            dict(SFX, clip='audio/engine_drive.wav', loop=True, playOnAwake=True, volume=0.4)],
+         'children': [{'name': 'Fire', 'layer': 'Projectile', 'position': [-1.8, 0], 'components': [
             burst('#ffb020', '#ff4a1c', sprite='vehicle/fx/flame', count=0, speed=(6, 9), size=(0.3, 0.7),
                   life=(0.25, 0.45), angle=12, rot=0,
                   extra={'playOnAwake': True, 'looping': True, 'rateOverTime': 60, 'maxParticles': 40,
-                         'bursts': [], 'sizeOverLifetime': [0.6, 1.8], 'position': [-1.8, 0]}),
-            dict(SFX, clip='audio/engine_drive.wav', loop=True, playOnAwake=True, volume=0.4)]},
+                         'bursts': [], 'sizeOverLifetime': [0.6, 1.8]})]}]},
         {'name': 'PilotLight', 'layer': 'Player', 'position': [0.8, 0.5], 'components': [
             burst('#ff8a1c', '#ffe36a', sprite='vehicle/fx/flame', count=4, speed=(0.5, 1), size=(0.1, 0.2),
                   life=(0.2, 0.4), angle=30, rot=90, extra={'worldSpace': False})]},
