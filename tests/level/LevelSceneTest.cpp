@@ -128,9 +128,16 @@ TEST_F(LevelSceneTest, AnEmptyTankEndsTheRunAndSavesNothing) {
     FreshProfile({{"int", "P1FuelValue", "2"}, {"int", "AudioConfigured", "1"}, {"float", "sfxVolume", "1"},
                   {"float", "musicVolume", "1"}});
     const nlohmann::json before = Dump();
-    nlohmann::json r = Play(7);
+    // The run's clock goes on behind the game-over panel, which stops the game: the run still
+    // ends, and a screenshot on that clock is taken there, while the scaled game time stood still.
+    const std::filesystem::path shot = dir.path() / "behind-panel.png";
+    nlohmann::json r = Play(7, {"--screenshot", "6.9:" + shot.string()});
     ASSERT_TRUE(r.is_object());
     EXPECT_EQ(r["outcome"], "gameOver");
+    EXPECT_EQ(r["gameOverReason"], "fuel");
+    EXPECT_EQ(r["frames"], 7 * 300);
+    EXPECT_LT(r["gameTime"].get<double>(), 6.5);
+    EXPECT_TRUE(std::filesystem::exists(shot));
     const nlohmann::json after = Dump();
     for (const char* key : {"P1CoinCount", "P1FuelValue", "P1HPValue", "P1UnlockedLevelsCount",
                             "P1UnlockedCheckpointsCount", "Checkpoint", "LevelDestination"})
