@@ -545,7 +545,7 @@ void GameManager::PlaceBossOnTrack(float vehicleX) {
     const float x = vehicleX + bossLeadDistance;
     Vec3 p = boss->position();
     p.x = x;
-    static const LayerMask ground = LayerMask::GetMask({"Ground"});
+    const LayerMask ground = LayerMask::GetMask({"Ground"});
     if (RaycastHit hit = Physics::Raycast(Vec2{x, p.y + 60}, Vec2{0, -1}, 200, ground, QueryTriggers::Ignore))
         p.y = hit.point.y;
     else
