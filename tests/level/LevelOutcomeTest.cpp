@@ -211,8 +211,8 @@ TEST_F(LevelOutcomeTest, TheGarageReminderComesWithItsPanelsOnceThereIsAGarage) 
 TEST_F(LevelOutcomeTest, APendingGameOverWinsOverTheGasStationAndTheLevelPass) {
     // The tank ran dry just before the gas station, or just before the boss died: the run ends
     // in the game over, and nothing of the dry tank is saved with the checkpoint.
-    struct Case { const char* what; void (GameManager::*arrive)(); };
-    for (Case c : {Case{"gas station", &GameManager::ReachGasStation}, Case{"level pass", &GameManager::OnLevelPassed}}) {
+    struct Case { const char* what; bool gasStation; };
+    for (Case c : {Case{"gas station", true}, Case{"level pass", false}}) {
         SCOPED_TRACE(c.what);
         Profile(1, 1000, 250, /*coins*/ 10, /*fuel*/ 40);
         Load("Level1");
@@ -221,7 +221,8 @@ TEST_F(LevelOutcomeTest, APendingGameOverWinsOverTheGasStationAndTheLevelPass) {
         gm->GameOver();
         Tick();
         const auto before = store.All();
-        (gm->*c.arrive)();
+        if (c.gasStation) gm->ReachGasStation();
+        else gm->OnLevelPassed();
         TickSeconds(5);
         EXPECT_TRUE(Find("GameOver")->activeSelf());
         EXPECT_FALSE(Find("GasStation")->activeSelf());
