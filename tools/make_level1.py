@@ -285,7 +285,7 @@ def hud():
                                   {"type": "TweenPreset", "tweens": [
                                       {"id": "1", "kind": "color", "from": [1, 0.12, 0.24, 0.45],
                                        "to": [1, 0.12, 0.24, 0], "duration": 0.45, "ease": "outQuad",
-                                       "onComplete": [{"method": "SetActive", "arg": False}]}]}], active=False)
+                                       "realTime": True, "onComplete": [{"method": "SetActive", "arg": False}]}]}], active=False)
     return ent("GameplayCanvas", [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5,
                                    "sortingOrder": 10}],
                [speed_lines, damage, controls, speed, boss_panel])
