@@ -1,0 +1,58 @@
+// The "Level1" scene's overlays while a panel stops the game: the damage flash and the dark
+// restart fade run out on real time and leave nothing over the panel.
+
+#include <gtest/gtest.h>
+
+#include "app/Runtime.h"
+#include "level/GameManager.h"
+#include "platform/core/Entity.h"
+#include "tests/level/LevelFixture.h"
+
+namespace ts::test {
+namespace {
+
+class LevelPanelsTest : public LevelFixture {};
+
+TEST_F(LevelPanelsTest, FlashesAndFadesEndBehindAStoppedGame) {
+    store.SetInt("ActiveProfile", 1);
+    store.SetInt("P1VehicleType", 2);
+    store.SetString("P1Slot1", "HandSawSingle");
+    store.SetInt("P1FuelValue", 100);
+    store.SetInt("P1HPValue", 90);
+    store.SetBool("P1GameStarted", true);
+    store.SetInt("LevelDestination", 1000);
+    store.SetInt("Checkpoint", 250);
+    RuntimeConfig rc;
+    rc.contentDir = ContentDir();
+    rc.dataDir = dir.path();
+    rc.headless = true;
+    Runtime rt(rc);
+    World& w = rt.world();
+    w.LoadScene("Level1");
+    w.RunFrames(300);
+    GameManager* level = GameManager::current;
+    ASSERT_NE(level, nullptr);
+    Entity* flash = level->DamageFading.get();
+    Entity* dark = level->DarkFading.get();
+    ASSERT_TRUE(flash && dark);
+
+    level->PlayerDamagedFading();  // a hit, then at once a panel
+    level->PauseGame();
+    ASSERT_FLOAT_EQ(w.time().timeScale, 0);
+    w.RunFrames(300);
+    EXPECT_FALSE(flash->activeSelf()) << "the red flash is gone from over the pause panel";
+    level->ResumeGame();
+
+    level->GameOver();
+    w.RunFrames(600);
+    ASSERT_FLOAT_EQ(w.time().timeScale, 0);
+    level->RestartAtLastCheckpoint();  // the gas-station panel under the dark fade
+    EXPECT_TRUE(dark->activeSelf());
+    w.RunFrames(480);
+    EXPECT_FALSE(dark->activeSelf());
+    EXPECT_TRUE(level->GasStationPanel->activeSelf());
+    EXPECT_FLOAT_EQ(w.time().timeScale, 0);
+}
+
+}  // namespace
+}  // namespace ts::test
