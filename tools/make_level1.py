@@ -701,6 +701,7 @@ def scene(level, world_template, vehicle_template):
             {"type": "Camera", "orthographicSize": 7, "backgroundColor": "#8fd3f4"},
             {"type": "FollowCamera", "follow": "/PlayerVehicle", "followOffset": [6, 2.2, -10],
              "damping": [0.08, 0.35, 0.6], "lensOrthographicSize": 7},
+            {"type": "TrackCamera", "groundLayer": "Ground", "maxOrthographicSize": 32},
             {"type": "CameraImpulseSource", "amplitude": 0.3, "frequency": 18, "duration": 0.35},
         ], [world_fx()], tag="MainCamera", pos=(6, 4.7, -10)),
         {"template": level.boss, "name": "Boss", "position": list(level.boss_position), "active": False},

@@ -35,6 +35,9 @@ constexpr float kFallingRayLength = 5.0f;
 constexpr float kHardLandingTime = 0.4f;
 constexpr float kLevel4BoostForce = 150000.0f;
 constexpr float kDamageGraceTime = 0.7f;
+constexpr float kJumpLockTime = 0.2f;
+constexpr float kWheelieAngle = 30.0f;   // highest nose-up angle a held flip reaches on the wheels
+constexpr float kFlipOverAngle = 150.0f; // past this the tank is over on its back: finish the turn
 constexpr float kPickupHiddenTime = 5.0f;
 constexpr float kStabiliseHeavy = -700.0f;
 constexpr float kStabiliseLight = -400.0f;
@@ -93,6 +96,10 @@ void VehicleController::FindSceneHud() {
 
 void VehicleController::OnEnable() {
     isHitObstacle = false;
+    // Deactivation stopped the jump lock and the boost half-way; nothing of them carries over.
+    isJumping = false;
+    jumpLocked_ = false;
+    boosting_ = false;
     Q1 = Q2 = Q3 = false;
     rotateVehicle = false;
     if (RigidBody* body = rb.get()) body->SetConstraints(RigidbodyConstraints::None);
@@ -159,6 +166,7 @@ void VehicleController::Update() {
     } else {
         currentVelocity += 0.2f;
     }
+    if (boosting_ && !isHitObstacle) currentVelocity = std::max(currentVelocity, boostVelocity_);
     body->SetVelocity({currentVelocity, v.y});
 
     // Fuel.
@@ -219,7 +227,7 @@ void VehicleController::FixedUpdate() {
     if (isEnterRingTrack || playerDead) return;
     RigidBody* body = rb.get();
     if (!body) return;
-    if (rotateVehicle) body->AddTorque(rotationValue);
+    if (rotateVehicle) body->AddTorque(FlipTorque());
     if (isDisableController) return;
     if (rotateVehicle) return;
     if (weight_ == Weight::Heavy) body->AddTorque(kStabiliseHeavy);
@@ -241,7 +249,9 @@ void VehicleController::FixedUpdate() {
 }
 
 void VehicleController::OnCollisionEnter(const Collision& c) {
-    isJumping = false;
+    // A collision ends a jump, but not its 0.2 s lock: on flat ground the wheels touch again
+    // every few physics steps, and a second tap right after a jump must not jump again.
+    if (!jumpLocked_) isJumping = false;
     airborne = false;
     if (c.other && c.other->CompareTag(tagEnemy_) && tagEnemy_ != kUntagged && !isHitObstacle) {
         isHitObstacle = true;
@@ -373,7 +383,9 @@ void VehicleController::JumpCooldown() { StartSequence(JumpCooldownSeq()); }
 
 Sequence VehicleController::JumpCooldownSeq() {
     isJumping = true;
-    co_await Wait(0.2f);
+    jumpLocked_ = true;
+    co_await Wait(kJumpLockTime);
+    jumpLocked_ = false;
     isJumping = false;
 }
 
@@ -385,8 +397,18 @@ Sequence VehicleController::EngineType4Seq() {
     if (RigidBody* body = rb.get()) body->SetConstraints(RigidbodyConstraints::FreezeRotation);
     if (GameManager* gm = Level()) gm->PlayFastFlashEffect();
     if (IsWeightClass(CarType))
-        if (RigidBody* body = rb.get()) body->AddForce({kLevel4BoostForce, 0}, ForceMode::Force);
+        if (RigidBody* body = rb.get()) {
+            body->AddForce({kLevel4BoostForce, 0}, ForceMode::Force);
+            // The push lasts one physics step; the imposed speed of the next frame tick would
+            // take it straight back. The speed it gives is held while the after-images show.
+            const float m = body->mass();
+            if (m > 0) {
+                boostVelocity_ = std::max(currentVelocity, body->velocity().x) + kLevel4BoostForce * Time::kFixedDelta / m;
+                boosting_ = true;
+            }
+        }
     co_await Wait(0.3f);
+    boosting_ = false;
     if (RigidBody* body = rb.get()) body->SetConstraints(RigidbodyConstraints::None);
     Show(SpriteTrailEffect, false);
 }
@@ -395,7 +417,24 @@ void VehicleController::Flip() {
     if (playerDead) return;
     rotateVehicle = true;
     VehicleFlipDetector();
-    if (RigidBody* body = rb.get()) body->AddTorque(rotationValue);
+    if (RigidBody* body = rb.get()) body->AddTorque(FlipTorque());
+}
+
+float VehicleController::FlipTorque() const {
+    // In the air (or once over on its back) a held flip turns at full torque. On its wheels it
+    // only lifts the nose into a wheelie: a torque of twice the tank's weight about the back
+    // wheel, so the nose comes up gently instead of throwing the tank into a hop, and none past
+    // the wheelie angle, where the weight sets it back down. A whole turn needs air under it.
+    if (!backWheelHitGround && !frontWheelHitGround) return rotationValue;
+    const RigidBody* body = rb.get();
+    const Entity* wheel = backWheelPosition.get();
+    if (!body || !wheel) return rotationValue;
+    const float a = mathf::WrapAngle(body->rotation());
+    if (a > kFlipOverAngle) return rotationValue;
+    if (a >= kWheelieAngle) return 0;
+    const float arm = std::fabs(Vec2::Dot(wheel->position().xy() - body->worldCenterOfMass(), entity().right()));
+    const float lift = 2 * body->mass() * std::fabs(Physics::gravity.y) * arm;
+    return std::min(rotationValue, lift);
 }
 
 void VehicleController::StopFlip() {
@@ -427,10 +466,11 @@ void VehicleController::InstantModeMethod() {
         rotationCompleted = false;
         instantModeDuration = std::min(LimitInstanceModeTime, shieldDurationFactor * static_cast<float>(revolutionsPerJump));
         if (GameManager* gm = Level()) gm->ResetTimeSpeedModeEffect();
+        // The turn stops; the motion does not: stopping the body dead in mid-air cut the jump
+        // short and dropped the vehicle like a stone.
         if (RigidBody* body = rb.get()) {
             body->SetAngularDrag(0);
             body->SetAngularVelocity(0);
-            body->SetVelocity({0, 0});
         }
     }
     if (instantModeDuration > 0) {
@@ -550,6 +590,7 @@ void VehicleController::PlayerSlowDown() {
         body->SetRotation(0);
     }
     rotateVehicle = false;
+    boosting_ = false;  // a stopped tank does not shoot off again
     isEnterInstantMode = false;
     instantModeDuration = 0;
     Show(shield, false);

@@ -186,6 +186,7 @@ private:
     void SetFace(const char* skin);
     void UpdateHealthLabel();
     void SetShadows(bool back, bool front);
+    float FlipTorque() const;
     void FindSceneHud();
 
     static int currentHealth_;
@@ -193,6 +194,9 @@ private:
     Weight weight_ = Weight::None;
     TagId tagGround_ = kUntagged, tagElectricPole_ = kUntagged, tagEnemy_ = kUntagged;
     TagId tagCoin_ = kUntagged, tagFuel_ = kUntagged;
+    bool boosting_ = false;        // the level 4 boost holds the imposed speed at boostVelocity_
+    float boostVelocity_ = 0;
+    bool jumpLocked_ = false;      // the 0.2 s after a jump: collisions do not end the jump
     int lastHealthShown_ = -1;
     int flipsCompleted_ = 0;
     int jumpsMade_ = 0;

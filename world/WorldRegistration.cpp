@@ -1,4 +1,5 @@
-// Registers the level world's components: segment streaming and pools, hazards, backgrounds.
+// Registers the level world's components: segment streaming and pools, hazards, backgrounds,
+// the camera that keeps the track in view.
 
 #include "platform/core/Reflect.h"
 #include "world/ActiveLevelSpawner.h"
@@ -11,6 +12,7 @@
 #include "world/RandomSpawner.h"
 #include "world/SegmentDestroyer.h"
 #include "world/SegmentHandler.h"
+#include "world/TrackCamera.h"
 
 namespace ts {
 void RegisterWorldComponents() {
@@ -24,6 +26,8 @@ void RegisterWorldComponents() {
     r.Add<ObjectPoolManager>("ObjectPoolManager");
     r.Add<DeadZone>("DeadZone");
     r.Add<GasStation>("GasStation");
+    r.Add<StationApproach>("StationApproach");
     r.Add<ParallaxLayer>("ParallaxLayer");
+    r.Add<TrackCamera>("TrackCamera");
 }
 }  // namespace ts

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/Module.h"
+#include "platform/render/SpriteRenderer.h"
 #include "tests/vehicle/VehicleFixture.h"
 
 namespace ts::test {
@@ -137,6 +138,54 @@ TEST_F(VehicleTest, CatalogueListsEveryModuleInOrderWithTankCapacities) {
     EXPECT_EQ(loader->smallTankCapacity, 20);
     EXPECT_EQ(loader->mediumTankCapacity, 50);
     EXPECT_EQ(loader->largeTankCapacity, 70);
+}
+
+// Every slot of every body has room for any of the sixteen modules: what a slot can show never
+// overlaps what another slot can show, nor the driver.
+TEST_F(VehicleTest, EverySlotHasRoomForAnyModule) {
+    auto artOf = [](Entity* e) {
+        std::vector<SpriteRenderer*> rs;
+        e->GetComponentsInChildren<SpriteRenderer>(rs);
+        Rect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        for (SpriteRenderer* s : rs) {
+            Rect b = s->bounds();
+            r = Rect{{std::min(r.min.x, b.min.x), std::min(r.min.y, b.min.y)},
+                     {std::max(r.max.x, b.max.x), std::max(r.max.y, b.max.y)}};
+        }
+        return r;
+    };
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x - 0.01f && b.min.x < a.max.x - 0.01f && a.min.y < b.max.y - 0.01f &&
+               b.min.y < a.max.y - 0.01f;
+    };
+    for (int body = 1; body <= 3; ++body) {
+        SetUp();
+        Profile(1, body);
+        Spawn();
+        const int slots = body + 2;
+        std::vector<Rect> room(static_cast<size_t>(slots), Rect{{1e9f, 1e9f}, {-1e9f, -1e9f}});
+        for (int m = 0; m < 16; ++m) {
+            for (int i = 1; i <= 5; ++i)
+                store.SetString(ProfileKey(1, static_cast<ProfileSuffix>(static_cast<int>(ProfileSuffix::Slot1) + i - 1)),
+                                NameOf(static_cast<Module>(m)));
+            loader->LoadVehicleData();
+            loader->LoadVehicle();
+            world->Tick();
+            for (int i = 0; i < slots; ++i) {
+                Rect r = artOf(loader->slotTransforms[static_cast<size_t>(i)].get());
+                Rect& u = room[static_cast<size_t>(i)];
+                u = Rect{{std::min(u.min.x, r.min.x), std::min(u.min.y, r.min.y)},
+                         {std::max(u.max.x, r.max.x), std::max(u.max.y, r.max.y)}};
+            }
+        }
+        Rect driver = artOf(vc->entity().Find("BodyHolder/Driver"));
+        for (int i = 0; i < slots; ++i) {
+            const Rect& a = room[static_cast<size_t>(i)];
+            EXPECT_FALSE(overlap(a, driver)) << "body " << body << " slot " << i + 1 << " and the driver";
+            for (int j = i + 1; j < slots; ++j)
+                EXPECT_FALSE(overlap(a, room[static_cast<size_t>(j)])) << "body " << body << " slots " << i + 1 << " and " << j + 1;
+        }
+    }
 }
 
 }  // namespace

@@ -163,8 +163,8 @@ TEST_F(VehicleTest, FlipHeldDuringTheStartRollTurnsButCountsNothing) {
 
 // A player's flip off a plain jump on flat ground, for each body: jump, hold the flip until the
 // body is nearly level again, release. One turn fits in the air with time to spare (a flip is
-// learnable), the completed flip stops the body dead for a frame and starts speed mode, and
-// the vehicle comes down on its wheels.
+// learnable), the completed flip keeps the vehicle's motion (the jump is not cut short) and
+// starts speed mode, and the vehicle comes down on its wheels.
 TEST_F(VehicleTest, AFlipOffAPlainJumpLandsUprightInSpeedMode) {
     for (int body = 1; body <= 3; ++body) {
         SetUp();
@@ -173,22 +173,35 @@ TEST_F(VehicleTest, AFlipOffAPlainJumpLandsUprightInSpeedMode) {
         Ground();
         Spawn();
         Run(1.5f);
+        // The height of a plain jump first.
+        const float y0 = vc->entity().position().y;
+        float plainTop = y0;
+        vc->JumpByAnimator();
+        ASSERT_TRUE(RunUntil([&] {
+            plainTop = std::max(plainTop, vc->entity().position().y);
+            return vc->rb->velocity().y < -1 && vc->groundCheck && vc->backWheelHitGround;
+        }, 4));
+        Run(1.0f);
+
         vc->JumpByAnimator();
         Run(0.1f);
         float start = vc->rb->rotation();
+        float top = vc->entity().position().y;
         vc->Flip();
         float held = 0;
-        bool stopped = false;
+        float vyJump = 0;  // the largest change of vertical speed in the tick the flip completed
         while (vc->rb->rotation() - start < 335.0f && held < 2.0f) {
             bool before = vc->rotationCompleted || vc->isEnterInstantMode;
+            float vy = vc->rb->velocity().y;
             world->Tick();
             held += 1.0f / 300.0f;
-            if (!before && vc->isEnterInstantMode && vc->rb->velocity().LengthSquared() < 1e-6f) stopped = true;
+            top = std::max(top, vc->entity().position().y);
+            if (!before && vc->isEnterInstantMode) vyJump = std::fabs(vc->rb->velocity().y - vy);
         }
         vc->StopFlip();
         EXPECT_EQ(vc->flipsCompleted(), 1) << "body " << body;
         EXPECT_EQ(gm->totalFlips, 1);
-        EXPECT_TRUE(stopped) << "the completed flip zeroes the velocity";
+        EXPECT_LT(vyJump, 0.5f) << "body " << body << ": the completed flip changed the vertical speed";
         EXPECT_LT(held, 1.1f) << "body " << body << ": a turn takes too long";
         EXPECT_TRUE(vc->isEnterInstantMode);
         EXPECT_TRUE(vc->shield->activeSelf());
@@ -196,10 +209,92 @@ TEST_F(VehicleTest, AFlipOffAPlainJumpLandsUprightInSpeedMode) {
         EXPECT_FALSE(vc->groundCheck && vc->backWheelHitGround && vc->frontWheelHitGround)
             << "body " << body << ": landed before the turn was done";
 
-        ASSERT_TRUE(RunUntil([&] { return vc->backWheelHitGround && vc->frontWheelHitGround; }, 4)) << "body " << body;
+        ASSERT_TRUE(RunUntil([&] {
+            top = std::max(top, vc->entity().position().y);
+            return vc->backWheelHitGround && vc->frontWheelHitGround;
+        }, 4)) << "body " << body;
+        EXPECT_GT(top - y0, 0.9f * (plainTop - y0)) << "body " << body << ": the flip cut the jump short";
         Run(0.5f);
         EXPECT_LT(std::fabs(mathf::WrapAngle(vc->rb->rotation())), 12.0f) << "body " << body;
         EXPECT_GT(vc->rb->velocity().x, 30.0f) << "body " << body;
+    }
+}
+
+// A second tap shortly after a jump, while the wheels still touch and bump the street, is
+// refused for the whole 0.2 s lock: the jump is as high as a single one.
+TEST_F(VehicleTest, TheJumpLockHoldsThroughWheelContacts) {
+    Profile(1, 2);
+    Ground();
+    Spawn();
+    Run(1.5f);
+    auto jumpHeight = [&](float secondTapAfter) {
+        const float y0 = vc->entity().position().y;
+        const int before = vc->jumpsMade();
+        vc->JumpByAnimator();
+        float top = y0;
+        for (int i = 0; i < 600; ++i) {
+            if (secondTapAfter >= 0 && i == static_cast<int>(secondTapAfter * 300.0f)) vc->JumpByAnimator();
+            world->Tick();
+            top = std::max(top, vc->entity().position().y);
+        }
+        EXPECT_EQ(vc->jumpsMade() - before, 1) << "second tap after " << secondTapAfter << " s";
+        Run(1.0f);
+        return top - y0;
+    };
+    const float single = jumpHeight(-1);
+    EXPECT_GT(single, 3.0f);
+    for (float gap : {0.01f, 0.02f, 0.035f, 0.05f, 0.15f})
+        EXPECT_NEAR(jumpHeight(gap), single, 0.3f) << "second tap after " << gap << " s";
+}
+
+// Holding the flip on the street lifts the nose into a wheelie and no further, on every body:
+// twenty seconds of it count no flip (no free speed mode). Tapping jump from the wheelie
+// flips the tank in the air.
+TEST_F(VehicleTest, AHeldFlipOnTheStreetIsAWheelieAndFlipsOnlyInTheAir) {
+    for (int body = 1; body <= 3; ++body) {
+        SetUp();
+        Level();
+        Profile(1, body);
+        Ground(-50, 3000);
+        Spawn();
+        Run(1.2f);
+        vc->Flip();
+        float highest = 0;
+        for (int i = 0; i < 20 * 300 && vc->entity().position().x < 2900; ++i) {
+            world->Tick();
+            highest = std::max(highest, mathf::WrapAngle(vc->rb->rotation()));
+        }
+        EXPECT_EQ(vc->flipsCompleted(), 0) << "body " << body;
+        EXPECT_FALSE(vc->isEnterInstantMode) << "body " << body;
+        EXPECT_GT(highest, 15.0f) << "body " << body << ": the nose should lift";
+        EXPECT_LT(highest, 50.0f) << "body " << body;
+
+        vc->JumpByAnimator();
+        EXPECT_TRUE(RunUntil([&] { return vc->flipsCompleted() == 1; }, 1.5f)) << "body " << body;
+        vc->StopFlip();
+    }
+}
+
+// The level 4 engine's boost: 0.3 s after the jump the tank shoots forward, several units
+// ahead of the same jump without it, and then settles back to its cruising speed.
+TEST_F(VehicleTest, TheLevelFourBoostIsFeltAndThenSettles) {
+    for (int body = 1; body <= 3; ++body) {
+        float travelled[2];
+        for (int boost = 0; boost <= 1; ++boost) {
+            SetUp();
+            Level();
+            Profile(1, body);
+            Ground(-50, 3000);
+            Spawn();
+            Run(3.0f);
+            VehicleController::Level4EngineOn = boost == 1;
+            const float x0 = vc->entity().position().x;
+            vc->JumpByAnimator();
+            Run(1.5f);
+            travelled[boost] = vc->entity().position().x - x0;
+            EXPECT_LT(vc->rb->velocity().x, vc->LimitVelocity + 1) << "body " << body << " boost " << boost;
+        }
+        EXPECT_GT(travelled[1] - travelled[0], 2.5f) << "body " << body;
     }
 }
 

@@ -16,6 +16,8 @@
 #include "world/GasStation.h"
 #include "world/SegmentDestroyer.h"
 #include "world/SegmentHandler.h"
+#include "platform/render/Camera.h"
+#include "vehicle/VehicleController.h"
 
 namespace ts::test {
 namespace {
@@ -128,6 +130,74 @@ TEST_F(CityContentTest, GasStationStopsTheVehicleOnItsForecourt) {
     RaycastHit wall = Physics::Raycast({500.5f, 1}, {1, 0}, 200, LayerMask::GetMask({"Ground"}));
     ASSERT_TRUE(wall);
     EXPECT_GT(wall.point.x, entryX + 5);
+}
+
+// A tank thrown high over the forecourt (a pit's wall or a ramp can send it 45 up) comes down
+// against the end wall and arrives on the ground, never in mid-air.
+TEST_F(CityContentTest, TheGasStationIsReachedOnTheGround) {
+    w().content().BuildFromJson(nlohmann::json::parse(
+        R"({"name": "GM", "components": [{"type": "GameManager", "enabled": false}]})"), "test", nullptr);
+    GameManager* gm = GameManager::current;
+    Entity* gas = w().Instantiate("GasStation", Vec3{500, 0, 0});
+    Entity* tank = w().content().BuildFromJson(nlohmann::json::parse(R"({"name": "Tank", "tag": "Player",
+        "layer": "Player", "position": [505, 45],
+        "components": [{"type": "RigidBody", "mass": 220, "constraints": ["FreezeRotation"]},
+                       {"type": "BoxCollider", "size": [3.4, 1.2], "offset": [0, 0.6]}]})"), "test", nullptr);
+    (void)gas;
+    auto* body = tank->GetComponent<RigidBody>();
+    float arrivedAt = 0;
+    for (int i = 0; i < 8 * 300 && !gm->gasStationReached; ++i) {
+        body->SetVelocity({40, body->velocity().y});  // the vehicle's imposed speed, every tick
+        w().Tick();
+        arrivedAt = tank->position().y;
+    }
+    ASSERT_TRUE(gm->gasStationReached) << "the tank never arrived; it stopped at " << tank->position().x << ", "
+                                       << tank->position().y;
+    EXPECT_LT(arrivedAt, 0.5f) << "arrived in mid-air";
+    EXPECT_LT(tank->position().x, 566) << "over the end wall";
+}
+
+// While a gas station is due, the pits ahead of the vehicle are bridged, except one already in
+// sight close ahead; a segment handed out again comes back with its pits open.
+TEST_F(CityContentTest, TheRoadToAGasStationHasNoPit) {
+    w().content().BuildFromJson(nlohmann::json::parse(
+        R"({"name": "GM", "components": [{"type": "GameManager", "enabled": false}]})"), "test", nullptr);
+    Entity* spawnerEntity = w().content().BuildFromJson(nlohmann::json::parse(
+        R"({"name": "Spawner", "components": [{"type": "LevelSpawner", "enabled": false}]})"), "test", nullptr);
+    Entity* vehicle = w().content().BuildFromJson(nlohmann::json::parse(
+        R"({"name": "Vehicle", "tag": "Player", "position": [95, 1], "components": [{"type": "VehicleController"}]})"),
+        "test", nullptr);
+    w().content().BuildFromJson(nlohmann::json::parse(
+        R"({"name": "Cam", "tag": "MainCamera", "position": [101, 3, -10],
+            "components": [{"type": "Camera", "orthographicSize": 7}]})"), "test", nullptr);
+    GameManager* gm = GameManager::current;
+    auto* spawner = spawnerEntity->GetComponent<LevelSpawner>();
+    gm->levelSpawner = spawner;
+    gm->vehicleController = vehicle->GetComponent<VehicleController>();
+    // Segment_Medium_1: gaps at x 110..124 (in sight, 15 ahead) and 220..232 (out of sight).
+    Entity* seg = w().Instantiate("Segment_Medium_1", Vec3{0, 0, 0});
+    auto streetAt = [&](float x) {
+        w().GetSystem<PhysicsSystem>()->Sync();
+        RaycastHit h = Down(x);
+        return h && h.point.y > -0.5f;
+    };
+    spawner->isPreventSpawnGasStation = true;
+    w().Tick();
+    EXPECT_FALSE(streetAt(226)) << "no gas station due: the pit stays";
+    EXPECT_TRUE(KillZoneAt({226, -9}));
+
+    spawner->isPreventSpawnGasStation = false;
+    w().Tick();
+    EXPECT_TRUE(streetAt(222) && streetAt(226) && streetAt(231)) << "the pit out of sight is bridged";
+    EXPECT_FALSE(KillZoneAt({226, -9}));
+    EXPECT_FALSE(streetAt(117)) << "a pit in sight just ahead does not close before the player's eyes";
+
+    seg->SetActive(false);
+    seg->SetActive(true);
+    spawner->isPreventSpawnGasStation = true;
+    w().Tick();
+    EXPECT_FALSE(streetAt(226)) << "a segment handed out again has its pits open";
+    EXPECT_TRUE(KillZoneAt({226, -9}));
 }
 
 TEST_F(CityContentTest, CityWorldStartsStreamingFromTheStartGround) {

@@ -1,0 +1,1894 @@
+#!/usr/bin/env python3
+"""Writes the city's track pieces: content/templates/Segment_*.json (the twelve segments the
+spawner streams, four per difficulty) and content/templates/GasStation.json (the forecourt placed
+at a checkpoint). Run from anywhere:
+    python3 tools/make_segments.py [--out-root DIR]
+DIR defaults to the repository root; the files go under DIR at their usual paths."""
+import argparse
+import copy
+import json
+import math
+import os
+
+SEGMENTS = {
+    'Segment_Easy_1': (['Main street: bumps and two gentle ramps, no gaps.', 'Length 300: the "Segment" trigger spans x 0..300; the street surface is y 0 at both ends, so', 'segments join end to end. The first child holds the enemy spawn points.'],
+        {'name': 'Segment_Easy_1', 'tag': 'Segment', 'layer': 'Trigger', 'components': [
+            {'type': 'BoxCollider', 'isTrigger': True, 'size': [300, 110], 'offset': [150.0, 40]},
+            {'type': 'SpriteRenderer', 'size': [300, 30], 'pivot': [0, 0.5]},
+            {'type': 'SegmentHandler'},
+            {'type': 'SegmentDestroyer', 'TimeToDestroy': 5},
+          ], 'children': [
+            {'name': 'EnemySpawns', 'children': [
+                {'name': 'Spawn1', 'position': [30, 1.5]},
+                {'name': 'Spawn2', 'position': [75, 1.5]},
+                {'name': 'Spawn3', 'position': [120, 1.5]},
+                {'name': 'Spawn4', 'position': [165, 1.5]},
+                {'name': 'Spawn5', 'position': [210, 1.5]},
+                {'name': 'Spawn6', 'position': [255, 1.5]},
+              ]},
+            {'name': 'Street', 'children': [
+                {'name': 'Block1', 'tag': 'Ground', 'layer': 'Ground', 'position': [0, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [300, 0.6], 'offset': [150.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [300, 13.4], 'offset': [150.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [0, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [20, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [40, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [60, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [80, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile6', 'position': [100, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile7', 'position': [120, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile8', 'position': [140, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile9', 'position': [160, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile10', 'position': [180, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile11', 'position': [200, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile12', 'position': [220, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile13', 'position': [240, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile14', 'position': [260, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile15', 'position': [280, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+              ]},
+            {'name': 'Obstacles', 'children': [
+                {'template': 'Bump_Speed', 'name': 'Bump_Speed_1', 'position': [40, 0.0]},
+                {'template': 'Ramp_Plank', 'name': 'Ramp_Plank_2', 'position': [95, 0.0]},
+                {'template': 'Bump_Speed', 'name': 'Bump_Speed_3', 'position': [150, 0.0]},
+                {'template': 'Ramp_Kicker', 'name': 'Ramp_Kicker_4', 'position': [205, 0.0]},
+                {'template': 'Bump_Rubble', 'name': 'Bump_Rubble_5', 'position': [262, 0.0]},
+              ]},
+            {'name': 'Scenery', 'children': [
+                {'name': 'Lamp1', 'position': [10, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp2', 'position': [50, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp3', 'position': [90, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp4', 'position': [130, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp5', 'position': [170, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp6', 'position': [210, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp7', 'position': [250, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp8', 'position': [290, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Hydrant9', 'position': [70, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/hydrant.svg', 'size': [1.4, 1.7], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Trash10', 'position': [130, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/trash.svg', 'size': [2.8, 1.72], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Billboard11', 'position': [180, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/billboard.svg', 'size': [12, 9], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Cone12', 'position': [240, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/cone.svg', 'size': [1.5, 1.86], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+              ]},
+          ]}),
+    'Segment_Easy_2': (['Roadworks: cones and rubble, a board over a first small hole.', 'Length 310: the "Segment" trigger spans x 0..310; the street surface is y 0 at both ends, so', 'segments join end to end. The first child holds the enemy spawn points.'],
+        {'name': 'Segment_Easy_2', 'tag': 'Segment', 'layer': 'Trigger', 'components': [
+            {'type': 'BoxCollider', 'isTrigger': True, 'size': [310, 110], 'offset': [155.0, 40]},
+            {'type': 'SpriteRenderer', 'size': [310, 30], 'pivot': [0, 0.5]},
+            {'type': 'SegmentHandler'},
+            {'type': 'SegmentDestroyer', 'TimeToDestroy': 5},
+          ], 'children': [
+            {'name': 'EnemySpawns', 'children': [
+                {'name': 'Spawn1', 'position': [30, 1.5]},
+                {'name': 'Spawn2', 'position': [75, 1.5]},
+                {'name': 'Spawn3', 'position': [120, 1.5]},
+                {'name': 'Spawn4', 'position': [165, 1.5]},
+                {'name': 'Spawn5', 'position': [210, 1.5]},
+                {'name': 'Spawn6', 'position': [255, 1.5]},
+              ]},
+            {'name': 'Street', 'children': [
+                {'name': 'Block1', 'tag': 'Ground', 'layer': 'Ground', 'position': [0, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [140, 0.6], 'offset': [70.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [140, 13.4], 'offset': [70.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [0, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [20, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [40, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [60, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [80, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile6', 'position': [100, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile7', 'position': [120, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [17.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndRight', 'position': [137, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block2', 'tag': 'Ground', 'layer': 'Ground', 'position': [147, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [163, 0.6], 'offset': [81.5, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [163, 13.4], 'offset': [81.5, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [43, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [63, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [83, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile6', 'position': [103, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile7', 'position': [123, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile8', 'position': [143, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                  ]},
+                {'name': 'Pit1', 'position': [137, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [13, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [143.5, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [7.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+              ]},
+            {'name': 'Obstacles', 'children': [
+                {'template': 'Bump_Rubble', 'name': 'Bump_Rubble_1', 'position': [50, 0.0]},
+                {'template': 'Ramp_Plank', 'name': 'Ramp_Plank_2', 'position': [128, 0.0]},
+                {'template': 'Bump_Speed', 'name': 'Bump_Speed_3', 'position': [200, 0.0]},
+                {'template': 'Ramp_Kicker', 'name': 'Ramp_Kicker_4', 'position': [255, 0.0]},
+              ]},
+            {'name': 'Scenery', 'children': [
+                {'name': 'Barrier1', 'position': [134, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Lamp2', 'position': [20, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp3', 'position': [60, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp4', 'position': [100, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp5', 'position': [180, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp6', 'position': [220, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp7', 'position': [260, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp8', 'position': [300, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Cone9', 'position': [100, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/cone.svg', 'size': [1.5, 1.86], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Cone10', 'position': [110, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/cone.svg', 'size': [1.5, 1.86], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Trash11', 'position': [180, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/trash.svg', 'size': [2.8, 1.72], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Hydrant12', 'position': [230, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/hydrant.svg', 'size': [1.4, 1.7], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+              ]},
+          ]}),
+    'Segment_Easy_3': (['Junk lane: a car wreck to fly off and a crate stack.', 'Length 300: the "Segment" trigger spans x 0..300; the street surface is y 0 at both ends, so', 'segments join end to end. The first child holds the enemy spawn points.'],
+        {'name': 'Segment_Easy_3', 'tag': 'Segment', 'layer': 'Trigger', 'components': [
+            {'type': 'BoxCollider', 'isTrigger': True, 'size': [300, 110], 'offset': [150.0, 40]},
+            {'type': 'SpriteRenderer', 'size': [300, 30], 'pivot': [0, 0.5]},
+            {'type': 'SegmentHandler'},
+            {'type': 'SegmentDestroyer', 'TimeToDestroy': 5},
+          ], 'children': [
+            {'name': 'EnemySpawns', 'children': [
+                {'name': 'Spawn1', 'position': [30, 1.5]},
+                {'name': 'Spawn2', 'position': [75, 1.5]},
+                {'name': 'Spawn3', 'position': [120, 1.5]},
+                {'name': 'Spawn4', 'position': [165, 1.5]},
+                {'name': 'Spawn5', 'position': [210, 1.5]},
+                {'name': 'Spawn6', 'position': [255, 1.5]},
+              ]},
+            {'name': 'Street', 'children': [
+                {'name': 'Block1', 'tag': 'Ground', 'layer': 'Ground', 'position': [0, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [300, 0.6], 'offset': [150.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [300, 13.4], 'offset': [150.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [0, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [20, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [40, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [60, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [80, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile6', 'position': [100, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile7', 'position': [120, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile8', 'position': [140, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile9', 'position': [160, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile10', 'position': [180, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile11', 'position': [200, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile12', 'position': [220, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile13', 'position': [240, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile14', 'position': [260, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile15', 'position': [280, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+              ]},
+            {'name': 'Obstacles', 'children': [
+                {'template': 'Bump_Speed', 'name': 'Bump_Speed_1', 'position': [35, 0.0]},
+                {'template': 'Ramp_CarWreck', 'name': 'Ramp_CarWreck_2', 'position': [80, 0.0]},
+                {'template': 'Bump_Rubble', 'name': 'Bump_Rubble_3', 'position': [150, 0.0]},
+                {'template': 'Ramp_Crates', 'name': 'Ramp_Crates_4', 'position': [205, 0.0]},
+                {'template': 'Bump_Speed', 'name': 'Bump_Speed_5', 'position': [270, 0.0]},
+              ]},
+            {'name': 'Scenery', 'children': [
+                {'name': 'Lamp1', 'position': [15, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp2', 'position': [60, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp3', 'position': [105, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp4', 'position': [150, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp5', 'position': [195, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp6', 'position': [240, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp7', 'position': [285, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Billboard8', 'position': [120, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/billboard.svg', 'size': [12, 9], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Trash9', 'position': [175, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/trash.svg', 'size': [2.8, 1.72], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Hydrant10', 'position': [250, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/hydrant.svg', 'size': [1.4, 1.7], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+              ]},
+          ]}),
+    'Segment_Easy_4': (['Crossing: two kickers, then a ramp over a narrow gap.', 'Length 320: the "Segment" trigger spans x 0..320; the street surface is y 0 at both ends, so', 'segments join end to end. The first child holds the enemy spawn points.'],
+        {'name': 'Segment_Easy_4', 'tag': 'Segment', 'layer': 'Trigger', 'components': [
+            {'type': 'BoxCollider', 'isTrigger': True, 'size': [320, 110], 'offset': [160.0, 40]},
+            {'type': 'SpriteRenderer', 'size': [320, 30], 'pivot': [0, 0.5]},
+            {'type': 'SegmentHandler'},
+            {'type': 'SegmentDestroyer', 'TimeToDestroy': 5},
+          ], 'children': [
+            {'name': 'EnemySpawns', 'children': [
+                {'name': 'Spawn1', 'position': [30, 1.5]},
+                {'name': 'Spawn2', 'position': [75, 1.5]},
+                {'name': 'Spawn3', 'position': [120, 1.5]},
+                {'name': 'Spawn4', 'position': [165, 1.5]},
+                {'name': 'Spawn5', 'position': [255, 1.5]},
+              ]},
+            {'name': 'Street', 'children': [
+                {'name': 'Block1', 'tag': 'Ground', 'layer': 'Ground', 'position': [0, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [200, 0.6], 'offset': [100.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [200, 13.4], 'offset': [100.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [0, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [20, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [40, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [60, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [80, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile6', 'position': [100, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile7', 'position': [120, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile8', 'position': [140, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile9', 'position': [160, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile10', 'position': [180, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [17.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndRight', 'position': [197, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block2', 'tag': 'Ground', 'layer': 'Ground', 'position': [209, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [111, 0.6], 'offset': [55.5, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [111, 13.4], 'offset': [55.5, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [43, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [63, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [83, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile6', 'position': [103, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [8.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                  ]},
+                {'name': 'Pit1', 'position': [197, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [15, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [204.5, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [9.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+              ]},
+            {'name': 'Obstacles', 'children': [
+                {'template': 'Ramp_Kicker', 'name': 'Ramp_Kicker_1', 'position': [45, 0.0]},
+                {'template': 'Ramp_Kicker', 'name': 'Ramp_Kicker_2', 'position': [110, 0.0]},
+                {'template': 'Ramp_Plank', 'name': 'Ramp_Plank_3', 'position': [188, 0.0]},
+                {'template': 'Bump_Speed', 'name': 'Bump_Speed_4', 'position': [260, 0.0]},
+              ]},
+            {'name': 'Scenery', 'children': [
+                {'name': 'Barrier1', 'position': [194, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Lamp2', 'position': [5, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp3', 'position': [45, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp4', 'position': [85, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp5', 'position': [125, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp6', 'position': [165, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp7', 'position': [245, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp8', 'position': [285, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Hydrant9', 'position': [80, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/hydrant.svg', 'size': [1.4, 1.7], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Cone10', 'position': [150, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/cone.svg', 'size': [1.5, 1.86], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Trash11', 'position': [290, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/trash.svg', 'size': [2.8, 1.72], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+              ]},
+          ]}),
+    'Segment_Medium_1': (['Broken bridge: a board ramp over a wide gap, then a hole to jump without help.', 'Length 320: the "Segment" trigger spans x 0..320; the street surface is y 0 at both ends, so', 'segments join end to end. The first child holds the enemy spawn points.'],
+        {'name': 'Segment_Medium_1', 'tag': 'Segment', 'layer': 'Trigger', 'components': [
+            {'type': 'BoxCollider', 'isTrigger': True, 'size': [320, 110], 'offset': [160.0, 40]},
+            {'type': 'SpriteRenderer', 'size': [320, 30], 'pivot': [0, 0.5]},
+            {'type': 'SegmentHandler'},
+            {'type': 'SegmentDestroyer', 'TimeToDestroy': 5},
+          ], 'children': [
+            {'name': 'EnemySpawns', 'children': [
+                {'name': 'Spawn1', 'position': [30, 1.5]},
+                {'name': 'Spawn2', 'position': [75, 1.5]},
+                {'name': 'Spawn3', 'position': [165, 1.5]},
+                {'name': 'Spawn4', 'position': [210, 1.5]},
+                {'name': 'Spawn5', 'position': [255, 1.5]},
+              ]},
+            {'name': 'Street', 'children': [
+                {'name': 'Block1', 'tag': 'Ground', 'layer': 'Ground', 'position': [0, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [110, 0.6], 'offset': [55.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [110, 13.4], 'offset': [55.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [0, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [20, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [40, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [60, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [80, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile6', 'position': [100, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [7.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndRight', 'position': [107, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block2', 'tag': 'Ground', 'layer': 'Ground', 'position': [124, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [96, 0.6], 'offset': [48.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [96, 13.4], 'offset': [48.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [43, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [63, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [83, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [10.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                    {'name': 'EndRight', 'position': [93, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block3', 'tag': 'Ground', 'layer': 'Ground', 'position': [232, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [88, 0.6], 'offset': [44.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [88, 13.4], 'offset': [44.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [43, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [63, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [83, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [5.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                  ]},
+                {'name': 'Pit1', 'position': [107, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [20, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [117.0, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [14.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+                {'name': 'Pit2', 'position': [217, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [18, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [226.0, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [12.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+              ]},
+            {'name': 'Obstacles', 'children': [
+                {'template': 'Bump_Rubble', 'name': 'Bump_Rubble_1', 'position': [40, 0.0]},
+                {'template': 'Ramp_Plank', 'name': 'Ramp_Plank_2', 'position': [98, 0.0]},
+                {'template': 'Bump_Speed', 'name': 'Bump_Speed_3', 'position': [170, 0.0]},
+                {'template': 'Ramp_Kicker', 'name': 'Ramp_Kicker_4', 'position': [280, 0.0]},
+              ]},
+            {'name': 'Scenery', 'children': [
+                {'name': 'Barrier1', 'position': [104, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Barrier2', 'position': [214, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Lamp3', 'position': [10, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp4', 'position': [50, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp5', 'position': [90, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp6', 'position': [130, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp7', 'position': [170, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp8', 'position': [210, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp9', 'position': [250, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp10', 'position': [290, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Cone11', 'position': [70, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/cone.svg', 'size': [1.5, 1.86], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Trash12', 'position': [160, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/trash.svg', 'size': [2.8, 1.72], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+              ]},
+          ]}),
+    'Segment_Medium_2': (['Overpass: a wreck up onto a raised deck, the street open below, a gap after it.', 'Length 330: the "Segment" trigger spans x 0..330; the street surface is y 0 at both ends, so', 'segments join end to end. The first child holds the enemy spawn points.'],
+        {'name': 'Segment_Medium_2', 'tag': 'Segment', 'layer': 'Trigger', 'components': [
+            {'type': 'BoxCollider', 'isTrigger': True, 'size': [330, 110], 'offset': [165.0, 40]},
+            {'type': 'SpriteRenderer', 'size': [330, 30], 'pivot': [0, 0.5]},
+            {'type': 'SegmentHandler'},
+            {'type': 'SegmentDestroyer', 'TimeToDestroy': 5},
+          ], 'children': [
+            {'name': 'EnemySpawns', 'children': [
+                {'name': 'Spawn1', 'position': [30, 1.5]},
+                {'name': 'Spawn2', 'position': [75, 1.5]},
+                {'name': 'Spawn3', 'position': [120, 1.5]},
+                {'name': 'Spawn4', 'position': [165, 1.5]},
+                {'name': 'Spawn5', 'position': [210, 1.5]},
+                {'name': 'Spawn6', 'position': [255, 1.5]},
+                {'name': 'Spawn7', 'position': [300, 1.5]},
+              ]},
+            {'name': 'Street', 'children': [
+                {'name': 'Block1', 'tag': 'Ground', 'layer': 'Ground', 'position': [0, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [230, 0.6], 'offset': [115.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [230, 13.4], 'offset': [115.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [0, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [20, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [40, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [60, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [80, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile6', 'position': [100, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile7', 'position': [120, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile8', 'position': [140, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile9', 'position': [160, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile10', 'position': [180, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile11', 'position': [200, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile12', 'position': [220, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [7.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndRight', 'position': [227, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block2', 'tag': 'Ground', 'layer': 'Ground', 'position': [244, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [86, 0.6], 'offset': [43.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [86, 13.4], 'offset': [43.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [43, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [63, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [83, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [3.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                  ]},
+                {'name': 'Pit1', 'position': [227, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [20, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [237.0, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [14.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+              ]},
+            {'name': 'Obstacles', 'children': [
+                {'template': 'Ramp_CarWreck', 'name': 'Ramp_CarWreck_1', 'position': [60, 0.0]},
+                {'template': 'Platform_Overpass', 'name': 'Platform_Overpass_2', 'position': [72, 0.0]},
+                {'template': 'Bump_Rubble', 'name': 'Bump_Rubble_3', 'position': [150, 0.0]},
+                {'template': 'Ramp_Plank', 'name': 'Ramp_Plank_4', 'position': [217, 0.0]},
+                {'template': 'Bump_Speed', 'name': 'Bump_Speed_5', 'position': [290, 0.0]},
+              ]},
+            {'name': 'Scenery', 'children': [
+                {'name': 'Barrier1', 'position': [224, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Lamp2', 'position': [20, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp3', 'position': [70, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp4', 'position': [120, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp5', 'position': [170, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp6', 'position': [220, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp7', 'position': [270, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp8', 'position': [320, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Billboard9', 'position': [180, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/billboard.svg', 'size': [12, 9], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Hydrant10', 'position': [300, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/hydrant.svg', 'size': [1.4, 1.7], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+              ]},
+          ]}),
+    'Segment_Medium_3': (['Demolition site: rubble, a kicker over a gap, a crate launch, a bare hole.', 'Length 320: the "Segment" trigger spans x 0..320; the street surface is y 0 at both ends, so', 'segments join end to end. The first child holds the enemy spawn points.'],
+        {'name': 'Segment_Medium_3', 'tag': 'Segment', 'layer': 'Trigger', 'components': [
+            {'type': 'BoxCollider', 'isTrigger': True, 'size': [320, 110], 'offset': [160.0, 40]},
+            {'type': 'SpriteRenderer', 'size': [320, 30], 'pivot': [0, 0.5]},
+            {'type': 'SegmentHandler'},
+            {'type': 'SegmentDestroyer', 'TimeToDestroy': 5},
+          ], 'children': [
+            {'name': 'EnemySpawns', 'children': [
+                {'name': 'Spawn1', 'position': [30, 1.5]},
+                {'name': 'Spawn2', 'position': [75, 1.5]},
+                {'name': 'Spawn3', 'position': [120, 1.5]},
+                {'name': 'Spawn4', 'position': [165, 1.5]},
+                {'name': 'Spawn5', 'position': [210, 1.5]},
+              ]},
+            {'name': 'Street', 'children': [
+                {'name': 'Block1', 'tag': 'Ground', 'layer': 'Ground', 'position': [0, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [140, 0.6], 'offset': [70.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [140, 13.4], 'offset': [70.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [0, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [20, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [40, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [60, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [80, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile6', 'position': [100, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile7', 'position': [120, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [17.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndRight', 'position': [137, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block2', 'tag': 'Ground', 'layer': 'Ground', 'position': [152, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [98, 0.6], 'offset': [49.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [98, 13.4], 'offset': [49.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [43, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [63, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [83, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [12.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                    {'name': 'EndRight', 'position': [95, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block3', 'tag': 'Ground', 'layer': 'Ground', 'position': [261, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [59, 0.6], 'offset': [29.5, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [59, 13.4], 'offset': [29.5, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [43, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [16.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                  ]},
+                {'name': 'Pit1', 'position': [137, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [18, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [146.0, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [12.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+                {'name': 'Pit2', 'position': [247, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [17, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [255.5, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [11.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+              ]},
+            {'name': 'Obstacles', 'children': [
+                {'template': 'Bump_Rubble', 'name': 'Bump_Rubble_1', 'position': [30, 0.0]},
+                {'template': 'Bump_Rubble', 'name': 'Bump_Rubble_2', 'position': [75, 0.0]},
+                {'template': 'Ramp_Kicker', 'name': 'Ramp_Kicker_3', 'position': [134, 0.0]},
+                {'template': 'Ramp_Crates', 'name': 'Ramp_Crates_4', 'position': [200, 0.0]},
+                {'template': 'Bump_Speed', 'name': 'Bump_Speed_5', 'position': [290, 0.0]},
+              ]},
+            {'name': 'Scenery', 'children': [
+                {'name': 'Barrier1', 'position': [134, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Barrier2', 'position': [244, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Lamp3', 'position': [10, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp4', 'position': [50, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp5', 'position': [90, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp6', 'position': [130, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp7', 'position': [170, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp8', 'position': [210, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp9', 'position': [290, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Cone10', 'position': [100, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/cone.svg', 'size': [1.5, 1.86], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Cone11', 'position': [185, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/cone.svg', 'size': [1.5, 1.86], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+              ]},
+          ]}),
+    'Segment_Medium_4': (['Pile-up: a wreck over a wide gap onto a raised plaza, then a board over a narrow one.', 'Length 330: the "Segment" trigger spans x 0..330; the street surface is y 0 at both ends, so', 'segments join end to end. The first child holds the enemy spawn points.'],
+        {'name': 'Segment_Medium_4', 'tag': 'Segment', 'layer': 'Trigger', 'components': [
+            {'type': 'BoxCollider', 'isTrigger': True, 'size': [330, 110], 'offset': [165.0, 40]},
+            {'type': 'SpriteRenderer', 'size': [330, 30], 'pivot': [0, 0.5]},
+            {'type': 'SegmentHandler'},
+            {'type': 'SegmentDestroyer', 'TimeToDestroy': 5},
+          ], 'children': [
+            {'name': 'EnemySpawns', 'children': [
+                {'name': 'Spawn1', 'position': [30, 1.5]},
+                {'name': 'Spawn2', 'position': [75, 1.5]},
+                {'name': 'Spawn3', 'position': [165, 2.5]},
+                {'name': 'Spawn4', 'position': [300, 1.5]},
+              ]},
+            {'name': 'Street', 'children': [
+                {'name': 'Block1', 'tag': 'Ground', 'layer': 'Ground', 'position': [0, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [120, 0.6], 'offset': [60.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [120, 13.4], 'offset': [60.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [0, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [20, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [40, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [60, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [80, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile6', 'position': [100, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [17.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndRight', 'position': [117, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block2', 'tag': 'Ground', 'layer': 'Ground', 'position': [136, 1.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [64, 0.6], 'offset': [32.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [64, 13.4], 'offset': [32.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [43, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [18.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                    {'name': 'EndRight', 'position': [61, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block3', 'tag': 'Ground', 'layer': 'Ground', 'position': [214, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [36, 0.6], 'offset': [18.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [36, 13.4], 'offset': [18.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [10.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                    {'name': 'EndRight', 'position': [33, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block4', 'tag': 'Ground', 'layer': 'Ground', 'position': [262, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [68, 0.6], 'offset': [34.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [68, 13.4], 'offset': [34.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [43, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [63, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [5.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                  ]},
+                {'name': 'Pit1', 'position': [117, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [22, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [128.0, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [16.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+                {'name': 'Pit2', 'position': [197, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [20, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [207.0, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [14.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+                {'name': 'Pit3', 'position': [247, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [18, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone3', 'layer': 'Trigger', 'position': [256.0, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [12.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+              ]},
+            {'name': 'Obstacles', 'children': [
+                {'template': 'Ramp_CarWreck', 'name': 'Ramp_CarWreck_1', 'position': [106, 0.0]},
+                {'template': 'Bump_Speed', 'name': 'Bump_Speed_2', 'position': [180, 1.0]},
+                {'template': 'Ramp_Plank', 'name': 'Ramp_Plank_3', 'position': [238, 0.0]},
+                {'template': 'Bump_Rubble', 'name': 'Bump_Rubble_4', 'position': [295, 0.0]},
+              ]},
+            {'name': 'Scenery', 'children': [
+                {'name': 'Barrier1', 'position': [114, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Barrier2', 'position': [244, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Lamp3', 'position': [15, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp4', 'position': [55, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp5', 'position': [95, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp6', 'position': [175, 1.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp7', 'position': [295, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Trash8', 'position': [60, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/trash.svg', 'size': [2.8, 1.72], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Hydrant9', 'position': [230, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/hydrant.svg', 'size': [1.4, 1.7], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+              ]},
+          ]}),
+    'Segment_Hard_1': (['Collapsed avenue: crate launch over a very wide gap, a bare jump up onto a raised block.', 'Length 340: the "Segment" trigger spans x 0..340; the street surface is y 0 at both ends, so', 'segments join end to end. The first child holds the enemy spawn points.'],
+        {'name': 'Segment_Hard_1', 'tag': 'Segment', 'layer': 'Trigger', 'components': [
+            {'type': 'BoxCollider', 'isTrigger': True, 'size': [340, 110], 'offset': [170.0, 40]},
+            {'type': 'SpriteRenderer', 'size': [340, 30], 'pivot': [0, 0.5]},
+            {'type': 'SegmentHandler'},
+            {'type': 'SegmentDestroyer', 'TimeToDestroy': 5},
+          ], 'children': [
+            {'name': 'EnemySpawns', 'children': [
+                {'name': 'Spawn1', 'position': [30, 1.5]},
+                {'name': 'Spawn2', 'position': [75, 1.5]},
+                {'name': 'Spawn3', 'position': [165, 1.5]},
+                {'name': 'Spawn4', 'position': [210, 1.5]},
+              ]},
+            {'name': 'Street', 'children': [
+                {'name': 'Block1', 'tag': 'Ground', 'layer': 'Ground', 'position': [0, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [120, 0.6], 'offset': [60.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [120, 13.4], 'offset': [60.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [0, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [20, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [40, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [60, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [80, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile6', 'position': [100, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [17.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndRight', 'position': [117, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block2', 'tag': 'Ground', 'layer': 'Ground', 'position': [142, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [98, 0.6], 'offset': [49.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [98, 13.4], 'offset': [49.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [43, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [63, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [83, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [12.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                    {'name': 'EndRight', 'position': [95, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block3', 'tag': 'Ground', 'layer': 'Ground', 'position': [256, 1.4], 'components': [
+                    {'type': 'BoxCollider', 'size': [44, 0.6], 'offset': [22.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [44, 13.4], 'offset': [22.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [18.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                    {'name': 'EndRight', 'position': [41, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block4', 'tag': 'Ground', 'layer': 'Ground', 'position': [314, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [26, 0.6], 'offset': [13.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [26, 13.4], 'offset': [13.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [3.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                  ]},
+                {'name': 'Pit1', 'position': [117, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [28, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [131.0, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [22.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+                {'name': 'Pit2', 'position': [237, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [22, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [248.0, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [16.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+                {'name': 'Pit3', 'position': [297, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [20, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone3', 'layer': 'Trigger', 'position': [307.0, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [14.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+              ]},
+            {'name': 'Obstacles', 'children': [
+                {'template': 'Ramp_Crates', 'name': 'Ramp_Crates_1', 'position': [102, 0.0]},
+                {'template': 'Bump_Rubble', 'name': 'Bump_Rubble_2', 'position': [180, 0.0]},
+                {'template': 'Ramp_Kicker', 'name': 'Ramp_Kicker_3', 'position': [325, 0.0]},
+              ]},
+            {'name': 'Scenery', 'children': [
+                {'name': 'Barrier1', 'position': [114, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Barrier2', 'position': [234, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Lamp3', 'position': [10, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp4', 'position': [50, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp5', 'position': [90, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp6', 'position': [170, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp7', 'position': [210, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp8', 'position': [290, 1.45], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp9', 'position': [330, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Cone10', 'position': [60, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/cone.svg', 'size': [1.5, 1.86], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+              ]},
+          ]}),
+    'Segment_Hard_2': (['Skyway: the street under the overpass falls away; take the deck or jump.', 'Length 350: the "Segment" trigger spans x 0..350; the street surface is y 0 at both ends, so', 'segments join end to end. The first child holds the enemy spawn points.'],
+        {'name': 'Segment_Hard_2', 'tag': 'Segment', 'layer': 'Trigger', 'components': [
+            {'type': 'BoxCollider', 'isTrigger': True, 'size': [350, 110], 'offset': [175.0, 40]},
+            {'type': 'SpriteRenderer', 'size': [350, 30], 'pivot': [0, 0.5]},
+            {'type': 'SegmentHandler'},
+            {'type': 'SegmentDestroyer', 'TimeToDestroy': 5},
+          ], 'children': [
+            {'name': 'EnemySpawns', 'children': [
+                {'name': 'Spawn1', 'position': [30, 1.5]},
+                {'name': 'Spawn2', 'position': [75, 1.5]},
+                {'name': 'Spawn3', 'position': [165, 1.5]},
+                {'name': 'Spawn4', 'position': [210, 1.5]},
+                {'name': 'Spawn5', 'position': [300, 1.5]},
+              ]},
+            {'name': 'Street', 'children': [
+                {'name': 'Block1', 'tag': 'Ground', 'layer': 'Ground', 'position': [0, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [110, 0.6], 'offset': [55.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [110, 13.4], 'offset': [55.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [0, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [20, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [40, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [60, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [80, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile6', 'position': [100, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [7.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndRight', 'position': [107, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block2', 'tag': 'Ground', 'layer': 'Ground', 'position': [134, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [116, 0.6], 'offset': [58.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [116, 13.4], 'offset': [58.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [43, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [63, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [83, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile6', 'position': [103, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [10.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                    {'name': 'EndRight', 'position': [113, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block3', 'tag': 'Ground', 'layer': 'Ground', 'position': [266, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [84, 0.6], 'offset': [42.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [84, 13.4], 'offset': [42.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [43, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [63, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [83, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [1.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                  ]},
+                {'name': 'Pit1', 'position': [107, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [30, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [122.0, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [24.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+                {'name': 'Pit2', 'position': [247, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [22, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [258.0, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [16.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+              ]},
+            {'name': 'Obstacles', 'children': [
+                {'template': 'Ramp_CarWreck', 'name': 'Ramp_CarWreck_1', 'position': [70, 0.0]},
+                {'template': 'Platform_Overpass', 'name': 'Platform_Overpass_2', 'position': [82, 0.0]},
+                {'template': 'Ramp_Plank', 'name': 'Ramp_Plank_3', 'position': [180, 0.0]},
+                {'template': 'Bump_Rubble', 'name': 'Bump_Rubble_4', 'position': [300, 0.0]},
+              ]},
+            {'name': 'Scenery', 'children': [
+                {'name': 'Barrier1', 'position': [104, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Barrier2', 'position': [244, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Lamp3', 'position': [20, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp4', 'position': [70, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp5', 'position': [170, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp6', 'position': [220, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp7', 'position': [270, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp8', 'position': [320, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Billboard9', 'position': [200, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/billboard.svg', 'size': [12, 9], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+              ]},
+          ]}),
+    'Segment_Hard_3': (['Hopscotch: four holes in a row, two of them with nothing to launch from.', 'Length 340: the "Segment" trigger spans x 0..340; the street surface is y 0 at both ends, so', 'segments join end to end. The first child holds the enemy spawn points.'],
+        {'name': 'Segment_Hard_3', 'tag': 'Segment', 'layer': 'Trigger', 'components': [
+            {'type': 'BoxCollider', 'isTrigger': True, 'size': [340, 110], 'offset': [170.0, 40]},
+            {'type': 'SpriteRenderer', 'size': [340, 30], 'pivot': [0, 0.5]},
+            {'type': 'SegmentHandler'},
+            {'type': 'SegmentDestroyer', 'TimeToDestroy': 5},
+          ], 'children': [
+            {'name': 'EnemySpawns', 'children': [
+                {'name': 'Spawn1', 'position': [30, 1.5]},
+                {'name': 'Spawn2', 'position': [75, 1.5]},
+                {'name': 'Spawn3', 'position': [120, 1.5]},
+                {'name': 'Spawn4', 'position': [210, 1.5]},
+                {'name': 'Spawn5', 'position': [255, 2.7]},
+              ]},
+            {'name': 'Street', 'children': [
+                {'name': 'Block1', 'tag': 'Ground', 'layer': 'Ground', 'position': [0, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [90, 0.6], 'offset': [45.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [90, 13.4], 'offset': [45.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [0, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [20, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [40, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [60, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [80, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [7.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndRight', 'position': [87, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block2', 'tag': 'Ground', 'layer': 'Ground', 'position': [108, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [62, 0.6], 'offset': [31.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [62, 13.4], 'offset': [31.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [43, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [16.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                    {'name': 'EndRight', 'position': [59, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block3', 'tag': 'Ground', 'layer': 'Ground', 'position': [186, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [49, 0.6], 'offset': [24.5, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [49, 13.4], 'offset': [24.5, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [43, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [3.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                    {'name': 'EndRight', 'position': [46, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block4', 'tag': 'Ground', 'layer': 'Ground', 'position': [249, 1.2], 'components': [
+                    {'type': 'BoxCollider', 'size': [41, 0.6], 'offset': [20.5, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [41, 13.4], 'offset': [20.5, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [15.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                    {'name': 'EndRight', 'position': [38, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block5', 'tag': 'Ground', 'layer': 'Ground', 'position': [306, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [34, 0.6], 'offset': [17.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [34, 13.4], 'offset': [17.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [11.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                  ]},
+                {'name': 'Pit1', 'position': [87, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [24, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [99.0, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [18.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+                {'name': 'Pit2', 'position': [167, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [22, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [178.0, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [16.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+                {'name': 'Pit3', 'position': [232, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [20, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone3', 'layer': 'Trigger', 'position': [242.0, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [14.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+                {'name': 'Pit4', 'position': [287, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [22, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone4', 'layer': 'Trigger', 'position': [298.0, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [16.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+              ]},
+            {'name': 'Obstacles', 'children': [
+                {'template': 'Ramp_Kicker', 'name': 'Ramp_Kicker_1', 'position': [84, 0.0]},
+                {'template': 'Ramp_Plank', 'name': 'Ramp_Plank_2', 'position': [222, 0.0]},
+                {'template': 'Bump_Speed', 'name': 'Bump_Speed_3', 'position': [325, 0.0]},
+              ]},
+            {'name': 'Scenery', 'children': [
+                {'name': 'Barrier1', 'position': [84, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Barrier2', 'position': [164, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Barrier3', 'position': [229, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Barrier4', 'position': [284, 1.25], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Lamp5', 'position': [10, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp6', 'position': [50, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp7', 'position': [130, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp8', 'position': [210, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp9', 'position': [330, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Trash10', 'position': [40, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/trash.svg', 'size': [2.8, 1.72], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+              ]},
+          ]}),
+    'Segment_Hard_4': (['Junk canyon: a wreck over the widest gap, rubble, a crate launch, a bare hole up a step.', 'Length 350: the "Segment" trigger spans x 0..350; the street surface is y 0 at both ends, so', 'segments join end to end. The first child holds the enemy spawn points.'],
+        {'name': 'Segment_Hard_4', 'tag': 'Segment', 'layer': 'Trigger', 'components': [
+            {'type': 'BoxCollider', 'isTrigger': True, 'size': [350, 110], 'offset': [175.0, 40]},
+            {'type': 'SpriteRenderer', 'size': [350, 30], 'pivot': [0, 0.5]},
+            {'type': 'SegmentHandler'},
+            {'type': 'SegmentDestroyer', 'TimeToDestroy': 5},
+          ], 'children': [
+            {'name': 'EnemySpawns', 'children': [
+                {'name': 'Spawn1', 'position': [30, 1.5]},
+                {'name': 'Spawn2', 'position': [75, 1.5]},
+                {'name': 'Spawn3', 'position': [120, 1.5]},
+                {'name': 'Spawn4', 'position': [165, 1.5]},
+                {'name': 'Spawn5', 'position': [210, 1.5]},
+              ]},
+            {'name': 'Street', 'children': [
+                {'name': 'Block1', 'tag': 'Ground', 'layer': 'Ground', 'position': [0, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [130, 0.6], 'offset': [65.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [130, 13.4], 'offset': [65.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [0, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [20, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [40, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [60, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [80, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile6', 'position': [100, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile7', 'position': [120, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [7.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndRight', 'position': [127, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block2', 'tag': 'Ground', 'layer': 'Ground', 'position': [156, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [89, 0.6], 'offset': [44.5, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [89, 13.4], 'offset': [44.5, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile3', 'position': [43, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile4', 'position': [63, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile5', 'position': [83, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [3.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                    {'name': 'EndRight', 'position': [86, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block3', 'tag': 'Ground', 'layer': 'Ground', 'position': [265, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [35, 0.6], 'offset': [17.5, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [35, 13.4], 'offset': [17.5, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'Tile2', 'position': [23, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [9.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                    {'name': 'EndRight', 'position': [32, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block4', 'tag': 'Ground', 'layer': 'Ground', 'position': [313, 1.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [20, 0.6], 'offset': [10.0, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [20, 13.4], 'offset': [10.0, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [14.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                    {'name': 'EndRight', 'position': [17, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                      ]},
+                  ]},
+                {'name': 'Block5', 'tag': 'Ground', 'layer': 'Ground', 'position': [343, 0.0], 'components': [
+                    {'type': 'BoxCollider', 'size': [7, 0.6], 'offset': [3.5, -0.3], 'friction': 0.5},
+                    {'type': 'BoxCollider', 'size': [7, 13.4], 'offset': [3.5, -7.3], 'friction': 0},
+                  ], 'children': [
+                    {'name': 'Tile1', 'position': [3, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [4.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                      ]},
+                    {'name': 'EndLeft', 'position': [-0.4, 0], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1], 'flipX': True},
+                      ]},
+                  ]},
+                {'name': 'Pit1', 'position': [127, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [32, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [143.0, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [26.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+                {'name': 'Pit2', 'position': [242, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [26, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [255.0, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [20.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+                {'name': 'Pit3', 'position': [297, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [19, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone3', 'layer': 'Trigger', 'position': [306.5, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [13.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+                {'name': 'Pit4', 'position': [330, 0.0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [16, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'KillZone4', 'layer': 'Trigger', 'position': [338.0, -9], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [10.5, 14]},
+                    {'type': 'DeadZone'},
+                  ]},
+              ]},
+            {'name': 'Obstacles', 'children': [
+                {'template': 'Bump_Rubble', 'name': 'Bump_Rubble_1', 'position': [40, 0.0]},
+                {'template': 'Ramp_CarWreck', 'name': 'Ramp_CarWreck_2', 'position': [118, 0.0]},
+                {'template': 'Bump_Rubble', 'name': 'Bump_Rubble_3', 'position': [180, 0.0]},
+                {'template': 'Ramp_Crates', 'name': 'Ramp_Crates_4', 'position': [228, 0.0]},
+              ]},
+            {'name': 'Scenery', 'children': [
+                {'name': 'Barrier1', 'position': [124, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Barrier2', 'position': [239, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Barrier3', 'position': [294, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Barrier4', 'position': [327, 1.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Lamp5', 'position': [15, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp6', 'position': [55, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp7', 'position': [95, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp8', 'position': [175, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp9', 'position': [215, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Lamp10', 'position': [295, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+                  ]},
+                {'name': 'Hydrant11', 'position': [90, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/hydrant.svg', 'size': [1.4, 1.7], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+                {'name': 'Cone12', 'position': [275, 0.05], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'city/cone.svg', 'size': [1.5, 1.86], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+                  ]},
+              ]},
+          ]}),
+    'GasStation': (['The gas station the spawner places at a checkpoint: a forecourt 66 long (origin at its left end', 'on the street surface), pumps under a canopy, the shop, a price sign. Driving into "Entry"', '(a low zone over the forecourt from the pumps to the end wall, reached on the ground) calls the', "level controller's ReachGasStation; a tall, smooth invisible wall ends the road."],
+        {'name': 'GasStation', 'children': [
+            {'name': 'Forecourt', 'tag': 'Ground', 'layer': 'Ground', 'position': [0, 0], 'components': [
+                {'type': 'BoxCollider', 'size': [66, 0.6], 'offset': [33.0, -0.3], 'friction': 0.5},
+                {'type': 'BoxCollider', 'size': [66, 13.4], 'offset': [33.0, -7.3], 'friction': 0},
+              ], 'children': [
+                {'name': 'Tile1', 'position': [0, 0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'Tile2', 'position': [20, 0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'Tile3', 'position': [40, 0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/ground_tile_b.svg', 'size': [20.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'Tile4', 'position': [60, 0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/ground_half.svg', 'size': [3.02, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 0, 'pivot': [0, 1]},
+                  ]},
+                {'name': 'EndRight', 'position': [63, 0], 'components': [
+                    {'type': 'SpriteRenderer', 'sprite': 'world/ground_end.svg', 'size': [3.42, 14], 'sortingLayer': 'Terrain', 'orderInLayer': 1, 'pivot': [0, 1]},
+                  ]},
+              ]},
+            {'name': 'End', 'tag': 'Ground', 'layer': 'Ground', 'position': [65, 0], 'components': [
+                {'type': 'BoxCollider', 'size': [2, 80], 'offset': [0, 40]},
+              ]},
+            {'name': 'Sign', 'position': [8, 0], 'components': [
+                {'type': 'SpriteRenderer', 'sprite': 'world/gas_sign.svg', 'size': [5.2, 13], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+              ]},
+            {'name': 'Shop', 'position': [46, 0], 'components': [
+                {'type': 'SpriteRenderer', 'sprite': 'world/gas_shop.svg', 'size': [18, 8], 'sortingLayer': 'Default', 'orderInLayer': -2, 'pivot': [0, 0]},
+              ]},
+            {'name': 'PillarBack', 'position': [20.5, 0], 'components': [
+                {'type': 'SpriteRenderer', 'sprite': 'world/gas_pillar.svg', 'size': [1.2, 7], 'sortingLayer': 'Default', 'orderInLayer': -1, 'pivot': [0.5, 0]},
+              ]},
+            {'name': 'PillarFront', 'position': [42.5, 0], 'components': [
+                {'type': 'SpriteRenderer', 'sprite': 'world/gas_pillar.svg', 'size': [1.2, 7], 'sortingLayer': 'Default', 'orderInLayer': -1, 'pivot': [0.5, 0]},
+              ]},
+            {'name': 'Canopy', 'position': [17.5, 6.8], 'components': [
+                {'type': 'SpriteRenderer', 'sprite': 'world/gas_canopy.svg', 'size': [28, 3.2], 'sortingLayer': 'Default', 'orderInLayer': 1, 'pivot': [0, 0]},
+              ]},
+            {'name': 'Pump1', 'position': [27, 0], 'components': [
+                {'type': 'SpriteRenderer', 'sprite': 'world/gas_pump.svg', 'size': [1.7, 3], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+              ]},
+            {'name': 'Pump2', 'position': [36, 0], 'components': [
+                {'type': 'SpriteRenderer', 'sprite': 'world/gas_pump.svg', 'size': [1.7, 3], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+              ]},
+            {'name': 'Barrier', 'position': [62, 0.05], 'components': [
+                {'type': 'SpriteRenderer', 'sprite': 'city/barrier.svg', 'size': [4.2, 2.5], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.5, 0]},
+              ]},
+            {'name': 'Lamp', 'position': [14, 0.05], 'components': [
+                {'type': 'SpriteRenderer', 'sprite': 'city/streetlamp.svg', 'size': [2.6, 7.0], 'sortingLayer': 'Default', 'orderInLayer': 0, 'pivot': [0.45, 0]},
+              ]},
+            {'name': 'Trash', 'position': [50, 0.05], 'components': [
+                {'type': 'SpriteRenderer', 'sprite': 'city/trash.svg', 'size': [2.8, 1.72], 'sortingLayer': 'Default', 'orderInLayer': 1, 'pivot': [0.5, 0]},
+              ]},
+            {'name': 'Entry', 'layer': 'Trigger', 'position': [31.5, 0], 'components': [
+                {'type': 'BoxCollider', 'isTrigger': True, 'size': [4, 90], 'offset': [0, 40]},
+                {'type': 'GasStation'},
+              ]},
+          ]}),
+}
+
+
+def child(entity, name):
+    for c in entity.get("children", []):
+        if c["name"] == name:
+            return c
+    raise KeyError("%s has no child %s" % (entity["name"], name))
+
+
+def round2(v):
+    return round(v, 4)
+
+
+def bridge_pits(doc):
+    """Every pit gets a bridge the road to a gas station lays over it: a piece of street from
+    the end of the block before the gap to the start of the block after it (rising or falling
+    with them), inactive until StationApproach lays it."""
+    street = child(doc, "Street")
+    blocks = []
+    for b in street["children"]:
+        if b["name"].startswith("Block"):
+            blocks.append((b["position"][0], b["position"][0] + b["components"][0]["size"][0], b["position"][1]))
+    for pit in street["children"]:
+        if not pit["name"].startswith("Pit"):
+            continue
+        number = pit["name"][3:]
+        px, py = pit["position"]
+        width = pit["components"][0]["size"][0]
+        before = max((b for b in blocks if b[1] <= px + width), key=lambda b: b[1])
+        after = min((b for b in blocks if b[0] >= px), key=lambda b: b[0])
+        x0, y0, x1, y1 = before[1], before[2], after[0], after[2]
+        length = math.hypot(x1 - x0, y1 - y0)
+        tilt = math.degrees(math.atan2(y1 - y0, x1 - x0))
+        bridge = {"name": "Bridge", "tag": "Ground", "layer": "Ground", "active": False,
+                  "position": [round2(x0 - px), round2(y0 - py)]}
+        if abs(tilt) > 1e-6:
+            bridge["rotation"] = round2(tilt)
+        bridge["components"] = [
+            {"type": "BoxCollider", "size": [round2(length + 0.6), 0.6], "offset": [round2(length / 2), -0.3],
+             "friction": 0.5},
+            {"type": "BoxCollider", "size": [round2(length + 0.6), 13.4], "offset": [round2(length / 2), -7.3],
+             "friction": 0}]
+        # Over the block ends' caps, so the street looks whole.
+        bridge["children"] = [{"name": "Art", "position": [-0.42, 0], "components": [
+            {"type": "SpriteRenderer", "sprite": "world/ground_tile.svg", "size": [round2(length + 0.84), 14],
+             "sortingLayer": "Terrain", "orderInLayer": 2, "pivot": [0, 1]}]}]
+        pit["components"].append({"type": "StationApproach", "bridge": "Bridge", "killZone": "../KillZone" + number,
+                                  "length": round2(length)})
+        pit.setdefault("children", []).append(bridge)
+    return doc
+
+
+def gas_station(doc):
+    """The station is reached on the ground: its entry is a low zone over the forecourt from the
+    pumps to the end wall, and the wall is too tall to fly over and too smooth to cling to, so a
+    tank that comes in flying slides down it into the entry. The canopy sits low enough for the
+    level camera to show it whole over a tank at the pumps."""
+    entry = child(doc, "Entry")
+    entry["position"] = [29.5, 0]
+    entry["components"][0].update({"size": [35, 1.2], "offset": [17.5, 0.6]})
+    wall = child(doc, "End")
+    wall["components"][0].update({"size": [2, 160], "offset": [0, 80], "friction": 0})
+    for pillar in ("PillarBack", "PillarFront"):
+        child(doc, pillar)["components"][0]["size"] = [1.2, 5.6]
+    child(doc, "Canopy")["position"] = [17.5, 5.4]
+    return doc
+
+
+def finish(name, doc):
+    """Last touches shared by every piece."""
+    doc = copy.deepcopy(doc)
+    if name == "GasStation":
+        return gas_station(doc)
+    return bridge_pits(doc)
+
+
+def write(root, name, header, doc):
+    path = os.path.join(root, "content", "templates", name + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    text = "".join("// " + line + "\n" if line else "//\n" for line in header)
+    text += json.dumps(doc, indent=1) + "\n"
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--out-root", default=os.path.dirname(here), help="where content/ is written (default: the repository)")
+    args = ap.parse_args()
+    for name, (header, doc) in SEGMENTS.items():
+        write(args.out_root, name, header, finish(name, doc))
+
+
+if __name__ == "__main__":
+    main()
