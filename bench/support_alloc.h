@@ -7,6 +7,9 @@
 
 namespace bench {
 inline std::atomic<unsigned long long> g_allocations{0};
+// Kept out of line: inlined into a caller, a free() behind a replaced operator delete reads to the
+// compiler as freeing what operator new returned.
+[[gnu::noinline]] inline void Release(void* p) noexcept { std::free(p); }
 }
 
 void* operator new(std::size_t n) {
@@ -25,9 +28,9 @@ void* operator new(std::size_t n, std::align_val_t a) {
     if (void* p = std::aligned_alloc(al, (n + al - 1) / al * al)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { bench::Release(p); }
+void operator delete[](void* p) noexcept { bench::Release(p); }
+void operator delete(void* p, std::size_t) noexcept { bench::Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { bench::Release(p); }
+void operator delete(void* p, std::align_val_t) noexcept { bench::Release(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { bench::Release(p); }
