@@ -184,17 +184,29 @@ def parallax(factor, loop):
     return {"type": "ParallaxLayer", "factor": factor, "loopWidth": loop}
 
 
-def haze_bands(top, layer, order, color, blur=None):
-    """The flat fill under a row of buildings, from its foot down past the street."""
-    return [ent(f"Band{i}", [x, top], [sprite("city/haze_band.svg", [60.5, 40], layer, order, [0, 1], color, blur)])
-            for i, x in enumerate([-90, -30, 30, 90])]
+BAND_SPACING = 24
+
+
+def haze_bands(top, layer, order, color, loop, blur=None):
+    """The flat fill under a row of buildings, from its foot down past the street: bands side by
+    side over the layer's whole loop. The layer wraps each band to within half a loop of the view,
+    so a band that would reach into the view from its left may have jumped a loop ahead; narrow
+    bands keep that gap (under one band's spacing) out of any view narrower than the loop minus two
+    spacings."""
+    n = loop // BAND_SPACING
+    return [ent(f"Band{i}", [i * BAND_SPACING - loop // 2, top],
+                [sprite("city/haze_band.svg", [BAND_SPACING + 0.5, 40], layer, order, [0, 1], color, blur)])
+            for i in range(n)]
+
+
+LOOP = 192  # a skyline strip is 96 wide and drawn twice
 
 
 def skyline_layer(name, z, factor, art, prefix, xs, foot, size, order, blur, band_top, band_color):
     strips = [ent(f"{prefix}{i + 1}", [x, foot], [sprite(art, size, "Background", order, [0.5, 0], blur=blur)])
               for i, x in enumerate(xs)]
-    return ent(name, [0, 0, z], [parallax(factor, 192)],
-               strips + haze_bands(band_top, "Background", order, band_color, blur))
+    return ent(name, [0, 0, z], [parallax(factor, LOOP)],
+               strips + haze_bands(band_top, "Background", order, band_color, LOOP, blur))
 
 
 # (art, size, x); every near building stands on the same line and is blurred a little.
@@ -203,6 +215,9 @@ NEAR_BUILDINGS = [
     ("building_4", [7.5, 11.5], 20.75), ("building_5", [8.5, 14], 35.75), ("building_1", [8, 13], 55.0),
     ("building_2", [7, 10], 69.5),
 ]
+
+
+NEAR_LOOP = 120
 
 
 def background():
@@ -216,11 +231,11 @@ def background():
                         [96.2, 16], 1, 2, -3.05, "#8ebde5")
     mid = skyline_layer("MidSkyline", 40, [0.7, 0.8], "city/skyline_mid.svg", "Mid", [30, 126], -2.94,
                         [96.2, 12], 2, 1, -2.85, "#7eb4de")
-    near = ent("NearBuildings", [0, 0, 30], [parallax([0.45, 0.65], 120.0)],
+    near = ent("NearBuildings", [0, 0, 30], [parallax([0.45, 0.65], float(NEAR_LOOP))],
                [ent(f"Building{i + 1}", [x, -2.65],
                     [sprite(f"city/{art}.svg", size, "Midground", 2, [0.5, 0], blur=0.3)])
                 for i, (art, size, x) in enumerate(NEAR_BUILDINGS)]
-               + haze_bands(-2.6, "Midground", 1, "#6b7b93"))
+               + haze_bands(-2.6, "Midground", 1, "#6b7b93", NEAR_LOOP))
     return ent("Background", children=[sky, clouds, far, mid, near])
 
 

@@ -1,9 +1,13 @@
 // Background layers: they move with a fraction of the camera's motion and keep their art
 // repeating around the view, following whichever screen camera is drawn on top.
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "tests/world/WorldFixture.h"
 #include "world/ParallaxLayer.h"
 
@@ -51,6 +55,43 @@ TEST(ParallaxTest, LayersScrollByTheirFactorAndWrapTheirArtAroundTheView) {
     w.FindByName("Cutscene", true)->SetActive(true);
     w.Tick();
     check({500, 40}, {2 + 0.75f * 500, 1 + 0.5f * 40});
+}
+
+// The flat bands under each row of the city's buildings wrap around the view like the rest of the
+// layer's art; wherever the camera is, they must reach across the whole view, even one zoomed
+// out well past the boss cutscene's (half a view 24 units wide).
+TEST(ParallaxTest, TheCityBandsFillTheViewUnderEveryRowOfBuildings) {
+    constexpr float kHalfView = 24;
+    World w(ContentDir());
+    Entity* cam = w.CreateEntity("Cam");
+    cam->AddComponent<Camera>();
+    Entity* city = w.Instantiate("CityWorld", Vec3{});
+    std::vector<Entity*> layers;
+    for (Entity* layer : city->Find("Background")->children())
+        for (Entity* child : layer->children())
+            if (child->name().rfind("Band", 0) == 0) {
+                layers.push_back(layer);
+                break;
+            }
+    ASSERT_EQ(layers.size(), 3u) << "far, middle and near rows";
+    for (float x = -150; x < 1500; x += 3.7f) {
+        cam->SetPosition(Vec3{x, 2, -10});
+        w.Tick();
+        for (Entity* layer : layers) {
+            std::vector<std::pair<float, float>> spans;
+            for (Entity* band : layer->children()) {
+                auto* r = band->GetComponent<SpriteRenderer>();
+                if (band->name().rfind("Band", 0) != 0 || !r) continue;
+                float left = band->position().x - r->pivot.x * r->size.x;
+                spans.push_back({left, left + r->size.x});
+            }
+            std::sort(spans.begin(), spans.end());
+            float reach = x - kHalfView;
+            for (auto [a, b] : spans)
+                if (a <= reach) reach = std::max(reach, b);
+            ASSERT_GE(reach, x + kHalfView) << layer->name() << " with the camera at " << x;
+        }
+    }
 }
 
 }  // namespace
