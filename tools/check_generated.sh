@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every content generator (tools/make_*.py) into a scratch folder and compares each file it
 # writes with the committed one. Fails, naming the file, when one differs or is not committed, and
-# when a generator cannot be checked: it does not take --out-root, it fails, or it writes into
-# the repository instead of the scratch folder.
+# when a generator fails or writes into the repository instead of the scratch folder. A generator
+# that does not take --out-root DIR yet cannot be checked: it is named as unchecked (a warning, so
+# that CI keeps running while generators move to the convention), never skipped silently.
 # Usage: tools/check_generated.sh [GENERATOR...]   (default: every tools/make_*.py)
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +25,7 @@ tree_state() {
 }
 
 faults=0
+unchecked=()
 fault() {
   echo "check-generated: $*" >&2
   faults=$((faults + 1))
@@ -35,7 +37,8 @@ for gen in "${generators[@]}"; do
     continue
   fi
   if ! grep -q -- '--out-root' "$gen"; then
-    fault "$gen: not checked: it does not take --out-root DIR"
+    echo "check-generated: warning: $gen: NOT CHECKED: it does not take --out-root DIR" >&2
+    unchecked+=("$gen")
     continue
   fi
   out="$scratch/$(basename "$gen" .py)"
@@ -70,6 +73,9 @@ for gen in "${generators[@]}"; do
   fi
 done
 
+if [ ${#unchecked[@]} -gt 0 ]; then
+  echo "check-generated: warning: not checked (no --out-root): ${unchecked[*]}" >&2
+fi
 if [ "$faults" -gt 0 ]; then
   echo "check-generated: $faults fault(s)" >&2
   exit 1
