@@ -20,7 +20,7 @@ TEST(Level1ProfileTest, TheScriptAndTheReaderSetTheSameProfile) {
     TempDir dir;
     const std::string data = (dir.path() / "data").string();
     ProcessResult r = test::Run({"bash", (SourceDir() / "scripts" / "level1_profile.sh").string(), "--data-dir", data},
-                          "SDL_AUDIODRIVER=dummy TREADSTORM=" + ShellQuote(Binary()));
+                                "SDL_AUDIODRIVER=dummy TREADSTORM=" + ShellQuote(Binary()));
     ASSERT_EQ(r.status, 0) << r.out;
     r = test::Run({Binary(), "--data-dir", data, "prefs", "dump"});
     ASSERT_EQ(r.status, 0) << r.out;
