@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every content generator (tools/make_*.py) into a scratch folder and compares each file it
 # writes with the committed one. Fails, naming the file, when one differs or is not committed, and
-# when a generator fails or writes into the repository instead of the scratch folder. A generator
+# when a generator fails, writes into the repository instead of the scratch folder, or writes
+# something else on a second run (its output must depend on nothing but its source). A generator
 # that does not take --out-root DIR yet cannot be checked: it is named as unchecked (a warning, so
 # that CI keeps running while generators move to the convention), never skipped silently.
 # Usage: tools/check_generated.sh [GENERATOR...]   (default: every tools/make_*.py)
@@ -51,6 +52,14 @@ for gen in "${generators[@]}"; do
   fi
   if [ "$(tree_state)" != "$before" ]; then
     fault "$gen: wrote into the repository instead of under --out-root"
+  fi
+  again="$out.again"
+  mkdir -p "$again"
+  if ! python3 "$gen" --out-root "$again" >"$again.log" 2>&1; then
+    fault "$gen: failed on a second run"
+  elif ! changed=$(diff -rq "$out" "$again"); then
+    fault "$gen: writes something else on every run:"
+    echo "$changed" | sed "s|$scratch/||g; s/^/    /" >&2
   fi
   written=0
   own=$faults
