@@ -23,6 +23,8 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 # A building row: (x, top, width, window columns, palette entry, roof[, antenna x]); the bodies
 # reach 5 px below the strip so that the blur does not show a seam at the bottom edge.
 # A palette entry: (body, windows); the shaded side is the body at 90%, a water tank at 85%.
+# Positions and widths carry three decimals: the file prints one, and the window grid and the
+# shaded side are derived from the unrounded figures.
 SKYLINE_WIDTH = 9600
 FAR = {"height": 1600, "window": 75, "row": 150}
 MID = {"height": 1200, "window": 55, "row": 110}
@@ -193,6 +195,7 @@ def haze_bands(top, layer, order, color, loop, blur=None):
     so a band that would reach into the view from its left may have jumped a loop ahead; narrow
     bands keep that gap (under one band's spacing) out of any view narrower than the loop minus two
     spacings."""
+    assert loop % BAND_SPACING == 0, "bands tile the loop"
     n = loop // BAND_SPACING
     return [ent(f"Band{i}", [i * BAND_SPACING - loop // 2, top],
                 [sprite("city/haze_band.svg", [BAND_SPACING + 0.5, 40], layer, order, [0, 1], color, blur)])
