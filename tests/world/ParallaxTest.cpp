@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -57,41 +58,40 @@ TEST(ParallaxTest, LayersScrollByTheirFactorAndWrapTheirArtAroundTheView) {
     check({500, 40}, {2 + 0.75f * 500, 1 + 0.5f * 40});
 }
 
-// The flat bands under each row of the city's buildings wrap around the view like the rest of the
-// layer's art; wherever the camera is, they must reach across the whole view, even one zoomed
-// out well past the boss cutscene's (half a view 24 units wide).
-TEST(ParallaxTest, TheCityBandsFillTheViewUnderEveryRowOfBuildings) {
+// The skyline strips and the flat bands under each row of the city's buildings wrap around the
+// view like the rest of their layer's art; wherever the camera is, each must reach across the
+// whole view, even one zoomed out well past the boss cutscene's (half a view 24 units wide).
+TEST(ParallaxTest, TheCitySkylinesAndTheirBandsFillTheView) {
     constexpr float kHalfView = 24;
     World w(ContentDir());
     Entity* cam = w.CreateEntity("Cam");
     cam->AddComponent<Camera>();
     Entity* city = w.Instantiate("CityWorld", Vec3{});
-    std::vector<Entity*> layers;
-    for (Entity* layer : city->Find("Background")->children())
-        for (Entity* child : layer->children())
-            if (child->name().rfind("Band", 0) == 0) {
-                layers.push_back(layer);
-                break;
-            }
-    ASSERT_EQ(layers.size(), 3u) << "far, middle and near rows";
+    const std::string kFills[] = {"city/haze_band.svg", "city/skyline_far.svg", "city/skyline_mid.svg"};
+    int checked = 0;
     for (float x = -150; x < 1500; x += 3.7f) {
         cam->SetPosition(Vec3{x, 2, -10});
         w.Tick();
-        for (Entity* layer : layers) {
-            std::vector<std::pair<float, float>> spans;
-            for (Entity* band : layer->children()) {
-                auto* r = band->GetComponent<SpriteRenderer>();
-                if (band->name().rfind("Band", 0) != 0 || !r) continue;
-                float left = band->position().x - r->pivot.x * r->size.x;
-                spans.push_back({left, left + r->size.x});
+        checked = 0;
+        for (Entity* layer : city->Find("Background")->children())
+            for (const std::string& art : kFills) {
+                std::vector<std::pair<float, float>> spans;
+                for (Entity* piece : layer->children()) {
+                    auto* r = piece->GetComponent<SpriteRenderer>();
+                    if (!r || r->sprite.path() != art) continue;
+                    float left = piece->position().x - r->pivot.x * r->size.x;
+                    spans.push_back({left, left + r->size.x});
+                }
+                if (spans.empty()) continue;
+                ++checked;
+                std::sort(spans.begin(), spans.end());
+                float reach = x - kHalfView;
+                for (auto [a, b] : spans)
+                    if (a <= reach) reach = std::max(reach, b);
+                ASSERT_GE(reach, x + kHalfView) << layer->name() << " " << art << " with the camera at " << x;
             }
-            std::sort(spans.begin(), spans.end());
-            float reach = x - kHalfView;
-            for (auto [a, b] : spans)
-                if (a <= reach) reach = std::max(reach, b);
-            ASSERT_GE(reach, x + kHalfView) << layer->name() << " with the camera at " << x;
-        }
     }
+    EXPECT_EQ(checked, 5) << "bands under three rows, two skyline strips";
 }
 
 }  // namespace
