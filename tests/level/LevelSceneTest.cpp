@@ -1,5 +1,5 @@
-// The "Level1" scene itself, through the game binary: a fresh data folder set up with the prefs
-// commands of the README starts a drivable run; checkpoints, a resumed run and a level length
+// The "Level1" scene itself, through the game binary: a fresh data folder set up with the Level 1
+// test profile, one prefs command a setting as the README does it, starts a drivable run; checkpoints, a resumed run and a level length
 // of 0 behave on the real scene; a game over saves nothing; the same seed and input give the
 // same report.
 
@@ -15,27 +15,10 @@
 
 #include "tests/support/Fixture.h"
 #include "tests/support/Process.h"
+#include "tests/support/TestProfile.h"
 
 namespace ts::test {
 namespace {
-
-// The README's lines for a playable "Level1" from a fresh data folder (type, key, value).
-const std::vector<std::vector<std::string>> kReadmeProfile = {
-    {"int", "GameInstance", "1"},
-    {"int", "ActiveProfile", "1"},
-    {"int", "P1VehicleType", "2"},
-    {"string", "P1Slot1", "HandSawSingle"},
-    {"string", "P1Slot2", "EngineLevel1"},
-    {"string", "P1Slot3", "NULL"},
-    {"string", "P1Slot4", "MediumTank"},
-    {"string", "P1Slot5", "NULL"},
-    {"int", "P1FuelValue", "100"},
-    {"int", "P1HPValue", "120"},
-    {"int", "P1CoinCount", "100"},
-    {"int", "P1UnlockedLevelsCount", "1"},
-    {"int", "LevelDestination", "1000"},
-    {"int", "Checkpoint", "0"},
-};
 
 class LevelSceneTest : public ::testing::Test {
 protected:
@@ -44,7 +27,7 @@ protected:
         ASSERT_EQ(r.status, 0) << r.out;
     }
     void FreshProfile(const std::vector<std::vector<std::string>>& changes = {}) {
-        for (const auto& l : kReadmeProfile) Prefs(l[0], l[1], l[2]);
+        for (const ProfileSetting& s : ReadProfile(Level1ProfilePath())) Prefs(s.type, s.key, s.value);
         for (const auto& l : changes) Prefs(l[0], l[1], l[2]);
     }
     nlohmann::json Play(double seconds, std::vector<std::string> extra = {}) {
