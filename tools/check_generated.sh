@@ -3,8 +3,7 @@
 # writes with the committed one. Fails, naming the file, when one differs or is not committed, and
 # when a generator fails, writes into the repository instead of the scratch folder, or writes
 # something else on a second run (its output must depend on nothing but its source). A generator
-# that does not take --out-root DIR yet cannot be checked: it is named as unchecked (a warning, so
-# that CI keeps running while generators move to the convention), never skipped silently.
+# that does not take --out-root DIR cannot be checked, and fails the check too.
 # Usage: tools/check_generated.sh [GENERATOR...]   (default: every tools/make_*.py)
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -26,7 +25,6 @@ tree_state() {
 }
 
 faults=0
-unchecked=()
 fault() {
   echo "check-generated: $*" >&2
   faults=$((faults + 1))
@@ -38,8 +36,7 @@ for gen in "${generators[@]}"; do
     continue
   fi
   if ! grep -q -- '--out-root' "$gen"; then
-    echo "check-generated: warning: $gen: NOT CHECKED: it does not take --out-root DIR" >&2
-    unchecked+=("$gen")
+    fault "$gen: cannot be checked: it does not take --out-root DIR"
     continue
   fi
   out="$scratch/$(basename "$gen" .py)"
@@ -82,9 +79,6 @@ for gen in "${generators[@]}"; do
   fi
 done
 
-if [ ${#unchecked[@]} -gt 0 ]; then
-  echo "check-generated: warning: not checked (no --out-root): ${unchecked[*]}" >&2
-fi
 if [ "$faults" -gt 0 ]; then
   echo "check-generated: $faults fault(s)" >&2
   exit 1
