@@ -70,11 +70,11 @@ VehicleController::VehicleController() = default;
 // ---- lifecycle ------------------------------------------------------------------------------
 
 void VehicleController::OnCreate() {
-    tagGround_ = Tags::Intern("Ground");
-    tagElectricPole_ = Tags::Intern("ElectricPole");
-    tagEnemy_ = Tags::Intern("Enemy");
-    tagCoin_ = Tags::Intern("Coin");
-    tagFuel_ = Tags::Intern("Fuel");
+    tagGround_ = TagNames::Intern("Ground");
+    tagElectricPole_ = TagNames::Intern("ElectricPole");
+    tagEnemy_ = TagNames::Intern("Enemy");
+    tagCoin_ = TagNames::Intern("Coin");
+    tagFuel_ = TagNames::Intern("Fuel");
     FindSceneHud();
 }
 

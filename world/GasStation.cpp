@@ -7,7 +7,7 @@
 namespace ts {
 
 void GasStation::OnTriggerEnter(Collider& other) {
-    static const TagId player = Tags::Intern("Player");
+    static const TagId player = TagNames::Intern("Player");
     if (!other.entity().CompareTag(player)) return;
     if (GameManager* gm = GameManager::current) gm->ReachGasStation();
 }
