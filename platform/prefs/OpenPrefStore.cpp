@@ -112,14 +112,15 @@ PrefStoreOpenResult OpenPrefStoreIn(const fs::path& dataDir) {
     // hand): SQLite would throw it away, or replay it into a fresh file. Keep it aside instead.
     std::string orphanNote;
     if (!existed && (Exists(WithSuffix(file, "-wal")) || Exists(WithSuffix(file, "-shm")))) {
+        const std::string suffix = Exists(WithSuffix(file, "-wal")) ? "-wal" : "-shm";
         std::string moveError;
         fs::path kept = MoveAsideOrphans(file, &moveError);
         if (kept.empty()) {
-            return InMemory("The save log " + file.string() + "-wal was found without its save file and could not be " +
-                            "moved aside (" + moveError + "). It was left untouched. " + kNotSaved);
+            return InMemory("The save log " + file.string() + suffix + " was found without its save file and could not " +
+                            "be moved aside (" + moveError + "). It was left untouched. " + kNotSaved);
         }
-        orphanNote = "The save log " + file.string() + "-wal was found without its save file; it was kept as " +
-                     kept.string() + "-wal. A new, empty save file was started.";
+        orphanNote = "The save log " + file.string() + suffix + " was found without its save file; it was kept as " +
+                     kept.string() + suffix + ". A new, empty save file was started.";
     }
 
     const bool fileReadOnly = existed && !SqliteCanWrite(file.c_str());
