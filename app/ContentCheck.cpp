@@ -96,8 +96,12 @@ std::vector<std::string> CheckContent(const fs::path& dir, int* filesChecked) {
             if (!f.empty()) faults.push_back(std::move(f));
         }
     }
+    // A fault in a shared file (project.json, a template many scenes copy) is listed once.
+    std::vector<std::string> unique;
+    for (std::string& f : faults)
+        if (std::find(unique.begin(), unique.end(), f) == unique.end()) unique.push_back(std::move(f));
     if (filesChecked) *filesChecked = files;
-    return faults;
+    return unique;
 }
 
 int RunContentCheck(const fs::path& dir) {
@@ -108,7 +112,8 @@ int RunContentCheck(const fs::path& dir) {
         std::printf("%s: %d scenes and templates, no faults\n", dir.string().c_str(), files);
         return 0;
     }
-    std::fprintf(stderr, "treadstorm: %s: %zu of %d files have faults\n", dir.string().c_str(), faults.size(), files);
+    std::fprintf(stderr, "treadstorm: %s: %zu faults in %d scenes and templates\n", dir.string().c_str(), faults.size(),
+                 files);
     return 1;
 }
 

@@ -102,7 +102,7 @@ TEST_F(CommandLineTest, CheckContentListsEveryFaultAndFailsOnAny) {
     content.Write("templates/T.json", R"({"name": "T", "components": [{"type": "NoSuchThing"}]})");
     auto r = test::Run({bin, "check-content", "--content", content.path().string()});
     EXPECT_EQ(r.status, 1) << r.out;
-    for (const char* part : {"A.json: /Root: position", "too big for a float", "T.json: /T", "NoSuchThing", "2 of 3 files"})
+    for (const char* part : {"A.json: /Root: position", "too big for a float", "T.json: /T", "NoSuchThing", "2 faults in 3 scenes and templates"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
     content.Write("scenes/A.json", R"({"entities": []})");
     content.Write("templates/T.json", R"({"name": "T"})");
