@@ -71,11 +71,8 @@ std::string CheckScene(const fs::path& dir, const std::string& name) {
 }
 
 std::string CheckTemplate(const fs::path& dir, const std::string& name) {
-    return InScratchWorld(dir, [&](World& w) {
-        // Built but not activated: a template's components may need the scene they are copied
-        // into, so only what the file itself says is checked here.
-        w.content().BuildTemplate(name, nullptr);
-    });
+    // Copied and activated at the origin as the game copies it (OnCreate, OnEnable, bodies made).
+    return InScratchWorld(dir, [&](World& w) { w.Instantiate(name, {0, 0, 0}); });
 }
 
 std::vector<std::string> CheckContent(const fs::path& dir, int* filesChecked) {

@@ -11,7 +11,7 @@ namespace ts {
 // What is missing for `dir` to be a content folder (project.json, scenes/), or empty.
 std::string ContentFolderProblem(const std::filesystem::path& dir);
 
-// Loads one scene or copies one template into a scratch world.
+// Loads one scene or copies one template into a scratch world, activated as in the game.
 // Returns the fault as the game would print it, or an empty string when it loaded.
 std::string CheckScene(const std::filesystem::path& dir, const std::string& name);
 std::string CheckTemplate(const std::filesystem::path& dir, const std::string& name);
