@@ -129,10 +129,11 @@ TEST(ContentFuzz, MutatedContentIsRefusedCleanlyOrLoads) {
     std::mt19937_64 rng(seed);
     LinkedContent content;
 
-    // What to damage: every template, the small scenes, the project file and the art they name.
+    // What to damage: every template and scene, the project file and the art they name.
     std::vector<fs::path> targets;
     for (const auto& e : fs::directory_iterator(test::ContentDir() / "templates")) targets.push_back(fs::relative(e.path(), test::ContentDir()));
-    for (const char* s : {"scenes/Sandbox.json", "scenes/MediaSandbox.json", "scenes/AnimSandbox.json", "project.json"})
+    for (const char* s : {"scenes/Sandbox.json", "scenes/MediaSandbox.json", "scenes/AnimSandbox.json",
+                          "scenes/WorldPreview.json", "scenes/Level1.json", "project.json"})
         targets.emplace_back(s);
     std::vector<fs::path> art;
     for (const auto& e : fs::recursive_directory_iterator(test::ContentDir() / "art"))
