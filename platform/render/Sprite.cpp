@@ -127,26 +127,17 @@ std::unique_ptr<ImageAsset> Decode(const std::filesystem::path& file, std::strin
     }
     if (ext == ".svg") {
         a->vector = true;
-        // Rasterising at the natural size only to learn it is slow for big backgrounds: read the
-        // size from the <svg> tag, and check that the file parses with a tiny raster. An SVG that
-        // declares no size is refused before the decoder sees it: the decoder leaks what it
-        // parsed when the picture comes out without a size.
+        // The size comes from the <svg> tag: the document is then parsed only when rasterised
+        // (the rasteriser takes any document with a size). One that declares no size is refused
+        // here rather than parsed to learn it: the decoder leaks what it parsed when a picture
+        // comes out without a size.
         int naturalW = 0, naturalH = 0;
         if (!SvgNaturalSize(bytes, &naturalW, &naturalH) || naturalW > 16384 || naturalH > 16384) {
             if (error) *error = "broken SVG image " + file.string() + " (no <svg> tag with a width and height or a viewBox of 1 to 16384 px)";
             return nullptr;
         }
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, 0, 16) : nullptr;
-        if (rw) SDL_RWclose(rw);
-        if (!s || s->w <= 0 || s->h <= 0) {
-            if (s) SDL_FreeSurface(s);
-            if (error) *error = "broken SVG image " + file.string() + " (" + SDL_GetError() + ")";
-            return nullptr;
-        }
         a->width = naturalW;
         a->height = naturalH;
-        SDL_FreeSurface(s);
         a->svgText = std::move(bytes);
     } else {
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -67,8 +67,13 @@ void Selectable::OnDestroy() {
 
 bool Selectable::IsInteractable() const {
     if (!interactable || !IsActiveAndEnabled()) return false;
-    for (const Entity* e = &entity(); e; e = e->parent())
-        if (auto* g = e->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable) return false;
+    // Few groups ever block: test those against the ancestors instead of asking every ancestor
+    // for a group.
+    for (const CanvasGroup* g : CanvasGroup::All()) {
+        if (!g || g->interactable || !g->enabled() || g->destroyed()) continue;
+        for (const Entity* e = &entity(); e; e = e->parent())
+            if (e == &g->entity()) return false;
+    }
     return true;
 }
 
@@ -80,12 +85,13 @@ Graphic* Selectable::graphic() const {
 void Selectable::UpdateTransition(float dt, bool instant) {
     Graphic* g = graphic();
     if (!g) return;
-    Color want = !IsInteractable() ? colors.disabledColor
+    const bool interactableNow = IsInteractable();
+    Color want = !interactableNow  ? colors.disabledColor
                  : pressed_        ? colors.pressedColor
                  : hovered_        ? colors.highlightedColor
                                    : colors.normalColor;
     want = {want.r * colors.colorMultiplier, want.g * colors.colorMultiplier, want.b * colors.colorMultiplier, want.a};
-    float wantScale = pressed_ && IsInteractable() ? pressScale : 1.0f;
+    float wantScale = pressed_ && interactableNow ? pressScale : 1.0f;
     // Linear fades: every channel crosses its whole range in fadeDuration; the squash in 60 ms.
     float step = instant || colors.fadeDuration <= 0 ? 2.0f : dt / colors.fadeDuration;
     Color& c = g->transitionTint;
