@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <string>
@@ -140,14 +141,51 @@ TEST_F(LevelSceneTest, AnEmptyTankEndsTheRunAndSavesNothing) {
     FreshProfile({{"int", "P1FuelValue", "2"}, {"int", "AudioConfigured", "1"}, {"float", "sfxVolume", "1"},
                   {"float", "musicVolume", "1"}});
     const nlohmann::json before = Dump();
-    nlohmann::json r = Play(7);
+    // The run's clock goes on behind the game-over panel, which stops the game: the run still
+    // ends, and a screenshot on that clock is taken there, while the scaled game time stood still.
+    const std::filesystem::path shot = dir.path() / "behind-panel.png";
+    nlohmann::json r = Play(7, {"--screenshot", "6.9:" + shot.string()});
     ASSERT_TRUE(r.is_object());
     EXPECT_EQ(r["outcome"], "gameOver");
+    EXPECT_EQ(r["gameOverReason"], "fuel");
+    EXPECT_EQ(r["frames"], 7 * 300);
+    EXPECT_LT(r["gameTime"].get<double>(), 6.5);
+    EXPECT_TRUE(std::filesystem::exists(shot));
     const nlohmann::json after = Dump();
     for (const char* key : {"P1CoinCount", "P1FuelValue", "P1HPValue", "P1UnlockedLevelsCount",
                             "P1UnlockedCheckpointsCount", "Checkpoint", "LevelDestination"})
         EXPECT_EQ(after.value(key, nlohmann::json()), before.value(key, nlohmann::json())) << key;
     EXPECT_FALSE(after.contains("P1GameStarted"));
+}
+
+TEST_F(LevelSceneTest, SkippingTheBossEntranceOnAnyTickEndsAsTheWholeEntranceDoes) {
+    // Resumed at checkpoint 3 of a 100-unit level: the boss comes at 90, its entrance runs
+    // 3.5 s. Skips on six ticks in a row cover every phase of the physics step (one per 0.02 s).
+    auto runWith = [&](const std::string& input, double seconds) {
+        std::filesystem::remove_all(data);
+        FreshProfile({{"int", "LevelDestination", "100"}, {"int", "Checkpoint", "75"}});
+        const std::string script = (dir.path() / "input.txt").string();
+        std::ofstream(script) << input;
+        return Play(seconds, {"--input", script});
+    };
+    const nlohmann::json whole = runWith("", 5.2);
+    ASSERT_TRUE(whole.is_object());
+    ASSERT_TRUE(whole["boss"].is_object());
+    const double bossX = whole["boss"]["x"].get<double>();
+    for (int tick = 0; tick < 6; ++tick) {
+        const double at = 2.5 + tick / 300.0;
+        SCOPED_TRACE("skip at " + std::to_string(at));
+        const nlohmann::json r = runWith(std::to_string(at) + " click Skip\n", 3.0);
+        ASSERT_TRUE(r.is_object());
+        EXPECT_EQ(r["boss"]["active"], true);
+        EXPECT_EQ(r["boss"]["x"].get<double>(), bossX) << "the boss stands where the whole entrance leaves it";
+        const double x = r["vehicle"]["x"].get<double>(), y = r["vehicle"]["y"].get<double>();
+        EXPECT_LT(y, 5.0) << "on the road, not left at the parking place";
+        EXPECT_GT(x, 14.0) << "it drove on from the place the entrance ends at";
+        EXPECT_LT(x, 60.0);
+        EXPECT_EQ(r["outcome"], "playing");
+    }
+    EXPECT_LT(std::abs(whole["boss"]["y"].get<double>()), 3.0) << "the boss stands on the road";
 }
 
 TEST_F(LevelSceneTest, SameSeedAndInputGiveTheSameReport) {
