@@ -10,6 +10,7 @@ namespace ts {
 const char* HelpText() {
     return R"(Usage: treadstorm [OPTIONS]
        treadstorm [--data-dir DIR] prefs dump | prefs get KEY | prefs set TYPE KEY VALUE
+       treadstorm check-content [--content DIR]
 
 Options:
   --data-dir DIR        where the save store, screenshots and logs live
@@ -28,10 +29,13 @@ Options:
   --report FILE         write a JSON report at exit (scene, frames, gameTime: the scaled game
                         time, which stands still behind a panel; in a level the run's figures)
   --screenshot T:FILE   write a PNG of the frame at T seconds of the same clock as --seconds
-                        (may be given more than once)
+                        (may be given more than once); a relative FILE goes into the data folder
   --fullscreen          start in fullscreen (the window toggles with F11 too)
   --verbose             print the diagnostic log to stderr
   --help                show this text
+
+check-content           build every scene and template of the content folder in a scratch
+                        world and list every fault (exit 1 when there is any)
 
 prefs (the save store, from the shell):
   prefs dump                    print every key as JSON: {"KEY": {"type": T, "value": V}, ...}
@@ -76,6 +80,8 @@ ParseResult ParseOptions(int argc, char** argv, Options& o) {
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "check-content") {
+            o.checkContent = true;
         } else if (a == "prefs") {
             o.prefsCommand = true;
             for (++i; i < argc; ++i) o.prefsArgs.emplace_back(argv[i]);
