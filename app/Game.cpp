@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "app/ContentCheck.h"
 #include "app/GameRegistry.h"
 #include "app/Options.h"
 #include "app/PrefsCommand.h"
@@ -81,7 +83,20 @@ int RunApp(int argc, char** argv) {
     }
     Log::SetVerbose(opt.verbose);
 
+    fs::path contentDir = opt.contentDir.empty() ? DefaultContentDir() : fs::path(opt.contentDir);
+    if (opt.checkContent) {
+        // Checking content never opens the save store.
+        if (std::string problem = ContentFolderProblem(contentDir); !problem.empty()) return UsageError(problem);
+        return RunContentCheck(contentDir);
+    }
+
     fs::path dataDir = opt.dataDir.empty() ? DefaultDataDir() : fs::path(opt.dataDir);
+    {
+        // The log opens before the store, so what the store has to say reaches the log file too.
+        std::error_code dirEc;
+        if (!dataDir.empty()) fs::create_directories(dataDir, dirEc);
+        if (!dataDir.empty() && fs::is_directory(dataDir, dirEc)) Log::OpenFile((dataDir / "treadstorm.log").string());
+    }
     PrefStoreOpenResult opened = OpenPrefStoreIn(dataDir);
     std::unique_ptr<PrefStore> store = std::move(opened.store);
     if (!opened.message.empty()) Log::Warning(opened.message);
@@ -98,23 +113,28 @@ int RunApp(int argc, char** argv) {
         }
         return RunPrefsCommand(*store, opt.prefsArgs);
     }
-    {
-        std::error_code dirEc;
-        if (!dataDir.empty() && fs::is_directory(dataDir, dirEc)) Log::OpenFile((dataDir / "treadstorm.log").string());
-    }
-
-    fs::path contentDir = opt.contentDir.empty() ? DefaultContentDir() : fs::path(opt.contentDir);
-    std::error_code ec;
-    if (!fs::is_directory(contentDir, ec)) return UsageError("no content folder at " + contentDir.string());
+    if (std::string problem = ContentFolderProblem(contentDir); !problem.empty()) return UsageError(problem);
 
     std::vector<InputEvent> events;
     if (!opt.inputFile.empty()) {
-        std::ifstream in(opt.inputFile);
-        if (!in) return UsageError("cannot read the input script " + opt.inputFile);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        std::string err;
-        if (!ParseInputScript(ss.str(), opt.inputFile, events, &err)) return UsageError(err);
+        std::string text, err;
+        if (!ReadInputScript(opt.inputFile, &text, &err)) return UsageError(err);
+        if (!ParseInputScript(text, opt.inputFile, events, &err)) return UsageError(err);
+    }
+
+    // A relative screenshot file goes into the data folder, beside the game's own captures.
+    std::vector<Screenshot> shots = opt.screenshots;
+    for (Screenshot& s : shots)
+        if (fs::path(s.file).is_relative()) s.file = (dataDir / s.file).string();
+    // A picture asked for after the run has ended would silently never be taken.
+    std::optional<double> runLength = opt.seconds;
+    if (!runLength && !opt.frames && opt.headless) runLength = 10.0;
+    for (const Screenshot& s : shots) {
+        if (runLength && s.time > *runLength + 1e-9) {
+            char buf[160];
+            std::snprintf(buf, sizeof buf, "--screenshot at %g s is past the end of the run (%g s)", s.time, *runLength);
+            return UsageError(buf);
+        }
     }
 
     RuntimeConfig rc;
@@ -135,13 +155,16 @@ int RunApp(int argc, char** argv) {
             std::fprintf(stderr, "treadstorm: %s\n", err.c_str());
             return 1;
         }
+        // What the store said at open (progress kept aside, changes not saved) is for the
+        // player too, not only for the log.
+        if (!opened.message.empty() && rt.presenter()) rt.presenter()->ShowNotice(opened.message);
         rt.world().LoadScene(scene);
 
         RunLimits lim;
         lim.seconds = opt.seconds;
         lim.frames = opt.frames;
         if (opt.headless && !opt.seconds && !opt.frames) lim.seconds = 10.0;
-        lim.screenshots = opt.screenshots;
+        lim.screenshots = shots;
         int status = rt.Run(lim);
         if (!opt.reportFile.empty() && !WriteReport(opt.reportFile, rt.world(), &err)) {
             std::fprintf(stderr, "treadstorm: %s\n", err.c_str());
@@ -151,6 +174,11 @@ int RunApp(int argc, char** argv) {
         return status;
     } catch (const ContentError& e) {
         std::fprintf(stderr, "treadstorm: content error: %s\n", e.what());
+        store->Flush();
+        return 1;
+    } catch (const std::exception& e) {
+        // Never a silent abort: what went wrong goes to the player and the log, progress is flushed.
+        Log::Error(std::string("unexpected error: ") + e.what());
         store->Flush();
         return 1;
     }

@@ -10,6 +10,7 @@ namespace ts {
 const char* HelpText() {
     return R"(Usage: treadstorm [OPTIONS]
        treadstorm [--data-dir DIR] prefs dump | prefs get KEY | prefs set TYPE KEY VALUE
+       treadstorm check-content [--content DIR]
 
 Options:
   --data-dir DIR        where the save store, screenshots and logs live
@@ -17,18 +18,24 @@ Options:
   --content DIR         the content folder to load (default: the one installed beside the game)
   --scene NAME          the first scene to load (default: the game's first scene)
   --headless            no window and no audio device; frame ticks as fast as the CPU allows
-  --seconds S           run S seconds of game time, then exit 0
+  --seconds S           run S seconds of the run's own clock (frame ticks / 300), then exit 0;
+                        that clock goes on while a panel stops the game, so such a run ends too
   --frames N            run N frame ticks, then exit 0
   --seed N              seed every random draw with N (default 1)
   --input FILE          timed input, one event a line: "TIME jump", "TIME flip-down",
                         "TIME flip-up", "TIME click ENTITY-NAME", "TIME key NAME"
-                        (TIME in seconds of real game time since start)
+                        (TIME in seconds of the same clock as --seconds)
   --autopilot           a built-in driver that jumps and flips by looking ahead
-  --report FILE         write a JSON report at exit (scene, frames, gameTime, run figures)
-  --screenshot T:FILE   write a PNG of the frame at game time T (may be given more than once)
+  --report FILE         write a JSON report at exit (scene, frames, gameTime: the scaled game
+                        time, which stands still behind a panel; in a level the run's figures)
+  --screenshot T:FILE   write a PNG of the frame at T seconds of the same clock as --seconds
+                        (may be given more than once); a relative FILE goes into the data folder
   --fullscreen          start in fullscreen (the window toggles with F11 too)
   --verbose             print the diagnostic log to stderr
   --help                show this text
+
+check-content           build every scene and template of the content folder in a scratch
+                        world and list every fault (exit 1 when there is any)
 
 prefs (the save store, from the shell):
   prefs dump                    print every key as JSON: {"KEY": {"type": T, "value": V}, ...}
@@ -73,6 +80,8 @@ ParseResult ParseOptions(int argc, char** argv, Options& o) {
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "check-content") {
+            o.checkContent = true;
         } else if (a == "prefs") {
             o.prefsCommand = true;
             for (++i; i < argc; ++i) o.prefsArgs.emplace_back(argv[i]);

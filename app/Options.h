@@ -30,6 +30,9 @@ struct Options {
     bool fullscreen = false;
     std::vector<Screenshot> screenshots;
 
+    // check-content subcommand
+    bool checkContent = false;
+
     // prefs subcommand
     bool prefsCommand = false;
     std::vector<std::string> prefsArgs;

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/prefs/SqlitePrefStore.h"
+
 namespace ts {
 
 static nlohmann::json ValueJson(const PrefEntry& e) {
@@ -49,6 +51,10 @@ int RunPrefsCommand(PrefStore& store, const std::vector<std::string>& args) {
     }
     if (cmd == "set") {
         if (args.size() != 4) return Usage("prefs set takes TYPE KEY VALUE");
+        // The store logs a failed write and goes on (the game has no error paths); the command
+        // reports it in its exit status.
+        auto* sqlite = dynamic_cast<SqlitePrefStore*>(&store);
+        const int failedBefore = sqlite ? sqlite->FailedWrites() : 0;
         const std::string& type = args[1];
         const std::string& key = args[2];
         const std::string& value = args[3];
@@ -64,8 +70,9 @@ int RunPrefsCommand(PrefStore& store, const std::vector<std::string>& args) {
             char* end = nullptr;
             errno = 0;
             double v = std::strtod(value.c_str(), &end);
-            if (value.empty() || errno != 0 || *end != 0 || !std::isfinite(v))
-                return Usage(("'" + value + "' is not a float").c_str());
+            // Finite as a float, not only as a double: 1e39 would be stored as infinity.
+            if (value.empty() || errno != 0 || *end != 0 || !std::isfinite(v) || !std::isfinite(static_cast<float>(v)))
+                return Usage(("'" + value + "' is not a finite float").c_str());
             store.SetFloat(key, static_cast<float>(v));
         } else if (type == "bool") {
             if (value == "true" || value == "1") store.SetBool(key, true);
@@ -75,6 +82,11 @@ int RunPrefsCommand(PrefStore& store, const std::vector<std::string>& args) {
             store.SetString(key, value);
         } else {
             return Usage(("unknown type '" + type + "'").c_str());
+        }
+        if (sqlite && sqlite->FailedWrites() != failedBefore) {
+            std::fprintf(stderr, "treadstorm: nothing saved: writing '%s' to %s failed\n", key.c_str(),
+                         sqlite->Path().string().c_str());
+            return 1;
         }
         store.Flush();
         return 0;

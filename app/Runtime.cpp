@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "app/GameRegistry.h"
@@ -74,6 +75,18 @@ int Runtime::Run(const RunLimits& limits) {
         }
     };
 
+    // A picture asked for past the end of the run is a failure, not a silent success.
+    auto missedShots = [&] {
+        for (size_t i = nextShot; i < shots.size(); ++i) {
+            char buf[96];
+            std::snprintf(buf, sizeof buf, " at %g s was not taken: the run ended at %g s", shots[i].time,
+                          w.time().unscaledTime);
+            Log::Error("screenshot " + shots[i].file + buf);
+            status = 1;
+        }
+        return status;
+    };
+
     if (config_.headless) {
         takeShots();
         while (!done()) {
@@ -81,7 +94,7 @@ int Runtime::Run(const RunLimits& limits) {
             w.Tick();
             takeShots();
         }
-        return status;
+        return missedShots();
     }
 
     // Windowed: as many fixed ticks as real time allows, then one render.
@@ -105,7 +118,7 @@ int Runtime::Run(const RunLimits& limits) {
         else std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (limits.frameTimes) limits.frameTimes->push_back(std::chrono::duration<double>(clock::now() - frameStart).count());
     }
-    return status;
+    return missedShots();
 }
 
 }  // namespace ts

@@ -21,35 +21,25 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "bench/support_alloc.h"
 #include "platform/prefs/MemoryPrefStore.h"
+#include "tests/support/TestProfile.h"
 
 namespace {
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// A fresh profile 1 with the medium body, an engine and a tank, about to play Level1; armed: the
-// large body with five weapons instead (saws, slugs, rockets, hail, a cannon).
+// The Level 1 test profile, on a level long enough that 70 s of driving stays before the first
+// checkpoint (a gas station stops time), with a full medium tank so that the run does not go dry,
+// and the sound on; armed: the large body with five weapons instead (saws, slugs, rockets, hail,
+// a cannon).
 void SetUpProfile(ts::PrefStore& s, bool armed = false) {
-    s.SetInt("GameInstance", 1);
-    s.SetInt("ActiveProfile", 1);
-    s.SetInt("P1VehicleType", 2);
-    s.SetBool("P1ProfileActivation", true);
-    s.SetString("P1Slot1", "HandSawSingle");
-    s.SetString("P1Slot2", "EngineLevel1");
-    s.SetString("P1Slot3", "NULL");
-    s.SetString("P1Slot4", "MediumTank");
-    s.SetString("P1Slot5", "NULL");
+    ts::test::ApplyLevel1Profile(s);
     if (armed) {
         s.SetInt("P1VehicleType", 3);
         const char* kit[] = {"HandSawDual", "CounterSink", "RocketLauncher", "HailStormer", "Cannon"};
         for (int i = 0; i < 5; ++i) s.SetString(("P1Slot" + std::to_string(i + 1)).c_str(), kit[i]);
     }
-    s.SetInt("P1FuelValue", 150);
-    s.SetInt("P1HPValue", 120);
-    s.SetInt("P1CoinCount", 100);
-    s.SetInt("P1UnlockedLevelsCount", 1);
-    // Long enough that 70 s of driving stays before the first checkpoint (a gas station stops time).
     s.SetInt("LevelDestination", 40000);
-    s.SetInt("Checkpoint", 0);
+    s.SetInt("P1FuelValue", 150);
     s.SetInt("AudioConfigured", 1);
     s.SetFloat("sfxVolume", 1.0f);
     s.SetFloat("musicVolume", 1.0f);

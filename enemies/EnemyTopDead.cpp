@@ -28,9 +28,9 @@ void EnemyTopDead::OnCreate() {
 }
 
 void EnemyTopDead::OnTriggerEnter(Collider& other) {
-    static const TagId ground = Tags::Intern("Ground");
-    static const TagId enemyTag = Tags::Intern("Enemy");
-    static const TagId player = Tags::Intern("Player");
+    static const TagId ground = TagNames::Intern("Ground");
+    static const TagId enemyTag = TagNames::Intern("Enemy");
+    static const TagId player = TagNames::Intern("Player");
     Entity& e = other.entity();
     if (e.CompareTag(ground) || e.CompareTag(enemyTag)) {
         if (dontDeathWhenTouchGround) return;

@@ -101,8 +101,8 @@ Sequence Obstacle::DelayActiveSeq() {
 
 void Obstacle::OnCollisionEnter(const Collision& c) {
     if (isDelayActive || dead_ || !c.other) return;
-    static const TagId player = Tags::Intern("Player");
-    static const TagId shield = Tags::Intern("Shield");
+    static const TagId player = TagNames::Intern("Player");
+    static const TagId shield = TagNames::Intern("Shield");
     if (TouchedByShield(c, shield)) {
         if (DontDestroyWhenHitShield) return;
         if (EnemyTopDead* head = enemyTopDead.get())

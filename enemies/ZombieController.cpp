@@ -49,8 +49,8 @@ void ZombieController::FixedUpdate() {
 }
 
 void ZombieController::OnCollisionEnter(const Collision& c) {
-    static const TagId player = Tags::Intern("Player");
-    static const TagId shield = Tags::Intern("Shield");
+    static const TagId player = TagNames::Intern("Player");
+    static const TagId shield = TagNames::Intern("Shield");
     if (!c.other) return;
     if (c.other->CompareTag(player)) RespawnDog();
     // The shield is a collider on the vehicle's body; its own entity carries the tag.

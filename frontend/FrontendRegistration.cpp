@@ -1,4 +1,5 @@
 #include "frontend/DonDestroyOnLoading.h"
+#include "frontend/SceneGate.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/SoundManager.h"
 #include "platform/core/Reflect.h"
@@ -8,5 +9,6 @@ void RegisterFrontendComponents() {
     Registry::Get().Add<SoundManager>("SoundManager");
     Registry::Get().Add<DonDestroyOnLoading>("DonDestroyOnLoading");
     Registry::Get().Add<SceneLoader>("SceneLoader");
+    Registry::Get().Add<SceneGate>("SceneGate");
 }
 }  // namespace ts

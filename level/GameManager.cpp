@@ -1,6 +1,7 @@
 #include "level/GameManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -17,6 +18,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Camera.h"
@@ -42,6 +45,13 @@ void SetHealth(int hp) { VehicleController::setCurrentHealth(hp); }
 float Fuel() { return VehicleController::currentFuelValue; }
 void SetFuel(float f) { VehicleController::currentFuelValue = f; }
 float Tank() { return VehicleController::fuelTank; }
+// Saved fuel as it may be loaded: never below 0 and never more than the tank holds (a tank
+// size of 0, before a vehicle is built, sets no upper limit).
+float LoadableFuel(int saved) {
+    float f = std::max(0.0f, static_cast<float>(saved));
+    const float tank = Tank();
+    return tank > 0 ? std::min(f, tank) : f;
+}
 
 void SetActive(const Ref<Entity>& e, bool on) {
     if (Entity* p = e.get()) p->SetActive(on);
@@ -86,6 +96,13 @@ Slider* FirstActiveSlider(Entity* root) {
 }
 
 }  // namespace
+
+int GameManager::FuelAsInt(float fuel) {
+    // One rule for every fuel label and every saved fuel: whole units, truncated toward zero.
+    if (!(fuel > 0)) return 0;  // also NaN
+    if (fuel >= static_cast<float>(INT_MAX)) return INT_MAX;
+    return static_cast<int>(fuel);
+}
 
 void GameManager::ConfigureSliders(Slider* slider, float maxHP, float value) {
     if (!slider) return;
@@ -174,10 +191,16 @@ void GameManager::Start() {
         s->SetMaxValue(targetDisplacement);
         s->SetMinValue(0);
     }
-    ShowFixed(maxFuelLimitText, Tank(), 0);
+    ShowInt(maxFuelLimitText, FuelAsInt(Tank()));
 
     // 13.
     for (int i = 0; i < 3; ++i) checkPointDisplacements[i] = targetDisplacement * 0.25f * static_cast<float>(i + 1);
+
+    // A saved start is a whole number while a checkpoint of a length not divisible by 4 is not
+    // (250 saved for 250.25): a start within a unit below a checkpoint is that checkpoint, or
+    // the run would begin inside its window and stop at the same checkpoint again.
+    for (float ck : checkPointDisplacements)
+        if (offsetCurrentDisplacement < ck && offsetCurrentDisplacement >= std::floor(ck)) offsetCurrentDisplacement = ck;
 
     // 14..16.
     SetActive(pauseUI, false);
@@ -199,7 +222,7 @@ void GameManager::LoadPlayerData() {
         coinCount = prefs.GetInt(ProfileKey(p, ProfileSuffix::CoinCount), 0);
         levelsUnlocked = prefs.GetInt(ProfileKey(p, ProfileSuffix::UnlockedLevelsCount), 0);
         checkpointsUnlocked = prefs.GetInt(ProfileKey(p, ProfileSuffix::UnlockedCheckpointsCount), 0);
-        SetFuel(static_cast<float>(prefs.GetInt(ProfileKey(p, ProfileSuffix::FuelValue), 0)));
+        SetFuel(LoadableFuel(prefs.GetInt(ProfileKey(p, ProfileSuffix::FuelValue), 0)));
         const bool started = prefs.GetBool(ProfileKey(p, ProfileSuffix::GameStarted), false);
         const int hp = prefs.GetInt(ProfileKey(p, ProfileSuffix::HPValue), 0);
         SetHealth(started && hp != 0 ? hp : startHealth);
@@ -294,15 +317,19 @@ void GameManager::Update() {
 
         if (currentDisplacement >= c3 + 15 && !isReachedBoss) {
             isReachedBoss = true;
-            if (isUseCutSceneWhenBossApear) PlayBossAppear_Cutscene();
-            else SetActive(BossObject, true);
+            if (isUseCutSceneWhenBossApear) {
+                PlayBossAppear_Cutscene();
+            } else {
+                PlaceBossOnTrack(vehicleTransform ? vehicleTransform->position().x : 0.0f);
+                SetActive(BossObject, true);
+            }
         }
     }
 
     // 5. HUD.
     destinationFactorValue = destinationX != 0 ? currentDisplacement / destinationX : 0.0f;
     ShowFixed(currentDisplacementText, currentDisplacement, 0);
-    ShowFixed(currentFuelAmountText, Fuel(), 0);
+    ShowInt(currentFuelAmountText, FuelAsInt(Fuel()));
     displacementBarHandler();
     ShowInt(coinCountText, coinCount);
 
@@ -347,20 +374,7 @@ void GameManager::Update() {
     // 8. End of the boss cutscene.
     if (isInCutScene) {
         CutscenePlayer* director = CutSceneDirector.get();
-        if (!director || !director->isPlaying()) {
-            isInCutScene = false;
-            SetActive(BossObject, true);
-            RigidBody* body = vc ? vc->rb.get() : nullptr;
-            if (body) body->SetConstraints(RigidbodyConstraints::None);
-            if (vehicleTransform) {
-                vehicleTransform->SetPosition(Vec3{14, 2, 0});
-                vehicleTransform->SetRotation(0);
-            }
-            SetActive(BossAppearCutscene, false);
-            if (spawner) spawner->isStopSpawnSegment = false;
-            if (body) body->SetKinematic(false);
-            SetActive(UI_handeler, true);
-        }
+        if (!director || !director->isPlaying()) EndBossCutscene();
     }
 }
 
@@ -392,6 +406,23 @@ void GameManager::WriteReport(nlohmann::json& out) const {
         out["bossHealth"] = nullptr;
         out["bossMaxHealth"] = nullptr;
     }
+    out["gameOverReason"] = gameOverReason();
+    if (Entity* boss = BossObject.get(); boss && isReachedBoss) {
+        const Vec3 p = boss->position();
+        out["boss"] = {{"x", p.x}, {"y", p.y}, {"active", boss->activeInHierarchy()}};
+    } else {
+        out["boss"] = nullptr;
+    }
+}
+
+const char* GameManager::gameOverReason() const {
+    switch (endReason_) {
+        case EndReason::OutOfFuel: return "fuel";
+        case EndReason::Wrecked: return "wrecked";
+        case EndReason::Fell: return "fell";
+        case EndReason::None: break;
+    }
+    return "";
 }
 
 const char* GameManager::outcome() const {
@@ -447,8 +478,10 @@ void GameManager::DarkFadingActive() { StartSequence(DarkFadingSequence()); }
 void GameManager::LightFadingActive() { StartSequence(LightFadingSequence()); }
 
 Sequence GameManager::DarkFadingSequence() {
+    // Real time: the restart at the last checkpoint fades in over the gas-station panel, which
+    // holds the game at time scale 0.
     SetActive(DarkFading, true);
-    co_await Wait(1.5f);
+    co_await WaitReal(1.5f);
     SetActive(DarkFading, false);
 }
 
@@ -490,26 +523,59 @@ void GameManager::PlayBossAppear_Cutscene() {
 }
 
 void GameManager::SkipCutscene() {
+    // A skip, whenever it comes, ends the cutscene as its last frame would: the boss HUD shown,
+    // the vehicle at the same place, the boss in front of it. Only the dark fade is its own.
+    if (!isInCutScene) return;
+    DarkFadingActive();
+    EndBossCutscene();
+}
+
+void GameManager::EndBossCutscene() {
     isInCutScene = false;
+    if (!bossAppeared_) BossAppear();  // skipped before the cutscene showed the boss
     SetActive(BossAppearCutscene, false);
     VehicleController* vc = vehicleController.get();
     RigidBody* body = vc ? vc->rb.get() : nullptr;
-    if (body) body->SetKinematic(false);
-    SetActive(BossObject, true);
-    DarkFadingActive();
     if (body) {
+        body->SetKinematic(false);
+        body->SetConstraints(RigidbodyConstraints::None);
         body->SetVelocity(Vec2{0, 0});
         body->SetAngularDrag(0);
         body->SetAngularVelocity(0);
     }
-    if (vehicleTransform) vehicleTransform->SetPosition(Vec3{14, 0, 0});
-    if (body) body->SetConstraints(RigidbodyConstraints::None);
-    if (vehicleTransform) vehicleTransform->SetRotation(0);
+    const Vec3 parking{14, 2, 0};
+    if (vehicleTransform) {
+        vehicleTransform->SetPosition(parking);
+        vehicleTransform->SetRotation(0);
+    }
+    if (body) {
+        // The body takes the place at once, whatever the vehicle's own step does this tick.
+        body->SetPosition(parking.xy());
+        body->SetRotation(0);
+    }
+    PlaceBossOnTrack(parking.x);
+    SetActive(BossObject, true);
     if (LevelSpawner* s = levelSpawner.get()) s->isStopSpawnSegment = false;
     SetActive(UI_handeler, true);
 }
 
+void GameManager::PlaceBossOnTrack(float vehicleX) {
+    // In front of the vehicle, standing on the ground found below that spot.
+    Entity* boss = BossObject.get();
+    if (!boss) return;
+    const float x = vehicleX + bossLeadDistance;
+    Vec3 p = boss->position();
+    p.x = x;
+    const LayerMask ground = LayerMask::GetMask({"Ground"});
+    if (RaycastHit hit = Physics::Raycast(Vec2{x, p.y + 60}, Vec2{0, -1}, 200, ground, QueryTriggers::Ignore))
+        p.y = hit.point.y;
+    else
+        Log::Warning("GameManager: no ground under the boss at x = " + std::to_string(x) + "; it keeps its height");
+    boss->SetPosition(p);
+}
+
 void GameManager::BossAppear() {
+    bossAppeared_ = true;
     SetActive(BossObject, true);
     if (TweenPreset* t = DisplacementBar_DisappearEffect.get()) t->DOPlay();
     SetActive(BossPanel, true);
@@ -532,7 +598,8 @@ void GameManager::VehicleStopFlip() {
 void GameManager::OnLevelPassed() {
     // Once the pass has begun a second call would pay the reward twice; once the game-over panel
     // is up the run has ended the other way.
-    if (levelCompleted || levelPassStarted_ || gameOverShown_) return;
+    // One outcome per run: a game over already under way (the 1.8 s before its panel) wins.
+    if (levelCompleted || levelPassStarted_ || gameOverPending_) return;
     levelPassStarted_ = true;
     StartSequence(LevelPass_Proccess());
 }
@@ -626,18 +693,60 @@ void GameManager::OnHome() {
 
 void GameManager::GameOver() {
     // The vehicle asks on every tick of an empty tank and on every death: one panel, opened
-    // 1.8 s after the first call. A level already being passed does not end in a game over.
-    if (levelPassStarted_) return;
-    if (Prefs::Get().GetInt(keys::PlayTimeShop, 0) == 0) SetActive(ShopReminderUI, true);
-    if (gameOverPending_) return;
+    // 1.8 s after the first call. A level already being passed, or a vehicle already at the gas
+    // station, does not end in a game over.
+    if (levelPassStarted_ || gameOverPending_ || gasStationReached) return;
     gameOverPending_ = true;
+    VehicleController* vc = vehicleController.get();
+    if (vc && vc->playerDead) endReason_ = Health() <= 0 ? EndReason::Wrecked : EndReason::Fell;
+    else endReason_ = EndReason::OutOfFuel;
+    if (vc && vc->playerDead) ShowWreckedHealth();
     StartSequence(GameOverProcess());
+}
+
+void GameManager::ShowWreckedHealth() {
+    // The wreck's health bar is hidden; what is left of the chip reads as an empty bar.
+    VehicleController* vc = vehicleController.get();
+    const float full = static_cast<float>(vc->startHealth);
+    ConfigureSliders(vc->vehicleHealthHUD.get(), full, 0);
+    ConfigureSliders(vc->vehicleHUDDamageFX.get(), full, 0);
+    if (Text* t = vc->healthText.get()) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "0/%d", vc->startHealth);
+        t->SetText(buf);
+    }
+}
+
+void GameManager::ShowHudHealth() {
+    // The HUD's bar and label read the health the gas-station panel shows.
+    VehicleController* vc = vehicleController.get();
+    if (!vc) return;
+    const int hp = Health();
+    if (Slider* s = vc->vehicleHealthHUD.get()) s->SetValue(static_cast<float>(hp));
+    if (Text* t = vc->healthText.get()) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%d/%d", hp, vc->startHealth);
+        t->SetText(buf);
+    }
+}
+
+void GameManager::ShowShopReminder() {
+    // The garage reminder goes with the game-over and gas-station panels, while the garage has
+    // never been opened, and only in a game that has a garage to open.
+    if (Prefs::Get().GetInt(keys::PlayTimeShop, 0) == 0 && world().SceneExists("VehicleAssemblyScene"))
+        SetActive(ShopReminderUI, true);
 }
 
 Sequence GameManager::GameOverProcess() {
     co_await Wait(1.8f);
     gameOverShown_ = true;
     SetActive(gameOverUI, true);
+    ShowShopReminder();
+    if (Text* t = gameOverReasonText.get()) {
+        t->SetText(endReason_ == EndReason::OutOfFuel ? "OUT OF FUEL"
+                   : endReason_ == EndReason::Wrecked ? "WRECKED"
+                                                      : "FELL");
+    }
     if (ActiveSelf(fuelOutEffect)) SetActive(fuelOutEffect, false);
     SetActive(gameplayCanvas, false);
     if (SoundManager* sm = soundManager.get()) sm->PlayLoseSound();
@@ -682,15 +791,13 @@ void GameManager::RestartAtLastCheckpoint() {
     Entity* hpBar = nullptr;
     ShowVehiclePicture(&hpBar);
 
-    SetFuel(static_cast<float>(f));
+    SetFuel(LoadableFuel(f));
     SetHealth(h);
-    if (Text* t = currentFuelAmountText.get()) {
-        // The default number format of the fuel (a whole number here).
-        t->SetNumber(static_cast<long long>(f));
-    }
+    ShowInt(currentFuelAmountText, FuelAsInt(Fuel()));
     ShowInt(coinCountText, coinCount);
 
     if (hpBar) ShowHealthBar(hpBar, h);
+    ShowHudHealth();
 
     if (ActiveSelf(fuelOutEffect)) SetActive(fuelOutEffect, false);
     SetActive(GasStationPanel, true);
@@ -748,7 +855,7 @@ void GameManager::StorePlayerData() {
     }
     if (storedCheckpoints < checkpointsUnlocked) prefs.SetInt(checkpointsKey, checkpointsUnlocked);
 
-    prefs.SetInt(ProfileKey(p, ProfileSuffix::FuelValue), static_cast<int>(Fuel()));
+    prefs.SetInt(ProfileKey(p, ProfileSuffix::FuelValue), FuelAsInt(Fuel()));
     prefs.SetInt(ProfileKey(p, ProfileSuffix::HPValue), Health());
     prefs.SetBool(ProfileKey(p, ProfileSuffix::GameStarted), true);
 }
@@ -788,6 +895,10 @@ void GameManager::CloseSettings() {
 // ---- gas station ------------------------------------------------------------------------
 
 void GameManager::ReachGasStation() {
+    // A run that is already ending (the tank ran dry, or the vehicle died, on the way in) ends:
+    // arriving would save the empty tank with the checkpoint and every later run there would
+    // end at once.
+    if (gameOverPending_ || levelPassStarted_) return;
     gasStationReached = true;
     VehicleController* vc = vehicleController.get();
     if (vc) {
@@ -809,7 +920,7 @@ void GameManager::ConfigureGasStationPanel() {
     ShowVehiclePicture(&unused);
     DisplayPostRepairStats();
     SetActive(GasStationPanel, true);
-    if (Prefs::Get().GetInt(keys::PlayTimeShop, 0) == 0) SetActive(ShopReminderUI, true);
+    ShowShopReminder();
 }
 
 void GameManager::CalculateCheckpointValue() {
@@ -833,6 +944,7 @@ void GameManager::DisplayPostRepairStats() {
     Entity* shown = (vehicleBodyType >= 1 && vehicleBodyType <= 3) ? pics[vehicleBodyType - 1] : nullptr;
     if (shown && shown->activeSelf())
         if (Entity* hpBar = shown->Find("HPBar")) ShowHealthBar(hpBar, Health());
+    ShowHudHealth();
     ShowInt(coinCountText, coinCount);
 }
 
@@ -905,7 +1017,7 @@ void GameManager::RefillFuelTank() {
     SetFuel(Tank());
     SetActive(confirmFuelUpPopUP, false);
     ShowInt(coinCountText, coinCount);
-    ShowInt(currentFuelAmountText, static_cast<long long>(Fuel()));
+    ShowInt(currentFuelAmountText, FuelAsInt(Fuel()));
     StoreFuelUpTransaction();
 }
 
@@ -920,7 +1032,7 @@ void GameManager::StoreFuelUpTransaction() {
     if (!IsProfileNumber(activeProfileIndex)) return;
     PrefStore& prefs = Prefs::Get();
     prefs.SetInt(ProfileKey(activeProfileIndex, ProfileSuffix::CoinCount), coinCount);
-    prefs.SetInt(ProfileKey(activeProfileIndex, ProfileSuffix::FuelValue), static_cast<int>(Fuel()));
+    prefs.SetInt(ProfileKey(activeProfileIndex, ProfileSuffix::FuelValue), FuelAsInt(Fuel()));
 }
 
 void GameManager::ExitGasStation() {
@@ -962,6 +1074,7 @@ void GameManager::Describe(Describer<GameManager>& d) {
     d.Field("flipText_Lose", &GameManager::flipText_Lose);
     d.Field("coinText_Lose", &GameManager::coinText_Lose);
     d.Field("progressPercentageText_Lose", &GameManager::progressPercentageText_Lose);
+    d.Field("gameOverReasonText", &GameManager::gameOverReasonText);
     d.Field("FastTrailLinesFX", &GameManager::FastTrailLinesFX);
     d.Field("CompleteInstanceEffect", &GameManager::CompleteInstanceEffect);
     d.Field("SpeedModeTile", &GameManager::SpeedModeTile);
@@ -981,6 +1094,7 @@ void GameManager::Describe(Describer<GameManager>& d) {
     d.Field("DisplacementBar_DisappearEffect", &GameManager::DisplacementBar_DisappearEffect);
     d.Field("BossPanel", &GameManager::BossPanel);
     d.Field("UI_handeler", &GameManager::UI_handeler);
+    d.Field("bossLeadDistance", &GameManager::bossLeadDistance);
     d.Field("BustedPanel", &GameManager::BustedPanel);
     d.Field("GasStationPanel", &GameManager::GasStationPanel);
     d.Field("GasStationText", &GameManager::GasStationText);

@@ -82,6 +82,8 @@ public:
     Ref<Text> flipText_Lose;
     Ref<Text> coinText_Lose;
     Ref<Text> progressPercentageText_Lose;
+    // Why the run ended, on the game-over panel: "OUT OF FUEL", "WRECKED" or "FELL".
+    Ref<Text> gameOverReasonText;
     Ref<SoundManager> soundManager;
     Ref<Entity> FastTrailLinesFX;
     Ref<ParticleEffect> CompleteInstanceEffect;
@@ -100,6 +102,9 @@ public:
     Ref<TweenPreset> DisplacementBar_DisappearEffect;
     Ref<Entity> BossPanel;
     Ref<Entity> UI_handeler;
+    // How far ahead of the vehicle the boss stands, on the track, once the cutscene is over
+    // (or when it comes out without one).
+    float bossLeadDistance = 34;
     Ref<Entity> BustedPanel;
     Ref<Entity> GasStationPanel;
     Ref<Entity> GasStationText;
@@ -231,6 +236,11 @@ public:
 
     // "playing", "passed" or "gameOver".
     const char* outcome() const;
+    // Why the run is ending: "" while it is not, else "fuel", "wrecked" or "fell".
+    const char* gameOverReason() const;
+
+    // Fuel as it is shown and saved: truncated toward zero and kept within the int range.
+    static int FuelAsInt(float fuel);
 
     static void Describe(Describer<GameManager>& d);
 
@@ -245,6 +255,11 @@ private:
     void ShowHealthBar(Entity* hpBar, int health);
     void HandleDeviceKeys();
     bool CanPause() const;
+    void EndBossCutscene();
+    void PlaceBossOnTrack(float vehicleX);
+    void ShowShopReminder();
+    void ShowWreckedHealth();
+    void ShowHudHealth();
 
     bool levelPassStarted_ = false;
     // The boss's health as last seen in play, for the run report (-1: the boss has not appeared).
@@ -252,6 +267,9 @@ private:
     float bossMaxHealthSeen_ = 0;
     bool gameOverPending_ = false;
     bool gameOverShown_ = false;
+    bool bossAppeared_ = false;
+    enum class EndReason { None, OutOfFuel, Wrecked, Fell };
+    EndReason endReason_ = EndReason::None;
     int focusListener_ = -1;
     int escapeKey_ = -1;
 };

@@ -4,12 +4,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
+# A warning fails the build here (and so in CI); a plain cmake build only prints it.
 build=build
-flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTREADSTORM_WERROR=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   build=build-sanitize
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DTREADSTORM_SANITIZE=ON -DTREADSTORM_BENCH=OFF)
-  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DTREADSTORM_SANITIZE=ON -DTREADSTORM_BENCH=OFF -DTREADSTORM_WERROR=ON)
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 jobs=$(nproc)

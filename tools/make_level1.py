@@ -1,9 +1,14 @@
 #!/usr/bin/env python3
-"""Writes content/scenes/Level1.json: the level controller, the vehicle, the world, the camera,
-the HUD and every panel of a level. Run from the repository root:
-    python3 tools/make_level1.py [OUT] [placeholder] [VEHICLE-TEMPLATE]"""
+"""Writes a level scene, content/scenes/LevelN.json: the level controller, the vehicle, the world,
+the camera, the HUD and every panel of a level. Level 1 is the default; a later level is a new
+entry in LEVELS (its world template, boss, cutscene framing and music), or the same options
+given on the command line:
+    python3 tools/make_level1.py [--out-root DIR] [--level N] [--world TEMPLATE] [--boss TEMPLATE]
+                                 [--music CLIP] [--placeholder] [--vehicle TEMPLATE]
+The file goes to DIR/content/scenes/ (DIR: the repository root unless given)."""
+import argparse
 import json
-import sys
+import os
 
 ART = "ui/level/"
 NAVY = "#0d1724"
@@ -70,6 +75,19 @@ def call(method, target="/GameManager", component="GameManager", arg=None):
     if arg is not None:
         a["arg"] = arg
     return a
+
+
+def gate(scene, show_while_missing=False):
+    g = {"type": "SceneGate", "scene": scene}
+    if show_while_missing:
+        g["showWhileMissing"] = True
+    return g
+
+
+def gated(e, scene, show_while_missing=False):
+    # The gate goes first so it hides the control before the rest of it starts.
+    e["components"].insert(0, gate(scene, show_while_missing))
+    return e
 
 
 def button_sfx():
@@ -268,7 +286,7 @@ def hud():
                                   {"type": "TweenPreset", "tweens": [
                                       {"id": "1", "kind": "color", "from": [1, 0.12, 0.24, 0.45],
                                        "to": [1, 0.12, 0.24, 0], "duration": 0.45, "ease": "outQuad",
-                                       "onComplete": [{"method": "SetActive", "arg": False}]}]}], active=False)
+                                       "realTime": True, "onComplete": [{"method": "SetActive", "arg": False}]}]}], active=False)
     return ent("GameplayCanvas", [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5,
                                    "sortingOrder": 10}],
                [speed_lines, damage, controls, speed, boss_panel])
@@ -296,7 +314,8 @@ def pause_ui():
             big_button("Settings", "SETTINGS", "blue", [call("OpenSettings")], (0, 0), (460, 124), "icon_gear.svg"),
             big_button("Restart", "RESTART", "orange", [call("RestartLevel")], (0, -150),
                        (460, 124), "icon_restart.svg"),
-            big_button("Home", "HOME", "grey", [call("OnHome")], (0, -290), (300, 100), "icon_home.svg", 36),
+            gated(big_button("Home", "HOME", "grey", [call("OnHome")], (0, -290), (300, 100), "icon_home.svg", 36),
+                  "HomeScene"),
         ], pos=(0, -20), extra=[pop_tweens("open", "close")]),
     ])
     content["children"][0]["components"][-1]["tweens"][0]["autoplay"] = True
@@ -323,9 +342,10 @@ def pause_ui():
 def game_over_ui():
     box = panel_box("Box", (920, 800), [
         ribbon("GAME OVER", 0, RED, 700, 64),
-        label("Reached", "DISTANCE REACHED", (0.5, 1), (0.5, 1), (0, -110), (600, 44), 30, "#b9c7d6", outline=0),
-        bar("ProgressBar", (-50, 190), (640, 50), ORANGE, value=0, max_value=1),
-        label("Percent", "0%", (0.5, 0.5), (0, 0.5), (290, 192), (140, 60), 46, WHITE, "MiddleLeft"),
+        label("Reason", "", (0.5, 1), (0.5, 1), (0, -100), (700, 56), 44, YELLOW, outline=4),
+        label("Reached", "DISTANCE REACHED", (0.5, 1), (0.5, 1), (0, -150), (600, 40), 28, "#b9c7d6", outline=0),
+        bar("ProgressBar", (-50, 168), (640, 50), ORANGE, value=0, max_value=1),
+        label("Percent", "0%", (0.5, 0.5), (0, 0.5), (290, 170), (140, 60), 46, WHITE, "MiddleLeft"),
         ent("Stats", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (720, 210))], [
             stat("Flips", "icon_flip.svg", "FLIPS", -240),
             stat("Coins", "icon_coin.svg", "COINS", 0),
@@ -334,7 +354,8 @@ def game_over_ui():
                    "icon_flag.svg", 36),
         big_button("Restart", "RESTART", "orange", [call("RestartLevel")], (205, -205), (400, 124),
                    "icon_restart.svg", 40),
-        big_button("Home", "HOME", "grey", [call("OnHome")], (0, -325), (300, 120), "icon_home.svg", 36),
+        gated(big_button("Home", "HOME", "grey", [call("OnHome")], (0, -325), (300, 120), "icon_home.svg", 36),
+              "HomeScene"),
     ], pos=(0, 40), extra=[pop_tweens("open", "close")])
     box["components"][-1]["tweens"][0]["autoplay"] = True
     return ent("GameOverUI", [fill_rt(), navigator(["Box/Checkpoint", "Box/Restart", "Box/Home"])],
@@ -343,7 +364,7 @@ def game_over_ui():
 
 def level_complete_ui():
     weapons = [("Boss1", "CANNON"), ("Boss2", "FLAME THROWER"), ("Boss3", "HAIL STORMER"), ("Boss4", "LASER GUN")]
-    unlock = ent("NewWeaponUnlockPanel", [fill_rt(), navigator(["Box/Continue"])], [
+    unlock = ent("NewWeaponUnlockPanel", [fill_rt(), navigator(["Box/Continue", "Box/PlayAgain"])], [
         dim("Dim", 0.5),
         panel_box("Box", (760, 560), [
             ribbon("NEW WEAPON!", 0, GREEN),
@@ -352,8 +373,10 @@ def level_complete_ui():
             label("Name", name, (0.5, 0.5), (0.5, 0.5), (0, 10), (700, 70), 56, YELLOW, outline=5),
             label("Hint", "fit it in the garage", (0.5, 0), (0.5, 0), (0, 0), (700, 40), 28, "#b9c7d6", outline=0)],
             pos=(0, -60), active=False) for b, name in weapons] + [
-            big_button("Continue", "CONTINUE", "green", [call("ContinueButtonBehaviour")], (0, -200), (420, 120),
-                       "icon_play.svg")], pos=(0, -10), extra=[pop_tweens("open", "close")]),
+            gated(big_button("Continue", "CONTINUE", "green", [call("ContinueButtonBehaviour")], (0, -200),
+                             (420, 120), "icon_play.svg"), "Map"),
+            gated(big_button("PlayAgain", "PLAY AGAIN", "green", [call("RestartLevel")], (0, -200), (420, 120),
+                             "icon_restart.svg"), "Map", True)], pos=(0, -10), extra=[pop_tweens("open", "close")]),
     ], active=False)
     unlock["children"][1]["components"][-1]["tweens"][0]["autoplay"] = True
     box = panel_box("Box", (900, 780), [
@@ -371,12 +394,17 @@ def level_complete_ui():
             label("Plus", "+", (0, 0.5), (0, 0.5), (300, 2), (40, 60), 46, YELLOW, "MiddleLeft"),
             label("Amount", "0", (0, 0.5), (0, 0.5), (336, 2), (180, 60), 50, YELLOW, "MiddleLeft"),
         ], pos=(0, -120)),
-        big_button("Next", "NEXT", "green", [call("NextButtonBehaviour")], (110, -270), (420, 120), "icon_play.svg"),
-        big_button("Home", "HOME", "grey", [call("OnHome")], (-230, -270), (240, 110), "icon_home.svg", 32),
+        gated(big_button("Next", "NEXT", "green", [call("NextButtonBehaviour")], (110, -270), (420, 120),
+                         "icon_play.svg"), "Map"),
+        # Until there is a map to go on to, the level can be played again from here.
+        gated(big_button("PlayAgain", "PLAY AGAIN", "green", [call("RestartLevel")], (110, -270), (420, 120),
+                         "icon_restart.svg", 40), "Map", True),
+        gated(big_button("Home", "HOME", "grey", [call("OnHome")], (-230, -270), (240, 110), "icon_home.svg", 32),
+              "HomeScene"),
     ], pos=(0, -20), extra=[pop_tweens("open", "close")])
     box["components"][-1]["tweens"][0]["autoplay"] = True
-    return ent("LevelCompleteUI", [fill_rt(), navigator(["Box/Next", "Box/Home"])], [dim(), box, unlock],
-               active=False)
+    return ent("LevelCompleteUI", [fill_rt(), navigator(["Box/Next", "Box/PlayAgain", "Box/Home"])],
+               [dim(), box, unlock], active=False)
 
 
 def busted_panel():
@@ -498,7 +526,7 @@ def fades():
         ent("DarkFading", [fill_rt(), image(None, "#000000ff", raycast=True),
                            {"type": "TweenPreset", "tweens": [
                                {"id": "1", "kind": "fade", "from": 1, "to": 0, "duration": 1.5, "ease": "inQuad",
-                                "autoplay": True}]}], active=False),
+                                "autoplay": True, "realTime": True}]}], active=False),
         ent("LightFading", [fill_rt(), image(None, "#ffffffff"),
                             {"type": "TweenPreset", "tweens": [
                                 {"id": "1", "kind": "fade", "from": 1, "to": 0, "duration": 0.8, "ease": "outQuad",
@@ -517,7 +545,7 @@ def panel_canvas():
 # The scene
 
 
-def game_manager():
+def game_manager(level):
     p = "/PanelCanvas/"
     h = "/GameplayCanvas/UI_handeler/"
     g = p + "GasStationPanel/"
@@ -558,6 +586,7 @@ def game_manager():
         "flipText_Lose": go + "Stats/Flips/Value",
         "coinText_Lose": go + "Stats/Coins/Value",
         "progressPercentageText_Lose": go + "Percent",
+        "gameOverReasonText": go + "Reason",
         "FastTrailLinesFX": "/GameplayCanvas/FastTrailLinesFX",
         "CompleteInstanceEffect": "/MainCamera/WorldFX/CompleteInstanceEffect",
         "SpeedModeTile": "/GameplayCanvas/SpeedModeTile",
@@ -570,11 +599,12 @@ def game_manager():
         "DamageFading": "/GameplayCanvas/DamageFading",
         "BossObject": "/Boss",
         "BossHealth": "/Boss",
-        "isUseCutSceneWhenBossApear": True,
+        "isUseCutSceneWhenBossApear": level.cutscene is not None,
         "BossAppearCutscene": "/BossAppearCutscene",
         "DisplacementBar_DisappearEffect": h + "DistancePanel",
         "BossPanel": "/GameplayCanvas/BossPanel",
         "UI_handeler": "/GameplayCanvas/UI_handeler",
+        "bossLeadDistance": level.boss_lead,
         "BustedPanel": p + "BustedPanel",
         "GasStationPanel": g[:-1],
         "GasStationText": h + "GasStationText",
@@ -607,7 +637,7 @@ def game_manager():
     return ent("GameManager", [gm])
 
 
-def sound_manager():
+def sound_manager(music):
     return ent("SoundManager", [
         {"type": "AudioMixer", "groups": ["Master", "SFX", "Music"],
          "exposed": [{"name": "sfxVolume", "group": "SFX"}, {"name": "musicVolume", "group": "Music"}]},
@@ -619,7 +649,7 @@ def sound_manager():
          "showPanelClip": "audio/panel.wav", "WinClip": "audio/level_passed.wav", "LoseClip": "audio/game_over.wav",
          "sfxVolumeSlider": "/PanelCanvas/PauseUI/SettingsPanel/Box/SfxSlider",
          "musicVolumeSlider": "/PanelCanvas/PauseUI/SettingsPanel/Box/MusicSlider"},
-    ], [ent("Music", [{"type": "AudioSource", "clip": "audio/music_loop.wav", "playOnAwake": True, "loop": True, "volume": 0.5,
+    ], [ent("Music", [{"type": "AudioSource", "clip": music, "playOnAwake": True, "loop": True, "volume": 0.5,
                        "mixerGroup": "Music"}])], tag="SoundManager")
 
 
@@ -653,9 +683,32 @@ def explosives():
     return ent("Explosives", [], [blast])
 
 
-def scene(world_template, vehicle_template):
+def boss_cutscene(cut):
+    return ent("BossAppearCutscene", [
+        {"type": "CutscenePlayer", "duration": cut.duration, "playOnAwake": True,
+         "events": [{"time": cut.boss_appears_at, "call": call("BossAppear")}],
+         "activations": [{"time": 0, "target": "Banner", "active": True}]},
+    ], [
+        ent("CutsceneCamera", [{"type": "Camera", "orthographicSize": cut.camera_size, "backgroundColor": "#8fd3f4",
+                                "depth": 5}], pos=cut.camera_position),
+        ent("Banner", [{"type": "Canvas", "referenceResolution": [1920, 1080], "sortingOrder": 30}], [
+            ent("Ribbon", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (1000, 300)), image("ribbon.svg", RED),
+                           {"type": "TweenPreset", "tweens": [
+                               {"id": "in", "kind": "scale", "from": 0, "to": 1, "duration": 0.5,
+                                "ease": "outBack", "autoplay": True}]}],
+                [label("Label", cut.banner, (0.5, 0.5), (0.5, 0.5), (0, 40), (860, 140), 86, WHITE,
+                       outline=7)], pos=(0, 250)),
+            ent("Skip", [rt((1, 0), (1, 0), (1, 0), (260, 100)),
+                         image("button_grey.svg", sliced=40, borderScale=0.8, raycast=True),
+                         {"type": "Button", "onClick": [call("SkipCutscene")]}],
+                [label("Label", "SKIP", (0.5, 0.5), (0.5, 0.5), (0, 6), (240, 80), 40)], pos=(-40, 40)),
+        ], active=False),
+    ], active=False)
+
+
+def scene(level, world_template, vehicle_template):
     ents = [
-        game_manager(),
+        game_manager(level),
         {"template": vehicle_template, "name": "PlayerVehicle", "position": [0, 1.5]},
         world_template,
         ent("ObjectPoolManager", [{"type": "ObjectPoolManager", "pools": []}]),
@@ -664,7 +717,7 @@ def scene(world_template, vehicle_template):
         ent("DynamicObstacles", [{"type": "DynamicObstacleController", "dogTemplate": "ZombieDog",
                                   "spawnedDogsAmount": 6, "enemySpawnAmount": 0.3}]),
         ent("SceneLoader", [{"type": "SceneLoader", "loadingScreen": "/PanelCanvas/DarkFading"}]),
-        sound_manager(),
+        sound_manager(level.music),
         ent("MainCamera", [
             {"type": "Camera", "orthographicSize": 7, "backgroundColor": "#8fd3f4"},
             {"type": "FollowCamera", "follow": "/PlayerVehicle", "followOffset": [6, 2.2, -10],
@@ -672,30 +725,13 @@ def scene(world_template, vehicle_template):
             {"type": "TrackCamera", "groundLayer": "Ground", "maxOrthographicSize": 32},
             {"type": "CameraImpulseSource", "amplitude": 0.3, "frequency": 18, "duration": 0.35},
         ], [world_fx()], tag="MainCamera", pos=(6, 4.7, -10)),
-        ent("BossAppearCutscene", [
-            {"type": "CutscenePlayer", "duration": 3.5, "playOnAwake": True,
-             "events": [{"time": 2.2, "call": call("BossAppear")}],
-             "activations": [{"time": 0, "target": "Banner", "active": True}]},
-        ], [
-            ent("CutsceneCamera", [{"type": "Camera", "orthographicSize": 11, "backgroundColor": "#8fd3f4",
-                                    "depth": 5}], pos=(44, 8.5, -10)),
-            ent("Banner", [{"type": "Canvas", "referenceResolution": [1920, 1080], "sortingOrder": 30}], [
-                ent("Ribbon", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (1000, 300)), image("ribbon.svg", RED),
-                               {"type": "TweenPreset", "tweens": [
-                                   {"id": "in", "kind": "scale", "from": 0, "to": 1, "duration": 0.5,
-                                    "ease": "outBack", "autoplay": True}]}],
-                    [label("Label", "BOSS INCOMING!", (0.5, 0.5), (0.5, 0.5), (0, 40), (860, 140), 86, WHITE,
-                           outline=7)], pos=(0, 250)),
-                ent("Skip", [rt((1, 0), (1, 0), (1, 0), (260, 100)),
-                             image("button_grey.svg", sliced=40, borderScale=0.8, raycast=True),
-                             {"type": "Button", "onClick": [call("SkipCutscene")]}],
-                    [label("Label", "SKIP", (0.5, 0.5), (0.5, 0.5), (0, 6), (240, 80), 40)], pos=(-40, 40)),
-            ], active=False),
-        ], active=False),
+        {"template": level.boss, "name": "Boss", "position": list(level.boss_position), "active": False},
+    ]
+    if level.cutscene is not None:
+        ents.append(boss_cutscene(level.cutscene))
+    ents += [
         hud(),
         panel_canvas(),
-        # After the HUD: the boss's health binds its bar when the boss is made.
-        {"template": "Boss_Level1", "name": "Boss", "position": [48, 0], "active": False},
     ]
     return {"frameRate": 300, "entities": ents}
 
@@ -713,14 +749,67 @@ def placeholder_world():
     return e
 
 
-if __name__ == "__main__":
-    out = sys.argv[1] if len(sys.argv) > 1 else "content/scenes/Level1.json"
-    world_tpl = {"template": "CityWorld", "name": "World"}
-    if len(sys.argv) > 2 and sys.argv[2] == "placeholder":
-        world_tpl = placeholder_world()
-    vehicle = sys.argv[3] if len(sys.argv) > 3 else "PlayerVehicle"
+class Cutscene:
+    """The boss's entrance: how long it runs, when the boss shows, what the camera frames."""
+
+    def __init__(self, duration, boss_appears_at, camera_position, camera_size, banner):
+        self.duration = duration
+        self.boss_appears_at = boss_appears_at
+        self.camera_position = camera_position
+        self.camera_size = camera_size
+        self.banner = banner
+
+
+class Level:
+    """What makes one level scene its own."""
+
+    def __init__(self, number, title, world, boss, boss_position, boss_lead, cutscene, music):
+        self.number = number
+        self.name = "Level%d" % number
+        self.title = title
+        self.world = world
+        self.boss = boss
+        self.boss_position = boss_position
+        self.boss_lead = boss_lead      # how far ahead of the vehicle the boss stands after its entrance
+        self.cutscene = cutscene        # None: the boss comes out without one
+        self.music = music
+
+
+LEVELS = {
+    1: Level(1, "Level 1, the city", "CityWorld", "Boss_Level1", (48, 0), 34,
+             Cutscene(3.5, 2.2, (44, 8.5, -10), 11, "BOSS INCOMING!"), "audio/music_loop.wav"),
+}
+
+
+def main(argv=None):
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap = argparse.ArgumentParser(description="Writes a level scene.")
+    ap.add_argument("--out-root", default=os.path.dirname(here),
+                    help="root under which content/scenes/LevelN.json is written (default: the repository root)")
+    ap.add_argument("--level", type=int, default=1, choices=sorted(LEVELS), help="the level to write")
+    ap.add_argument("--world", help="the world template (default: the level's own)")
+    ap.add_argument("--boss", help="the boss template (default: the level's own)")
+    ap.add_argument("--music", help="the music clip (default: the level's own)")
+    ap.add_argument("--placeholder", action="store_true", help="flat ground instead of the streamed world")
+    ap.add_argument("--vehicle", default="PlayerVehicle", help="the vehicle template")
+    args = ap.parse_args(argv)
+
+    level = LEVELS[args.level]
+    if args.world:
+        level.world = args.world
+    if args.boss:
+        level.boss = args.boss
+    if args.music:
+        level.music = args.music
+    world_tpl = placeholder_world() if args.placeholder else {"template": level.world, "name": "World"}
+    out = os.path.join(args.out_root, "content", "scenes", level.name + ".json")
+    os.makedirs(os.path.dirname(out), exist_ok=True)
     with open(out, "w") as f:
-        f.write("// Level 1, the city: the level controller first (it must exist before the vehicle's build\n")
+        f.write("// %s: the level controller first (it must exist before the vehicle's build\n" % level.title)
         f.write("// loader), then the vehicle, the world, sound, camera, HUD and panels.\n")
-        json.dump(scene(world_tpl, vehicle), f, indent=1)
+        json.dump(scene(level, world_tpl, args.vehicle), f, indent=1)
         f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

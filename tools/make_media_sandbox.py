@@ -1,5 +1,10 @@
-# Writes content/scenes/MediaSandbox.json (the runtime showcase scene). Run: python3 tools/make_media_sandbox.py
+#!/usr/bin/env python3
+"""Writes content/scenes/MediaSandbox.json (the runtime showcase scene) and its still twin, the
+golden-image fixture tests/render/fixtures/golden.json.
+Run: python3 tools/make_media_sandbox.py [--out-root DIR]   (DIR defaults to the repository root)"""
+import argparse
 import json
+import os
 PPU_SCREEN = 90.0  # screen pixels per world unit at orthographic size 6
 
 def ent(name, pos=None, comps=None, children=None, **kw):
@@ -223,8 +228,20 @@ def dump(v, ind=0):
         return "[\n" + ",\n".join(sp + "  " + dump(x, ind + 1) for x in v) + "\n" + sp + "]"
     return json.dumps(v)
 
-import os
-open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "scenes", "MediaSandbox.json"), "w").write(dump(root) + "\n")
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+ap = argparse.ArgumentParser(description="Writes the media showcase scene and the golden-image fixture.")
+ap.add_argument("--out-root", default=ROOT, help="write under this folder instead of the repository root")
+OUT_ROOT = ap.parse_args().out_root
+
+
+def write(rel, text):
+    path = os.path.join(OUT_ROOT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", newline="\n") as f:
+        f.write(text)
+
+
+write("content/scenes/MediaSandbox.json", dump(root) + "\n")
 
 # The golden-image fixture of tests/render: the same picture without anything that moves by
 # itself (no driver, tween or particles), the moving materials frozen, as one entity tree.
@@ -245,4 +262,4 @@ def strip(e):
 golden_world = strip(ent("World", None, None, children=world))
 golden_ui = strip(ent("UI", None, [{"type": "Canvas", "referenceResolution": [1920, 1080], "sortingOrder": 0}], children=ui))
 golden = {"name": "Golden", "comment": "written by tools/make_media_sandbox.py", "children": [golden_world, golden_ui]}
-open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "render", "fixtures", "golden.json"), "w").write(dump(golden) + "\n")
+write("tests/render/fixtures/golden.json", dump(golden) + "\n")

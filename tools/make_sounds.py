@@ -2,13 +2,15 @@
 """Makes Treadstorm's sound cues and its music loop procedurally and writes them as WAV files
 (22050 Hz, mono, 16-bit) into content/audio/.
 
-    python3 tools/make_sounds.py            # writes every sound
-    python3 tools/make_sounds.py coin jump  # only these
+    python3 tools/make_sounds.py                       # writes every sound
+    python3 tools/make_sounds.py coin jump             # only these
+    python3 tools/make_sounds.py --out-root DIR [...]  # under DIR/content/audio instead
 
 Only the standard library is used, and every random draw is seeded, so the output is the same on
 every run: regenerate after changing a recipe and commit the files.
 """
 
+import argparse
 import array
 import math
 import os
@@ -17,7 +19,8 @@ import sys
 import wave
 
 RATE = 22050
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "audio")
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+OUT = os.path.join(ROOT, "content", "audio")
 TAU = 2 * math.pi
 
 
@@ -442,7 +445,14 @@ LOOPS = {"engine_idle", "engine_drive", "music_loop"}
 PEAKS = {"engine_idle": 0.55, "engine_drive": 0.6, "engine_stop": 0.6, "music_loop": 0.75}
 
 
-def main(names):
+def main(argv):
+    global OUT
+    ap = argparse.ArgumentParser(description="Makes the game's sound cues and music loop.")
+    ap.add_argument("--out-root", default=ROOT, help="write under this folder instead of the repository root")
+    ap.add_argument("names", nargs="*", help="only these sounds (default: every one)")
+    args = ap.parse_args(argv)
+    OUT = os.path.join(args.out_root, "content", "audio")
+    names = args.names
     os.makedirs(OUT, exist_ok=True)
     for name in names or SOUNDS:
         if name not in SOUNDS:

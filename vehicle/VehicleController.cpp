@@ -75,11 +75,11 @@ VehicleController::VehicleController() = default;
 void VehicleController::OnCreate() {
     // The weight class is read once: FixedUpdate needs it every physics step.
     weight_ = CarType == "Heavy" ? Weight::Heavy : IsWeightClass(CarType) ? Weight::Light : Weight::None;
-    tagGround_ = Tags::Intern("Ground");
-    tagElectricPole_ = Tags::Intern("ElectricPole");
-    tagEnemy_ = Tags::Intern("Enemy");
-    tagCoin_ = Tags::Intern("Coin");
-    tagFuel_ = Tags::Intern("Fuel");
+    tagGround_ = TagNames::Intern("Ground");
+    tagElectricPole_ = TagNames::Intern("ElectricPole");
+    tagEnemy_ = TagNames::Intern("Enemy");
+    tagCoin_ = TagNames::Intern("Coin");
+    tagFuel_ = TagNames::Intern("Fuel");
     FindSceneHud();
 }
 

@@ -13,9 +13,9 @@ namespace ts {
 
 namespace {
 bool IsPlayerBombTarget(const Entity& e) {
-    static const TagId enemy = Tags::Intern("Enemy");
-    static const TagId boss = Tags::Intern("Boss");
-    static const TagId obstacle = Tags::Intern("Obstacle");
+    static const TagId enemy = TagNames::Intern("Enemy");
+    static const TagId boss = TagNames::Intern("Boss");
+    static const TagId obstacle = TagNames::Intern("Obstacle");
     return e.CompareTag(enemy) || e.CompareTag(boss) || e.CompareTag(obstacle);
 }
 }  // namespace
@@ -89,9 +89,9 @@ void BombBehavior::ExplodeNow() {
 }
 
 void BombBehavior::OnCollisionEnter(const Collision& c) {
-    static const TagId shield = Tags::Intern("Shield");
-    static const TagId player = Tags::Intern("Player");
-    static const TagId ground = Tags::Intern("Ground");
+    static const TagId shield = TagNames::Intern("Shield");
+    static const TagId player = TagNames::Intern("Player");
+    static const TagId ground = TagNames::Intern("Ground");
     if (!c.other) return;
     const Entity& o = *c.other;
     if (isPlayerBomb) {

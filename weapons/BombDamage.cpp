@@ -24,8 +24,8 @@ void BombDamage::PlayHit() {
 }
 
 void BombDamage::HitEnemy(Entity& other) {
-    static const TagId enemy = Tags::Intern("Enemy");
-    static const TagId boss = Tags::Intern("Boss");
+    static const TagId enemy = TagNames::Intern("Enemy");
+    static const TagId boss = TagNames::Intern("Boss");
     if (other.CompareTag(enemy)) {
         Obstacle* o = other.GetComponent<Obstacle>();
         if (!o) return;
@@ -41,7 +41,7 @@ void BombDamage::HitEnemy(Entity& other) {
 }
 
 void BombDamage::OnTriggerEnter(Collider& other) {
-    static const TagId player = Tags::Intern("Player");
+    static const TagId player = TagNames::Intern("Player");
     Entity& e = other.entity();
     if (isDamagePlayer && e.CompareTag(player)) {
         if (VehicleController* v = LevelVehicle()) v->TakeDamage(Damage);
@@ -51,8 +51,8 @@ void BombDamage::OnTriggerEnter(Collider& other) {
 }
 
 void BombDamage::OnCollisionEnter(const Collision& c) {
-    static const TagId player = Tags::Intern("Player");
-    static const TagId weapons = Tags::Intern("Weapons");
+    static const TagId player = TagNames::Intern("Player");
+    static const TagId weapons = TagNames::Intern("Weapons");
     if (!c.other) return;
     Entity& e = *c.other;
     if (isDamagePlayer) {

@@ -15,9 +15,9 @@ void FireDamage::OnTriggerEnter(Collider& other) { Burn(other.entity()); }
 void FireDamage::OnTriggerStay(Collider& other) { Burn(other.entity()); }
 
 void FireDamage::Burn(Entity& other) {
-    static const TagId player = Tags::Intern("Player");
-    static const TagId enemy = Tags::Intern("Enemy");
-    static const TagId boss = Tags::Intern("Boss");
+    static const TagId player = TagNames::Intern("Player");
+    static const TagId enemy = TagNames::Intern("Enemy");
+    static const TagId boss = TagNames::Intern("Boss");
     GameManager* gm = GameManager::current;
     if (isDamagePlayer && other.CompareTag(player))
         if (VehicleController* v = gm ? gm->vehicleController.get() : nullptr) v->TakeDamage(Damage);

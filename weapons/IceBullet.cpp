@@ -21,11 +21,11 @@ void IceBullet::OnCollisionEnter(const Collision& c) {
 void IceBullet::OnTriggerEnter(Collider& other) { Touch(other.entity()); }
 
 void IceBullet::Touch(Entity& o) {
-    static const TagId player = Tags::Intern("Player");
-    static const TagId enemy = Tags::Intern("Enemy");
-    static const TagId boss = Tags::Intern("Boss");
-    static const TagId ground = Tags::Intern("Ground");
-    static const TagId pole = Tags::Intern("ElectricPole");
+    static const TagId player = TagNames::Intern("Player");
+    static const TagId enemy = TagNames::Intern("Enemy");
+    static const TagId boss = TagNames::Intern("Boss");
+    static const TagId ground = TagNames::Intern("Ground");
+    static const TagId pole = TagNames::Intern("ElectricPole");
     if (!entity().activeInHierarchy() || entity().destroyed()) return;  // already gone this step
     bool side = isDamagePlayer ? o.CompareTag(player) : (isDmageEnemy && (o.CompareTag(enemy) || o.CompareTag(boss)));
     if (side || o.CompareTag(ground) || o.CompareTag(pole)) Impact();

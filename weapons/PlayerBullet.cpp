@@ -124,8 +124,8 @@ void PlayerBullet::FixedUpdate() {
 }
 
 void PlayerBullet::OnTriggerEnter(Collider& other) {
-    static const TagId enemy = Tags::Intern("Enemy");
-    static const TagId boss = Tags::Intern("Boss");
+    static const TagId enemy = TagNames::Intern("Enemy");
+    static const TagId boss = TagNames::Intern("Boss");
     Entity& o = other.entity();
     if (!o.CompareTag(enemy) && !o.CompareTag(boss)) return;
     if (!entity().activeInHierarchy()) return;  // already ended this step

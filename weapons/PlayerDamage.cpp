@@ -42,8 +42,8 @@ void PlayerDamage::OnTriggerEnter(Collider& other) { Overlap(other.entity()); }
 void PlayerDamage::OnTriggerStay(Collider& other) { Overlap(other.entity()); }
 
 void PlayerDamage::Contact(Entity& other) {
-    static const TagId enemy = Tags::Intern("Enemy");
-    static const TagId boss = Tags::Intern("Boss");
+    static const TagId enemy = TagNames::Intern("Enemy");
+    static const TagId boss = TagNames::Intern("Boss");
     if (other.CompareTag(enemy)) {
         HitEnemy(other);
     } else if (other.CompareTag(boss)) {
@@ -55,8 +55,8 @@ void PlayerDamage::Contact(Entity& other) {
 }
 
 void PlayerDamage::Overlap(Entity& other) {
-    static const TagId enemy = Tags::Intern("Enemy");
-    static const TagId boss = Tags::Intern("Boss");
+    static const TagId enemy = TagNames::Intern("Enemy");
+    static const TagId boss = TagNames::Intern("Boss");
     if (other.CompareTag(enemy)) {
         HitEnemy(other);
         return;

@@ -69,7 +69,7 @@ void RocketMotion::FixedUpdate() {
 }
 
 void RocketMotion::OnTriggerEnter(Collider& other) {
-    static const TagId player = Tags::Intern("Player");
+    static const TagId player = TagNames::Intern("Player");
     if (other.entity().CompareTag(player)) Explode();
 }
 

@@ -24,10 +24,10 @@ void WeaponStats::Add(nlohmann::json& out, const Entity& e, int shots, int hits,
 }
 
 bool WeaponStats::IsTarget(const Entity& e) {
-    static const TagId enemy = Tags::Intern("Enemy");
-    static const TagId boss = Tags::Intern("Boss");
-    static const TagId obstacle = Tags::Intern("Obstacle");
-    static const TagId zombie = Tags::Intern("Zombie");
+    static const TagId enemy = TagNames::Intern("Enemy");
+    static const TagId boss = TagNames::Intern("Boss");
+    static const TagId obstacle = TagNames::Intern("Obstacle");
+    static const TagId zombie = TagNames::Intern("Zombie");
     return e.CompareTag(enemy) || e.CompareTag(boss) || e.CompareTag(obstacle) || e.CompareTag(zombie);
 }
 

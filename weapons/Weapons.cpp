@@ -20,7 +20,7 @@ void Weapons::HitDog(ZombieController& dog) {
 }
 
 void Weapons::DogHit(Entity* e) {
-    static const TagId zombie = Tags::Intern("Zombie");
+    static const TagId zombie = TagNames::Intern("Zombie");
     target = e;
     if (!e) return;
     targetTag = e->tag();  // short tag names fit the string's own buffer: no allocation

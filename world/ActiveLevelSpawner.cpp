@@ -13,7 +13,7 @@ void ActiveLevelSpawner::Describe(Describer<ActiveLevelSpawner>& d) {
 }
 
 void ActiveLevelSpawner::OnTriggerEnter(Collider& other) {
-    static const TagId player = Tags::Intern("Player");
+    static const TagId player = TagNames::Intern("Player");
     if (!other.entity().CompareTag(player)) return;
     if (LevelSpawner* s = Active_LevelSpawner.get()) s->isStopSpawnSegment = false;
 }

@@ -8,7 +8,7 @@
 namespace ts {
 
 void DeadZone::OnTriggerEnter(Collider& other) {
-    static const TagId player = Tags::Intern("Player");
+    static const TagId player = TagNames::Intern("Player");
     if (!other.entity().CompareTag(player)) return;
     if (GameManager* gm = GameManager::current)
         if (VehicleController* v = gm->vehicleController.get()) v->PlayerDeath();

@@ -13,7 +13,7 @@ void DisableLevelSpawner::Describe(Describer<DisableLevelSpawner>& d) {
 }
 
 void DisableLevelSpawner::OnTriggerEnter(Collider& other) {
-    static const TagId player = Tags::Intern("Player");
+    static const TagId player = TagNames::Intern("Player");
     if (!other.entity().CompareTag(player)) return;
     for (auto& ref : LevelSpawners) {
         LevelSpawner* s = ref.get();

@@ -25,7 +25,7 @@ void GasStation::OnTriggerEnter(Collider& other) { Arrive(other); }
 void GasStation::OnTriggerStay(Collider& other) { Arrive(other); }
 
 void GasStation::Arrive(Collider& other) {
-    static const TagId player = Tags::Intern("Player");
+    static const TagId player = TagNames::Intern("Player");
     if (!other.entity().CompareTag(player)) return;
     GameManager* gm = GameManager::current;
     if (!gm || gm->gasStationReached) return;

@@ -12,7 +12,7 @@ namespace ts {
 namespace {
 
 TagId SegmentTag() {
-    static const TagId id = Tags::Intern("Segment");
+    static const TagId id = TagNames::Intern("Segment");
     return id;
 }
 

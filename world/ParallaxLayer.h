@@ -6,7 +6,8 @@
 // origin. Its children are the art: with loopWidth > 0 each child is kept within half a
 // loopWidth of the view's centre, jumping by loopWidth when it falls behind, so a pattern
 // authored over one loopWidth repeats without end. loopWidth must exceed the view's width plus
-// the widest child, or a jump shows.
+// twice the widest child, or a jump shows: a child reaching into the view from its left edge
+// stands up to its own width outside the view, and that too must lie within half a loopWidth.
 //
 //   { "type": "ParallaxLayer", "factor": [0.8, 0.9], "loopWidth": 96 }
 

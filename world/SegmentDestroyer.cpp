@@ -10,7 +10,7 @@ namespace ts {
 
 namespace {
 bool IsPlayer(const Collider& c) {
-    static const TagId player = Tags::Intern("Player");
+    static const TagId player = TagNames::Intern("Player");
     return c.entity().CompareTag(player);
 }
 }  // namespace

@@ -33,7 +33,7 @@ constexpr KindName kKinds[] = {
 void ReadValue(const nlohmann::json& v, TweenValue& out, LoadContext& ctx) {
     out = TweenValue{};
     if (v.is_number()) {
-        out.v[0] = v.get<float>();
+        out.v[0] = Number(v, ctx, kMaxContentCoordinate);
         out.n = 1;
         return;
     }
@@ -47,7 +47,7 @@ void ReadValue(const nlohmann::json& v, TweenValue& out, LoadContext& ctx) {
     if (v.is_array() && !v.empty() && v.size() <= 4) {
         for (size_t i = 0; i < v.size(); ++i) {
             if (!v[i].is_number()) ctx.Fail("expected numbers in the value");
-            out.v[i] = v[i].get<float>();
+            out.v[i] = Number(v[i], ctx, kMaxContentCoordinate);
         }
         out.n = static_cast<int>(v.size());
         return;

@@ -58,11 +58,11 @@ void FieldCodec<MethodArg>::Read(const nlohmann::json& v, MethodArg& out, LoadCo
     if (v.is_boolean()) { out.kind = MethodArg::Kind::Bool; out.b = v.get<bool>(); return; }
     if (v.is_number_integer()) {
         out.kind = MethodArg::Kind::Int;
-        out.i = v.get<int>();
+        FieldCodec<int>::Read(v, out.i, ctx);
         out.f = static_cast<float>(out.i);
         return;
     }
-    if (v.is_number()) { out.kind = MethodArg::Kind::Float; out.f = v.get<float>(); return; }
+    if (v.is_number()) { out.kind = MethodArg::Kind::Float; out.f = Number(v, ctx, kMaxContentNumber); return; }
     if (v.is_string()) { out.kind = MethodArg::Kind::String; out.s = v.get<std::string>(); return; }
     ctx.Fail(std::string("expected an int, float, bool or string argument, got ") + codec::JsonTypeName(v));
 }

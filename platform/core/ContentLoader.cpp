@@ -1,5 +1,7 @@
 #include "platform/core/ContentLoader.h"
 
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -97,9 +99,21 @@ void FieldCodec<int>::Read(const nlohmann::json& v, int& out, LoadContext& ctx) 
     ctx.Fail(Expected("int", v));
 }
 
+float Number(const nlohmann::json& v, LoadContext& ctx, double limit, const char* type) {
+    if (!v.is_number()) ctx.Fail(Expected(type, v));
+    const double d = v.get<double>();
+    const float f = static_cast<float>(d);
+    if (!std::isfinite(d) || !std::isfinite(f)) ctx.Fail("number " + v.dump() + " is too big for a float");
+    if (std::fabs(d) > limit) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g", limit);
+        ctx.Fail("number " + v.dump() + " is out of range (at most " + buf + " either way)");
+    }
+    return f;
+}
+
 void FieldCodec<float>::Read(const nlohmann::json& v, float& out, LoadContext& ctx) {
-    if (!v.is_number()) ctx.Fail(Expected("float", v));
-    out = v.get<float>();
+    out = Number(v, ctx, kMaxContentNumber, "float");
 }
 
 void FieldCodec<bool>::Read(const nlohmann::json& v, bool& out, LoadContext& ctx) {
@@ -112,9 +126,9 @@ void FieldCodec<std::string>::Read(const nlohmann::json& v, std::string& out, Lo
     out = v.get<std::string>();
 }
 
-static float Num(const nlohmann::json& v, LoadContext& ctx, const char* type) {
+static float Num(const nlohmann::json& v, LoadContext& ctx, const char* type, double limit = kMaxContentCoordinate) {
     if (!v.is_number()) ctx.Fail(std::string("expected ") + type + " (numbers), got " + codec::JsonTypeName(v));
-    return v.get<float>();
+    return Number(v, ctx, limit, type);
 }
 
 void FieldCodec<Vec2>::Read(const nlohmann::json& v, Vec2& out, LoadContext& ctx) {
@@ -150,8 +164,8 @@ void FieldCodec<Color>::Read(const nlohmann::json& v, Color& out, LoadContext& c
         ctx.Fail("expected color \"#rrggbb\" or \"#rrggbbaa\", got \"" + s + "\"");
     }
     if (!v.is_array() || (v.size() != 3 && v.size() != 4)) ctx.Fail(Expected("color [r, g, b, a]", v));
-    out = {Num(v[0], ctx, "color"), Num(v[1], ctx, "color"), Num(v[2], ctx, "color"),
-           v.size() == 4 ? Num(v[3], ctx, "color") : 1.0f};
+    out = {Num(v[0], ctx, "color", kMaxColorChannel), Num(v[1], ctx, "color", kMaxColorChannel),
+           Num(v[2], ctx, "color", kMaxColorChannel), v.size() == 4 ? Num(v[3], ctx, "color", kMaxColorChannel) : 1.0f};
 }
 
 void FieldCodec<TemplateRef>::Read(const nlohmann::json& v, TemplateRef& out, LoadContext& ctx) {
@@ -219,9 +233,16 @@ const nlohmann::json& ContentLoader::Json(const std::filesystem::path& file) {
     std::stringstream ss;
     ss << in.rdbuf();
     nlohmann::json j;
+    // Nesting is bounded: copying or walking a value is recursive, and a file nested thousands
+    // deep would overflow the stack long before it could mean anything.
+    auto depthGuard = [&key](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kMaxJsonDepth)
+            throw ContentError(key + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        return true;
+    };
     try {
-        j = nlohmann::json::parse(ss.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& e) {
+        j = nlohmann::json::parse(ss.str(), depthGuard, true, /*ignore_comments=*/true);
+    } catch (const nlohmann::json::exception& e) {
         throw ContentError(key + ": not valid JSON: " + e.what());
     }
     return cache_.emplace(key, std::move(j)).first->second;
@@ -285,7 +306,8 @@ void ContentLoader::LoadScene(std::string_view name, int* frameRate) {
             ctx.Fail("unknown scene key \"" + it.key() + "\"");
     if (j.contains("frameRate")) {
         const auto& fr = j["frameRate"];
-        if (!fr.is_number_integer() || fr.get<int>() <= 0) ctx.Fail("frameRate: expected a positive int");
+        if (!fr.is_number_integer() || fr.get<long long>() <= 0 || fr.get<long long>() > 1000)
+            ctx.Fail("frameRate: expected a whole number of frames per second, 1 to 1000");
         if (frameRate) *frameRate = fr.get<int>();
     }
     if (!j.contains("entities") || !j["entities"].is_array()) ctx.Fail("\"entities\" must be a list");
@@ -415,14 +437,17 @@ void ContentLoader::ApplyEntityProps(const nlohmann::json& j, Entity* e, LoadCon
         e->SetLocalPosition(p);
     }
     if (auto* v = field("rotation")) {
-        float r = 0;
-        FieldCodec<float>::Read(*v, r, ctx);
-        e->SetLocalRotation(r);
+        e->SetLocalRotation(Number(*v, ctx, kMaxContentCoordinate, "float"));
     }
     if (auto* v = field("scale")) {
         Vec2 s;
-        if (v->is_number()) s = {v->get<float>(), v->get<float>()};
-        else FieldCodec<Vec2>::Read(*v, s, ctx);
+        if (v->is_number()) {
+            float k = Number(*v, ctx, kMaxContentScale, "float");
+            s = {k, k};
+        } else {
+            if (!v->is_array() || v->size() != 2) ctx.Fail(Expected("scale [x, y] or a number", *v));
+            s = {Num((*v)[0], ctx, "scale", kMaxContentScale), Num((*v)[1], ctx, "scale", kMaxContentScale)};
+        }
         e->SetLocalScale(s);
     }
     ctx.fieldName.clear();

@@ -124,9 +124,21 @@ private:
 
 // ---- field codecs -------------------------------------------------------------------------
 
+// Numbers in content are finite and within sane bounds: a value far outside them is a typing
+// slip (or a damaged file) and would only surface later as a physics failure or a blank screen.
+inline constexpr double kMaxContentNumber = 1e9;      // any float field
+inline constexpr double kMaxContentCoordinate = 1e6;  // positions, points, offsets, sizes, angles
+inline constexpr double kMaxContentScale = 1e4;       // entity scale
+inline constexpr double kMaxColorChannel = 1e3;       // colour channels (HDR tints go above 1)
+inline constexpr int kMaxJsonDepth = 200;             // arrays and objects inside each other
+
 namespace codec {
 const char* JsonTypeName(const nlohmann::json& v);
 }
+
+// Reads a number as a float: refuses anything that is not a number, not finite as a float, or
+// beyond `limit` either way, naming the value.
+float Number(const nlohmann::json& v, LoadContext& ctx, double limit, const char* type = "float");
 
 template <>
 struct FieldCodec<int> {

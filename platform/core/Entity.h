@@ -32,9 +32,9 @@ public:
     void SetName(std::string n) { name_ = std::move(n); }
 
     TagId tagId() const { return tag_; }
-    const std::string& tag() const { return Tags::Name(tag_); }
-    void SetTag(std::string_view t) { tag_ = Tags::Intern(t); }
-    bool CompareTag(std::string_view t) const { return tag_ != kUntagged && Tags::Find(t) == tag_; }
+    const std::string& tag() const { return TagNames::Name(tag_); }
+    void SetTag(std::string_view t) { tag_ = TagNames::Intern(t); }
+    bool CompareTag(std::string_view t) const { return tag_ != kUntagged && TagNames::Find(t) == tag_; }
     bool CompareTag(TagId t) const { return tag_ == t; }
 
     int layer() const { return layer_; }

@@ -15,7 +15,7 @@ TagTable& Table() {
 }
 }  // namespace
 
-TagId Tags::Intern(std::string_view name) {
+TagId TagNames::Intern(std::string_view name) {
     if (name.empty() || name == "Untagged") return kUntagged;
     auto& t = Table();
     auto it = t.ids.find(std::string(name));
@@ -26,7 +26,7 @@ TagId Tags::Intern(std::string_view name) {
     return id;
 }
 
-TagId Tags::Find(std::string_view name) {
+TagId TagNames::Find(std::string_view name) {
     if (name.empty()) return kUntagged;
     auto& t = Table();
     // Linear over a few dozen short strings: no allocation, fast enough for event handlers.
@@ -35,7 +35,7 @@ TagId Tags::Find(std::string_view name) {
     return kUntagged;
 }
 
-const std::string& Tags::Name(TagId id) {
+const std::string& TagNames::Name(TagId id) {
     auto& t = Table();
     return id < t.names.size() ? t.names[id] : t.names[0];
 }

@@ -10,7 +10,7 @@ namespace ts {
 using TagId = uint16_t;
 constexpr TagId kUntagged = 0;
 
-class Tags {
+class TagNames {
 public:
     // Returns the id of a tag, interning it on first use ("Untagged" and "" are 0).
     static TagId Intern(std::string_view name);

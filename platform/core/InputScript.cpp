@@ -1,12 +1,68 @@
 #include "platform/core/InputScript.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "platform/core/Actions.h"
 #include "platform/core/Log.h"
 
 namespace ts {
+
+namespace {
+constexpr double kMaxInputTime = 1e9;
+}  // namespace
+
+bool ReadInputScript(const std::string& file, std::string* text, std::string* error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        *error = "the input script " + file + " is a folder, not a file";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        *error = "cannot read the input script " + file;
+        return false;
+    }
+    // Read in pieces up to the limit: a device such as /dev/zero never ends.
+    text->clear();
+    char buf[8192];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        text->append(buf, static_cast<size_t>(in.gcount()));
+        if (text->size() > kMaxInputScriptBytes) {
+            *error = "the input script " + file + " is larger than " + std::to_string(kMaxInputScriptBytes >> 20) + " MiB";
+            return false;
+        }
+    }
+    if (in.bad()) {
+        *error = "cannot read the input script " + file;
+        return false;
+    }
+    return true;
+}
+
+// Plain decimal seconds: digits with an optional fraction and exponent.
+static bool PlainDecimal(const std::string& s) {
+    size_t i = 0, digits = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        size_t e = i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+        if (i == e) return false;
+    }
+    return i == s.size();
+}
 
 bool ParseInputScript(const std::string& text, const std::string& fileLabel, std::vector<InputEvent>& out,
                       std::string* error) {
@@ -28,10 +84,9 @@ bool ParseInputScript(const std::string& text, const std::string& fileLabel, std
             if (error) *error = fileLabel + ":" + std::to_string(n) + ": " + what;
             return false;
         };
-        char* end = nullptr;
-        double t = std::strtod(timeStr.c_str(), &end);
-        if (timeStr.empty() || end != timeStr.c_str() + timeStr.size() || t < 0)
-            return fail("expected a time in seconds, got '" + timeStr + "'");
+        double t = PlainDecimal(timeStr) ? std::strtod(timeStr.c_str(), nullptr) : -1.0;
+        if (!std::isfinite(t) || t < 0 || t > kMaxInputTime)
+            return fail("expected a time in seconds (0 to 1e9), got '" + timeStr + "'");
         InputEvent ev;
         ev.time = t;
         ev.line = n;

@@ -23,7 +23,13 @@ struct InputEvent {
     int line = 0;
 };
 
-// Parses a script; on a bad line returns false with "FILE:LINE: what" in *error.
+// Reads a script file (a regular file or a pipe, at most kMaxInputScriptBytes); false with a
+// one-line *error for a folder, an unreadable file or one that is too large.
+inline constexpr size_t kMaxInputScriptBytes = 1 << 20;
+bool ReadInputScript(const std::string& file, std::string* text, std::string* error);
+
+// Parses a script; on a bad line returns false with "FILE:LINE: what" in *error. Times are plain
+// decimal seconds (digits, an optional fraction and exponent): no nan, inf or hex.
 bool ParseInputScript(const std::string& text, const std::string& fileLabel, std::vector<InputEvent>& out,
                       std::string* error);
 

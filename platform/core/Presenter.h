@@ -25,6 +25,9 @@ public:
     virtual void Render(World& world) = 0;
     // Draws the current frame into a PNG file; false with *error on failure.
     virtual bool Screenshot(World& world, const std::string& file, std::string* error) = 0;
+    // A message for the player (say, that progress cannot be saved), shown over the game in a
+    // window for a few seconds of real time. Headless it is only logged.
+    virtual void ShowNotice(const std::string& text) { (void)text; }
 };
 
 // The media layer's presenter. Without one (a build with no media) this returns nullptr.

@@ -9,9 +9,23 @@ namespace {
 constexpr std::size_t kGrain = 64;
 constexpr std::size_t kClasses = 32;  // frames up to 2 KB are kept; larger ones go to the heap
 
+// The free lists give their frames back to the heap when the program ends, so nothing kept
+// for reuse shows up as a leak. A frame freed after that (a sequence of a static object torn
+// down later) goes straight back to the heap.
+bool gPoolClosed = false;
+
+struct FramePool {
+    std::vector<void*> lists[kClasses];
+    ~FramePool() {
+        for (std::size_t cls = 0; cls < kClasses; ++cls)
+            for (void* p : lists[cls]) ::operator delete(p);
+        gPoolClosed = true;
+    }
+};
+
 std::vector<void*>& FreeList(std::size_t cls) {
-    static std::vector<void*> lists[kClasses];
-    return lists[cls];
+    static FramePool pool;
+    return pool.lists[cls];
 }
 
 std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
@@ -20,7 +34,7 @@ std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
 
 void* AllocateSequenceFrame(std::size_t size) {
     std::size_t cls = ClassOf(size);
-    if (cls >= kClasses) return ::operator new(size);
+    if (cls >= kClasses || gPoolClosed) return ::operator new(size);
     auto& list = FreeList(cls);
     if (!list.empty()) {
         void* p = list.back();
@@ -33,7 +47,7 @@ void* AllocateSequenceFrame(std::size_t size) {
 
 void FreeSequenceFrame(void* frame, std::size_t size) noexcept {
     std::size_t cls = ClassOf(size);
-    if (cls >= kClasses) {
+    if (cls >= kClasses || gPoolClosed) {
         ::operator delete(frame);
         return;
     }

@@ -145,7 +145,7 @@ bool World::IsAlive(EntityId id) const {
 Entity* World::Get(EntityId id) const { return IsAlive(id) ? slots_[id.index].entity : nullptr; }
 
 Entity* World::FindWithTag(std::string_view tag) const {
-    TagId t = Tags::Find(tag);
+    TagId t = TagNames::Find(tag);
     if (t == kUntagged) return nullptr;
     for (Entity* e : allEntities_)
         if (e && e->inWorld_ && !e->destroyPending_ && e->activeInHierarchy_ && e->tag_ == t) return e;
@@ -153,7 +153,7 @@ Entity* World::FindWithTag(std::string_view tag) const {
 }
 
 void World::FindAllWithTag(std::string_view tag, std::vector<Entity*>& out) const {
-    TagId t = Tags::Find(tag);
+    TagId t = TagNames::Find(tag);
     if (t == kUntagged) return;
     for (Entity* e : allEntities_)
         if (e && e->inWorld_ && !e->destroyPending_ && e->activeInHierarchy_ && e->tag_ == t) out.push_back(e);

@@ -47,6 +47,7 @@ public:
     ~SdlPresenter() override {
         if (MediaSystem* m = MediaSystem::Get()) m->SetFrameRenderer(nullptr, false);
         frame_.reset();
+        if (noticeTexture_) SDL_DestroyTexture(noticeTexture_);
         for (auto* c : controllers_) SDL_GameControllerClose(c);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -200,7 +201,15 @@ public:
             return;
         }
         frame_->DrawFrameToWindow(world);
+        DrawNotice();
         SDL_RenderPresent(renderer_);
+    }
+
+    void ShowNotice(const std::string& text) override {
+        notice_ = text;
+        noticeShown_ = 0;
+        if (noticeTexture_) SDL_DestroyTexture(noticeTexture_);
+        noticeTexture_ = nullptr;
     }
 
     bool Screenshot(World& world, const std::string& file, std::string* error) override {
@@ -210,6 +219,42 @@ public:
     }
 
 private:
+    // The notice: a banner across the top, on real time (it shows and fades while the game
+    // is paused too), made once when first drawn.
+    void DrawNotice() {
+        if (notice_.empty() || !ttf_) return;
+        constexpr double kVisible = 10.0, kFade = 1.0;
+        const uint64_t now = SDL_GetTicks64();
+        if (noticeShown_ == 0) noticeShown_ = now;
+        const double age = static_cast<double>(now - noticeShown_) / 1000.0;
+        if (age >= kVisible) {
+            notice_.clear();
+            if (noticeTexture_) SDL_DestroyTexture(noticeTexture_);
+            noticeTexture_ = nullptr;
+            return;
+        }
+        if (!noticeTexture_) {
+            TTF_Font* font = Fonts::Get("DejaVuSans", 30);
+            if (!font) return;
+            SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, notice_.c_str(), SDL_Color{255, 255, 255, 255},
+                                                            static_cast<Uint32>(Screen::kWidth - 160));
+            if (!s) return;
+            noticeTexture_ = SDL_CreateTextureFromSurface(renderer_, s);
+            noticeW_ = s->w;
+            noticeH_ = s->h;
+            SDL_FreeSurface(s);
+            if (!noticeTexture_) return;
+        }
+        const double alpha = age > kVisible - kFade ? (kVisible - age) / kFade : 1.0;
+        SDL_Rect band{0, 0, Screen::kWidth, noticeH_ + 40};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, 20, 20, 28, static_cast<Uint8>(200 * alpha));
+        SDL_RenderFillRect(renderer_, &band);
+        SDL_SetTextureAlphaMod(noticeTexture_, static_cast<Uint8>(255 * alpha));
+        SDL_Rect dst{(Screen::kWidth - noticeW_) / 2, 20, noticeW_, noticeH_};
+        SDL_RenderCopy(renderer_, noticeTexture_, nullptr, &dst);
+    }
+
     static bool Fail(std::string* error, const std::string& what) {
         if (error) *error = what + ": " + SDL_GetError();
         return false;
@@ -239,6 +284,10 @@ private:
         if (SDL_GameController* c = SDL_GameControllerOpen(index)) controllers_.push_back(c);
     }
 
+    std::string notice_;
+    uint64_t noticeShown_ = 0;
+    SDL_Texture* noticeTexture_ = nullptr;
+    int noticeW_ = 0, noticeH_ = 0;
     bool headless_ = true;
     bool ttf_ = false;
     bool videoUp_ = false;

@@ -154,9 +154,11 @@ float RigidBody::rotation() const {
 
 void RigidBody::SetPosition(Vec2 p) {
     Entity& e = entity();
+    // A rotation given to the entity since the body last followed it is kept, not undone.
+    const bool entityMoved = Body() && ChainVersion(&e) != syncedVersion_;
     e.SetPosition(Vec3{p, e.position().z});
     if (b2Body* b = Body()) {
-        b->SetTransform(ToB2(p), b->GetAngle());
+        b->SetTransform(ToB2(p), entityMoved ? e.rotation() * kDeg2Rad : b->GetAngle());
         b->SetAwake(true);
         frozenPos_ = p;
         syncedVersion_ = ChainVersion(&e);
@@ -165,9 +167,13 @@ void RigidBody::SetPosition(Vec2 p) {
 
 void RigidBody::SetRotation(float deg) {
     Entity& e = entity();
+    // A position given to the entity since the body last followed it is kept, not undone.
+    const bool entityMoved = Body() && ChainVersion(&e) != syncedVersion_;
     e.SetRotation(deg);
     if (b2Body* b = Body()) {
-        b->SetTransform(b->GetPosition(), deg * kDeg2Rad);
+        const b2Vec2 at = entityMoved ? ToB2(e.position().xy()) : b->GetPosition();
+        b->SetTransform(at, deg * kDeg2Rad);
+        if (entityMoved) frozenPos_ = e.position().xy();
         b->SetAwake(true);
         syncedVersion_ = ChainVersion(&e);
     }

@@ -1,10 +1,13 @@
 #include "platform/prefs/OpenPrefStore.h"
 
+#include <chrono>
 #include <ctime>
+#include <thread>
 #include <system_error>
 #include <utility>
 
 #include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/SqliteFaults.h"
 #include "platform/prefs/SqlitePrefStore.h"
 
 namespace ts {
@@ -14,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kNotSaved = "Progress will not be saved this session.";
+constexpr int kOpenAttempts = 3;
 
 fs::path WithSuffix(const fs::path& p, const std::string& suffix) { return fs::path(p.string() + suffix); }
 
@@ -68,6 +72,26 @@ fs::path MoveAsideDamaged(const fs::path& file, std::string* error) {
     return target;
 }
 
+fs::path MoveAsideOrphans(const fs::path& file, std::string* error) {
+    const std::string base = file.string() + ".damaged-" + Stamp();
+    fs::path target;
+    for (int n = 1;; ++n) {
+        target = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
+        if (!Exists(target) && !Exists(WithSuffix(target, "-wal")) && !Exists(WithSuffix(target, "-shm"))) break;
+    }
+    for (const char* companion : {"-wal", "-shm"}) {
+        fs::path from = WithSuffix(file, companion);
+        if (!Exists(from)) continue;
+        std::error_code ec;
+        fs::rename(from, WithSuffix(target, companion), ec);
+        if (ec) {
+            if (error) *error = ec.message();
+            return {};
+        }
+    }
+    return target;
+}
+
 PrefStoreOpenResult OpenPrefStoreIn(const fs::path& dataDir) {
     if (dataDir.empty()) {
         return InMemory(std::string("No folder for saved games could be found (HOME is not set). ") + kNotSaved);
@@ -84,14 +108,62 @@ PrefStoreOpenResult OpenPrefStoreIn(const fs::path& dataDir) {
     }
     const bool existed = Exists(file);
 
+    // A -wal or -shm without its save file belongs to a file that is gone (or was moved away by
+    // hand): SQLite would throw it away, or replay it into a fresh file. Keep it aside instead.
+    std::string orphanNote;
+    if (!existed && (Exists(WithSuffix(file, "-wal")) || Exists(WithSuffix(file, "-shm")))) {
+        const std::string suffix = Exists(WithSuffix(file, "-wal")) ? "-wal" : "-shm";
+        std::string moveError;
+        fs::path kept = MoveAsideOrphans(file, &moveError);
+        if (kept.empty()) {
+            return InMemory("The save log " + file.string() + suffix + " was found without its save file and could not " +
+                            "be moved aside (" + moveError + "). It was left untouched. " + kNotSaved);
+        }
+        orphanNote = "The save log " + file.string() + suffix + " was found without its save file; it was kept as " +
+                     kept.string() + suffix + ". A new, empty save file was started.";
+    }
+
+    const bool fileReadOnly = existed && !SqliteCanWrite(file.c_str());
+    const bool folderReadOnly = existed && !SqliteCanWrite(dataDir.c_str());
+    if (fileReadOnly || folderReadOnly) {
+        // Read it without a write connection: nothing is created beside a file that cannot be
+        // written (companions made here would be read-only too, and block saving later).
+        std::vector<PrefEntry> entries;
+        std::string readError;
+        if (SqlitePrefStore::ReadEntries(file, &entries, &readError)) {
+            return InMemory("The save file " + file.string() + " cannot be written (" +
+                                (fileReadOnly ? "the file" : "its folder") +
+                                " is read-only). Your saved progress was loaded, but changes will not be saved this "
+                                "session.",
+                            std::make_unique<MemoryPrefStore>(entries));
+        }
+    } else if (existed) {
+        // Companions left read-only by an earlier session on a read-only file would make this
+        // writable file fail to save; give them the owner's write permission back.
+        for (const char* companion : {"-wal", "-shm"}) {
+            fs::path c = WithSuffix(file, companion);
+            if (Exists(c) && !SqliteCanWrite(c.c_str())) {
+                std::error_code pec;
+                fs::permissions(c, fs::perms::owner_write, fs::perm_options::add, pec);
+            }
+        }
+    }
+
     SqliteOpenError why = SqliteOpenError::None;
     std::string detail;
     std::unique_ptr<SqlitePrefStore> store = SqlitePrefStore::Open(file, &why, &detail);
+    // An I/O error at open can be passing (a busy network folder, a disk waking up): try again
+    // before giving up on the file.
+    for (int attempt = 1; !store && why == SqliteOpenError::CannotOpen && existed && attempt < kOpenAttempts; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50 * attempt));
+        store = SqlitePrefStore::Open(file, &why, &detail);
+    }
     if (store) {
         PrefStoreOpenResult r;
         r.store = std::move(store);
         r.outcome = existed ? PrefStoreOpenOutcome::Opened : PrefStoreOpenOutcome::Created;
         r.file = file;
+        r.message = orphanNote;
         return r;
     }
 
@@ -136,7 +208,18 @@ PrefStoreOpenResult OpenPrefStoreIn(const fs::path& dataDir) {
         case SqliteOpenError::InUse:
             return InMemory("The save file " + file.string() +
                             " is locked by another program (is Treadstorm already running?). " + kNotSaved);
-        case SqliteOpenError::CannotOpen:
+        case SqliteOpenError::CannotOpen: {
+            // Still failing: show what can be read, and say that nothing will be kept.
+            std::vector<PrefEntry> entries;
+            std::string readError;
+            if (existed && SqlitePrefStore::ReadEntries(file, &entries, &readError)) {
+                return InMemory("The save file " + file.string() + " could not be opened for writing (" + detail +
+                                    "). Your saved progress was loaded read-only, but changes will not be saved this "
+                                    "session.",
+                                std::make_unique<MemoryPrefStore>(entries));
+            }
+            break;
+        }
         case SqliteOpenError::None:
             break;
     }

@@ -24,7 +24,7 @@ enum class PrefStoreOpenOutcome {
 struct PrefStoreOpenResult {
     std::unique_ptr<PrefStore> store;  // never null
     PrefStoreOpenOutcome outcome = PrefStoreOpenOutcome::Opened;
-    std::string message;              // empty for Opened and Created
+    std::string message;              // empty when all is well
     std::filesystem::path file;       // the save file in use (empty for InMemory)
     std::filesystem::path movedAside;  // where the damaged file went (Recovered only)
 };
@@ -39,5 +39,9 @@ std::unique_ptr<PrefStore> OpenPrefStore(const std::filesystem::path& dataDir, s
 // keeping the three together so the copy can still be opened with sqlite3. Returns the new
 // name of the main file, or an empty path and *error when the main file could not be moved.
 std::filesystem::path MoveAsideDamaged(const std::filesystem::path& file, std::string* error);
+
+// The same for a -wal/-shm whose main file is missing: they become file.damaged-…-wal/-shm.
+// Returns the new base name (without the suffix), or an empty path and *error.
+std::filesystem::path MoveAsideOrphans(const std::filesystem::path& file, std::string* error);
 
 }  // namespace ts

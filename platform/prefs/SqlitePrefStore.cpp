@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/SqliteFaults.h"
 
 namespace ts {
 
@@ -178,7 +179,7 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::filesystem::pa
     std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(file));
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(file.string().c_str(), &raw,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, SqliteVfsName());
     store->db_.reset(raw);  // a failed open still hands back a handle that must be closed
     if (rc != SQLITE_OK) return fail(Classify(rc), ErrorText(raw, rc));
     sqlite3* db = raw;
@@ -434,7 +435,7 @@ std::string FileUri(const std::filesystem::path& file, const char* query) {
 
 int ReadAllFrom(const std::string& name, int flags, std::vector<PrefEntry>* out, std::string* detail) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(name.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, SqliteVfsName());
     sqlite::DbPtr db(raw);
     sqlite3_stmt* st = nullptr;
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(raw, AllSql().c_str(), -1, &st, nullptr);
@@ -452,13 +453,18 @@ int ReadAllFrom(const std::string& name, int flags, std::vector<PrefEntry>* out,
 
 bool SqlitePrefStore::ReadEntries(const std::filesystem::path& file, std::vector<PrefEntry>* out, std::string* detail) {
     std::vector<PrefEntry> entries;
-    // A WAL file in a read-only folder cannot be opened normally (its -shm cannot be made);
-    // immutable mode reads the main file alone, which after a clean quit holds everything.
-    if (ReadAllFrom(file.string(), SQLITE_OPEN_READONLY, &entries, detail) != SQLITE_OK &&
-        ReadAllFrom(FileUri(file, "?immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, &entries, detail) !=
-            SQLITE_OK) {
-        return false;
-    }
+    // Without a -wal beside it the main file holds everything (the last session quit cleanly):
+    // immutable mode reads it alone and creates no -shm, which in a read-only place would be
+    // left behind read-only and block saving later. With a -wal, a plain read-only connection
+    // sees what it holds; immutable mode is the last resort (a read-only folder, no -shm).
+    std::error_code ec;
+    const bool hasWal = std::filesystem::exists(file.string() + "-wal", ec);
+    const std::string immutable = FileUri(file, "?immutable=1");
+    const int immutableFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const bool ok = hasWal ? (ReadAllFrom(file.string(), SQLITE_OPEN_READONLY, &entries, detail) == SQLITE_OK ||
+                              ReadAllFrom(immutable, immutableFlags, &entries, detail) == SQLITE_OK)
+                           : ReadAllFrom(immutable, immutableFlags, &entries, detail) == SQLITE_OK;
+    if (!ok) return false;
     if (out) *out = std::move(entries);
     return true;
 }

@@ -66,7 +66,7 @@ Vec3 Camera::ScreenToViewportPoint(Vec3 s) const {
 }
 
 Camera* Camera::main() {
-    static const TagId kMainCamera = Tags::Intern("MainCamera");
+    static const TagId kMainCamera = TagNames::Intern("MainCamera");
     Camera* best = nullptr;
     for (Camera* c : MediaSystem::Cameras()) {
         if (!c || !c->IsActiveAndEnabled() || c->targetTexture) continue;

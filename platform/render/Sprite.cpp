@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -120,33 +121,27 @@ std::unique_ptr<ImageAsset> Decode(const std::filesystem::path& file, std::strin
     }
     std::string ext = file.extension().string();
     for (auto& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
+        if (error) *error = "broken image " + file.string() + " (" + (bytes.empty() ? "empty file" : "too large") + ")";
+        return nullptr;
+    }
     if (ext == ".svg") {
         a->vector = true;
         // The size comes from the <svg> tag: the document is then parsed only when rasterised
-        // (the rasteriser takes any document with a size). Without one it is parsed here to
-        // learn it.
+        // (the rasteriser takes any document with a size). One that declares no size is refused
+        // here rather than parsed to learn it: the decoder leaks what it parsed when a picture
+        // comes out without a size.
         int naturalW = 0, naturalH = 0;
-        if (SvgNaturalSize(bytes, &naturalW, &naturalH)) {
-            SDL_RWclose(rw);
-            a->width = naturalW;
-            a->height = naturalH;
-            a->svgText = std::move(bytes);
-            return a;
-        }
-        SDL_Surface* s = IMG_LoadSVG_RW(rw);
-        SDL_RWclose(rw);
-        if (!s || s->w <= 0 || s->h <= 0) {
-            if (s) SDL_FreeSurface(s);
-            if (error) *error = "broken SVG image " + file.string() + " (" + SDL_GetError() + ")";
+        if (!SvgNaturalSize(bytes, &naturalW, &naturalH) || naturalW > 16384 || naturalH > 16384) {
+            if (error) *error = "broken SVG image " + file.string() + " (no <svg> tag with a width and height or a viewBox of 1 to 16384 px)";
             return nullptr;
         }
-        a->width = naturalW > 0 ? naturalW : s->w;
-        a->height = naturalH > 0 ? naturalH : s->h;
-        SDL_FreeSurface(s);
+        a->width = naturalW;
+        a->height = naturalH;
         a->svgText = std::move(bytes);
     } else {
-        SDL_Surface* s = IMG_Load_RW(rw, 1);
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
         if (!s) {
             if (error) *error = "broken image " + file.string() + " (" + IMG_GetError() + ")";
             return nullptr;

@@ -18,9 +18,20 @@ struct Key {
     bool operator<(const Key& o) const { return std::tie(name, size, outline) < std::tie(o.name, o.size, o.outline); }
 };
 
+// Fonts still open when the program ends (no presenter closed them, as in tools and tests) are
+// closed with the cache, so none is left behind as a leak.
+struct OpenFonts {
+    std::map<Key, TTF_Font*> fonts;
+    ~OpenFonts() {
+        if (!TTF_WasInit()) return;
+        for (auto& [k, f] : fonts)
+            if (f) TTF_CloseFont(f);
+    }
+};
+
 std::map<Key, TTF_Font*>& Open() {
-    static std::map<Key, TTF_Font*> m;
-    return m;
+    static OpenFonts m;
+    return m.fonts;
 }
 
 bool SafeName(std::string_view n) {

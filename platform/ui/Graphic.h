@@ -28,11 +28,22 @@ public:
     void SetColor(Color c) { color = c; }
     RectTransform* rectTransform() const;
     Color GetTint() const override { return color; }
-    void SetTint(Color c) override { color = c; }
+    // Tweens colour through here. A graphic faded out this way no longer takes the pointer,
+    // while one authored clear (an invisible hit area) still does.
+    void SetTint(Color c) override {
+        color = c;
+        tweened_ = true;
+    }
+    bool fadedOut() const { return tweened_ && color.a < 0.5f / 255.0f; }
 
     // A colour multiplier driven by a Button's transition (separate from `color`).
     Color transitionTint{1, 1, 1, 1};
     float transitionScale = 1;       // press feedback, drawn about the pivot
+
+private:
+    bool tweened_ = false;
+
+public:
 
     template <class T>
     static void Describe(Describer<T>& d) {

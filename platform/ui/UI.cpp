@@ -51,12 +51,12 @@ const Canvas::Node* Hit(Vec2 screen) {
         const auto& nodes = c->nodes();
         for (size_t i = nodes.size(); i-- > 0;) {
             const Canvas::Node& n = nodes[i];
-            if (!n.blocksRaycasts) continue;
+            if (!n.blocksRaycasts || n.alpha <= 0) continue;  // faded-out overlays take no input
             if (n.clipped && !n.clip.Contains(p)) continue;
             bool target = false;
             for (auto& comp : n.entity->components()) {
                 if (comp->destroyed() || !comp->enabled()) continue;
-                if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->raycastTarget) target = true;
+                if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->raycastTarget && !g->fadedOut()) target = true;
             }
             if (!target) continue;
             if (n.rect.Contains(n.toCanvas.Inverse().Apply(p))) return &n;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "tests/support/Fixture.h"
@@ -25,7 +27,21 @@ protected:
 };
 
 TEST_F(CommandLineTest, BadOptionsAndValuesExitWithStatusTwoAndOneLine) {
+    auto script = [&](const std::string& name, const std::string& text) { return data.Write(name, text).string(); };
+    test::TempDir notContent;
+    notContent.Write("scenes/Sandbox.json", R"({"entities": []})");
     const std::vector<std::vector<std::string>> bad = {
+        {"--headless", "--input", script("nan.txt", "nan jump\n1 jump\n"), "--frames", "1"},
+        {"--headless", "--input", script("inf.txt", "inf jump\n"), "--frames", "1"},
+        {"--headless", "--input", script("big.txt", "1e400 jump\n"), "--frames", "1"},
+        {"--headless", "--input", script("hex.txt", "0x10 jump\n"), "--frames", "1"},
+        {"--headless", "--input", data.path().string(), "--frames", "1"},
+        {"--headless", "--input", "/dev/zero", "--frames", "1"},
+        {"--headless", "--content", notContent.path().string(), "--frames", "1"},
+        {"--headless", "--seconds", "1", "--screenshot", "5:late.png"},
+        {"--headless", "--screenshot", "11:late.png"},
+        {"prefs", "set", "float", "sfxVolume", "1e39"},
+        {"check-content", "--content", notContent.path().string()},
         {"--frobnicate"},
         {"--seconds", "soon"},
         {"--seconds", "-1"},
@@ -47,12 +63,59 @@ TEST_F(CommandLineTest, BadOptionsAndValuesExitWithStatusTwoAndOneLine) {
     }
 }
 
+TEST_F(CommandLineTest, MessagesSayWhatIsWrong) {
+    test::TempDir notContent;
+    auto r = test::Run(Game({"--headless", "--content", notContent.path().string(), "--frames", "1"}));
+    EXPECT_NE(r.out.find("no project.json and no scenes/ folder"), std::string::npos) << r.out;
+    r = test::Run(Game({"--headless", "--input", "/dev/zero", "--frames", "1"}));
+    EXPECT_NE(r.out.find("larger than 1 MiB"), std::string::npos) << r.out;
+    r = test::Run(Game({"--headless", "--input", data.Write("s.txt", "0.5 jump\nnan flip-down\n").string(), "--frames", "1"}));
+    EXPECT_NE(r.out.find("s.txt:2: expected a time in seconds"), std::string::npos) << r.out;
+    // A run whose length is known only in frames finds out at the end.
+    r = test::Run(Game({"--headless", "--scene", "Sandbox", "--frames", "30", "--screenshot", "5:late.png"}));
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("late.png at 5 s was not taken: the run ended at 0.1 s"), std::string::npos) << r.out;
+}
+
+TEST_F(CommandLineTest, RelativeScreenshotsGoIntoTheDataFolder) {
+    data.Write("shots/.keep", "");
+    auto r = test::Run(Game({"--headless", "--scene", "Sandbox", "--seconds", "0.2", "--screenshot", "0.1:shots/rel.png"}));
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(std::filesystem::is_regular_file(data.path() / "shots" / "rel.png")) << r.out;
+}
+
+TEST_F(CommandLineTest, StoreMessagesReachTheLogFile) {
+    data.Write("prefs.db", std::string(4096, 'x'));
+    auto r = test::Run(Game({"--headless", "--scene", "Sandbox", "--frames", "3"}));
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::ifstream log(data.path() / "treadstorm.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find("prefs.db is damaged"), std::string::npos) << text.str();
+}
+
+TEST_F(CommandLineTest, CheckContentListsEveryFaultAndFailsOnAny) {
+    test::TempDir content;
+    content.Write("project.json", "{}");
+    content.Write("scenes/A.json", R"({"entities": [{"name": "Root", "position": [1e39, 0]}]})");
+    content.Write("scenes/B.json", R"({"entities": [{"name": "Fine"}]})");
+    content.Write("templates/T.json", R"({"name": "T", "components": [{"type": "NoSuchThing"}]})");
+    auto r = test::Run({bin, "check-content", "--content", content.path().string()});
+    EXPECT_EQ(r.status, 1) << r.out;
+    for (const char* part : {"A.json: /Root: position", "too big for a float", "T.json: /T", "NoSuchThing", "2 faults in 3 scenes and templates"})
+        EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
+    content.Write("scenes/A.json", R"({"entities": []})");
+    content.Write("templates/T.json", R"({"name": "T"})");
+    r = test::Run({bin, "check-content", "--content", content.path().string()});
+    EXPECT_EQ(r.status, 0) << r.out;
+}
+
 TEST_F(CommandLineTest, HelpListsEveryOption) {
     auto r = test::Run({bin, "--help"});
     EXPECT_EQ(r.status, 0);
     for (const char* opt : {"--data-dir", "--content", "--scene", "--headless", "--seconds", "--frames", "--seed",
                             "--input", "--autopilot", "--report", "--screenshot", "prefs dump", "prefs get",
-                            "prefs set"})
+                            "prefs set", "check-content"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 

@@ -153,12 +153,42 @@ TEST_F(ContentTest, BrokenFilesAreRefusedWithFileEntityAndField) {
         {"bad override", R"({"entities":[{"template":"Crate","name":"C","override":{"Lid:Holder.cuont":1}}]})",
          {"Broken.json", "/C", "Crate.json", "Lid", "Holder.cuont"}},
         {"not JSON", "{\"entities\": [", {"Broken.json", "not valid JSON"}},
+        // Numbers that would reach physics and rendering as inf or absurd sizes.
+        {"float beyond float", R"({"entities":[{"name":"A","components":[{"type":"Holder","speed":1e39}]}]})",
+         {"/A", "Holder.speed", "too big for a float"}},
+        {"number beyond double", R"({"entities":[{"name":"A","rotation":1e400}]})", {"Broken.json", "not valid JSON"}},
+        {"huge position", R"({"entities":[{"name":"A","position":[0, 2e7]}]})", {"/A", "position", "out of range"}},
+        {"huge scale", R"({"entities":[{"name":"A","scale":1e6}]})", {"/A", "scale", "out of range"}},
+        {"huge scale pair", R"({"entities":[{"name":"A","scale":[1, -3e4]}]})", {"/A", "scale", "out of range"}},
+        {"huge point", R"({"entities":[{"name":"A","components":[{"type":"Holder","offset":[3e38, 0]}]}]})",
+         {"/A", "Holder.offset", "out of range"}},
+        {"inf colour", R"({"entities":[{"name":"A","components":[{"type":"Holder","tint":[1, 1, 1e39]}]}]})",
+         {"/A", "Holder.tint", "too big"}},
+        {"absurd frame rate", R"({"frameRate": 1000000000, "entities":[]})", {"Broken.json", "frameRate"}},
     };
     for (const Case& c : cases) {
         std::string msg = LoadError(c.scene);
         ASSERT_FALSE(msg.empty()) << c.what << ": was accepted";
         for (const std::string& part : c.mustName) EXPECT_NE(msg.find(part), std::string::npos) << c.what << ": " << msg;
     }
+}
+
+TEST_F(ContentTest, DeeplyNestedFilesAreRefusedNotOverflowed) {
+    // Deep enough to overflow the stack when copied (the project file is copied at load).
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    dir.Write("project.json", R"({"layers": ["Default"], "extra": )" + deep + "}");
+    World w(dir.path());
+    try {
+        w.content().Project();
+        ADD_FAILURE() << "a project file nested 100000 deep was accepted";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("project.json: nested deeper than"), std::string::npos) << e.what();
+    }
+    // Within the limit, nesting is fine.
+    dir.Write("project.json", R"({"layers": ["Default"]})");
+    const std::string ok = std::string(150, '[') + std::string(150, ']');
+    dir.Write("scenes/Nested.json", R"({"comment": )" + ok + R"(, "entities": []})");
+    EXPECT_NO_THROW(World(dir.path()).LoadScene("Nested"));
 }
 
 TEST_F(ContentTest, AFailedLoadLeavesNoHalfBuiltEntities) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "data/GameEnums.h"
+#include "data/Tags.h"
+#include "platform/core/Ids.h"  // the runtime's interned tags live beside the enumeration
 
 namespace ts {
 namespace {
@@ -147,6 +149,8 @@ TEST(Tags, NamesAndValues) {
     EXPECT_STREQ(NameOf(Tags::Player), "Player");
     EXPECT_EQ(TagsFromName("player"), std::nullopt);
     EXPECT_EQ(TagsFromName("Enemy"), std::nullopt);  // a tag string, but not in the enumeration
+    // The enumeration's names are the strings the runtime interns for entities.
+    EXPECT_EQ(TagNames::Name(TagNames::Intern(NameOf(Tags::Zombie))), "Zombie");
 }
 
 TEST(Body, SlotCountsHitPointsAndFuelTankSlot) {

@@ -7,6 +7,7 @@
 #include "level/GameManager.h"
 #include "tests/level/LevelFixture.h"
 #include "tests/support/AllocCounter.h"
+#include "tests/support/TestProfile.h"
 
 namespace ts::test {
 namespace {
@@ -35,17 +36,8 @@ TEST_F(LevelAllocationTest, TheLevelControllersFrameTickAllocatesNothing) {
 }
 
 TEST_F(LevelAllocationTest, LevelOneRunsWithoutAllocatingOnceUnderWay) {
-    // The README profile, in memory.
-    store.SetInt("GameInstance", 1);
-    store.SetInt("ActiveProfile", 1);
-    store.SetInt("P1VehicleType", 2);
-    store.SetString("P1Slot1", "HandSawSingle");
-    store.SetString("P1Slot2", "EngineLevel1");
-    store.SetString("P1Slot3", "NULL");
-    store.SetString("P1Slot4", "MediumTank");
-    store.SetString("P1Slot5", "NULL");
-    store.SetInt("P1FuelValue", 100);
-    store.SetInt("P1HPValue", 120);
+    // The Level 1 test profile, in memory, on a level too long to reach a checkpoint.
+    ApplyLevel1Profile(store);
     store.SetInt("LevelDestination", 100000);
     RuntimeConfig rc;
     rc.contentDir = ContentDir();

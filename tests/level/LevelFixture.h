@@ -56,6 +56,7 @@ inline const char* kLevelFixtureScene = R"json({
       "flipText_Lose": "/GameOver/Flips",
       "coinText_Lose": "/GameOver/Coins",
       "killText_Lose": "/GameOver/Kills",
+      "gameOverReasonText": "/GameOver/Reason",
       "ShopReminderUI": "/ShopReminder",
       "levelCompleteUI": "/Complete",
       "coinText_Win": "/Complete/Coins",
@@ -106,7 +107,8 @@ inline const char* kLevelFixtureScene = R"json({
       {"name": "Percent", "components": [{"type": "Text"}]},
       {"name": "Flips", "components": [{"type": "Text"}]},
       {"name": "Coins", "components": [{"type": "Text"}]},
-      {"name": "Kills", "components": [{"type": "Text"}]}]},
+      {"name": "Kills", "components": [{"type": "Text"}]},
+      {"name": "Reason", "components": [{"type": "Text"}]}]},
     {"name": "ShopReminder", "active": false},
     {"name": "Complete", "active": false, "children": [
       {"name": "Coins", "components": [{"type": "Text"}]},

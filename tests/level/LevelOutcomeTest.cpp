@@ -168,9 +168,10 @@ TEST_F(LevelOutcomeTest, GameOverOpensOnceAfterOnePointEightSecondsAndSavesNothi
         Tick();
     }
     EXPECT_FALSE(Find("GameOver")->activeSelf());
-    EXPECT_TRUE(Find("ShopReminder")->activeSelf());
+    EXPECT_FALSE(Find("ShopReminder")->activeSelf()) << "not while the run still plays";
     TickSeconds(0.15);
     EXPECT_TRUE(Find("GameOver")->activeSelf());
+    EXPECT_FALSE(Find("ShopReminder")->activeSelf()) << "no garage in this game yet";
     EXPECT_FLOAT_EQ(timeScale(), 0);
     EXPECT_FALSE(Find("HUD")->activeSelf());
     EXPECT_EQ(TextOf("GameOver", "Percent"), "37%");
@@ -188,6 +189,118 @@ TEST_F(LevelOutcomeTest, GameOverOpensOnceAfterOnePointEightSecondsAndSavesNothi
     nlohmann::json r;
     world->WriteReport(r);
     EXPECT_EQ(r["outcome"], "gameOver");
+}
+
+TEST_F(LevelOutcomeTest, TheGarageReminderComesWithItsPanelsOnceThereIsAGarage) {
+    dir.Write("content/scenes/VehicleAssemblyScene.json", R"({"entities": []})");
+    struct Case { int playTimeShop; bool shown; };
+    for (Case c : {Case{0, true}, Case{3, false}}) {
+        SCOPED_TRACE(c.playTimeShop);
+        Profile(1, 1000, 0);
+        store.SetInt("PlayTimeShop", c.playTimeShop);
+        Load("Level1");
+        Tick();
+        gm->GameOver();
+        TickSeconds(1.0);
+        EXPECT_FALSE(Find("ShopReminder")->activeSelf()) << "mid-run";
+        TickSeconds(1.0);
+        EXPECT_EQ(Find("ShopReminder")->activeSelf(), c.shown) << "with the game-over panel";
+    }
+}
+
+TEST_F(LevelOutcomeTest, APendingGameOverWinsOverTheGasStationAndTheLevelPass) {
+    // The tank ran dry just before the gas station, or just before the boss died: the run ends
+    // in the game over, and nothing of the dry tank is saved with the checkpoint.
+    struct Case { const char* what; bool gasStation; };
+    for (Case c : {Case{"gas station", true}, Case{"level pass", false}}) {
+        SCOPED_TRACE(c.what);
+        Profile(1, 1000, 250, /*coins*/ 10, /*fuel*/ 40);
+        Load("Level1");
+        Tick(2);
+        VehicleController::currentFuelValue = 0.5f;
+        gm->GameOver();
+        Tick();
+        const auto before = store.All();
+        if (c.gasStation) gm->ReachGasStation();
+        else gm->OnLevelPassed();
+        TickSeconds(5);
+        EXPECT_TRUE(Find("GameOver")->activeSelf());
+        EXPECT_FALSE(Find("GasStation")->activeSelf());
+        EXPECT_FALSE(Find("Busted")->activeSelf());
+        EXPECT_FALSE(Find("Complete")->activeSelf());
+        EXPECT_FALSE(gm->gasStationReached);
+        EXPECT_EQ(store.All().size(), before.size());
+        EXPECT_EQ(store.GetInt("P1FuelValue"), 40) << "the saved tank is untouched";
+        EXPECT_EQ(store.GetInt("Checkpoint"), 250);
+        nlohmann::json r;
+        world->WriteReport(r);
+        EXPECT_EQ(r["outcome"], "gameOver");
+        EXPECT_EQ(r["gameOverReason"], "fuel");
+        EXPECT_EQ(TextOf("GameOver", "Reason"), "OUT OF FUEL");
+    }
+    // The other way round: once the level is being passed a game over is ignored.
+    Profile(1, 1000, 0);
+    Load("Level1");
+    Tick();
+    gm->OnLevelPassed();
+    gm->GameOver();
+    TickSeconds(5);
+    EXPECT_TRUE(Find("Complete")->activeSelf());
+    EXPECT_FALSE(Find("GameOver")->activeSelf());
+}
+
+TEST_F(LevelOutcomeTest, SavedFuelLoadsWithinTheTank) {
+    // Tank 100. A stored fuel above it, far above it or below 0 loads as what the tank can
+    // hold, and the next save writes that, at the start of a run and at a checkpoint restart.
+    struct Case { int stored; float loaded; };
+    for (Case c : {Case{170, 100}, Case{2147483647, 100}, Case{-20, 0}, Case{64, 64}}) {
+        SCOPED_TRACE(c.stored);
+        Profile(1, 1000, 0, /*coins*/ 100, /*fuel*/ c.stored);
+        Load("Level1");
+        Tick();
+        EXPECT_FLOAT_EQ(VehicleController::currentFuelValue, c.loaded);
+        gm->vehicleBodyType = 2;
+        gm->ReachGasStation();
+        EXPECT_EQ(store.GetInt("P1FuelValue"), static_cast<int>(c.loaded));
+
+        store.SetInt("P1FuelValue", c.stored);
+        VehicleController::setCurrentHealth(50);
+        gm->RestartAtLastCheckpoint();
+        EXPECT_FLOAT_EQ(VehicleController::currentFuelValue, c.loaded);
+        EXPECT_EQ(TextOf("HUD", "Fuel"), std::to_string(static_cast<int>(c.loaded)));
+    }
+}
+
+TEST_F(LevelOutcomeTest, TheRestartFadeRunsOnRealTimeOverTheStoppedGame) {
+    Profile(1, 1000, 300, /*coins*/ 100, /*fuel*/ 50, /*hp*/ 60);
+    Load("Level1");
+    Tick();
+    gm->vehicleBodyType = 2;
+    gm->GameOver();
+    TickSeconds(2);
+    ASSERT_FLOAT_EQ(timeScale(), 0);
+    gm->RestartAtLastCheckpoint();
+    EXPECT_TRUE(Find("DarkFading")->activeSelf());
+    EXPECT_TRUE(Find("GasStation")->activeSelf());
+    TickSeconds(1.6);
+    EXPECT_FLOAT_EQ(timeScale(), 0) << "the gas-station panel holds the game";
+    EXPECT_FALSE(Find("DarkFading")->activeSelf()) << "the fade is over although time stands still";
+}
+
+TEST_F(LevelOutcomeTest, ControlsLeadingToMissingScenesStayHidden) {
+    dir.Write("content/scenes/Map.json", R"({"entities": []})");
+    const std::string controls = R"(
+        {"name": "ToHome", "components": [{"type": "SceneGate", "scene": "HomeScene"}]},
+        {"name": "ToMap", "components": [{"type": "SceneGate", "scene": "Map"}]},
+        {"name": "InsteadOfMap", "components": [{"type": "SceneGate", "scene": "Map", "showWhileMissing": true}]},
+        {"name": "InsteadOfHome", "components": [{"type": "SceneGate", "scene": "HomeScene", "showWhileMissing": true}]})";
+    Profile(1, 1000, 0);
+    Load("Level1", controls);
+    Tick();
+    EXPECT_FALSE(Find("ToHome")->activeSelf());
+    EXPECT_TRUE(Find("ToMap")->activeSelf());
+    EXPECT_FALSE(Find("InsteadOfMap")->activeSelf());
+    EXPECT_TRUE(Find("InsteadOfHome")->activeSelf());
 }
 
 TEST_F(LevelOutcomeTest, RestartAtLastCheckpointReloadsOnlyAnUntouchedLevelOneStart) {

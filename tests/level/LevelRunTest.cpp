@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/anim/CutscenePlayer.h"
 #include "tests/level/LevelFixture.h"
 
@@ -99,6 +101,49 @@ TEST_F(LevelRunTest, AWindowJumpedOverRecordsTheCheckpointWithoutStopping) {
     EXPECT_TRUE(spawner->isStopSpawnSegment);
 }
 
+TEST_F(LevelRunTest, ARunResumedAtATruncatedCheckpointGoesOnToTheNext) {
+    // "LevelDestination" 1001: checkpoints at 250.25, 500.5, 750.75, saved truncated as 250,
+    // 500 and 750. The resumed run starts at its checkpoint, not inside that checkpoint's window.
+    struct Case { int saved; float next; };
+    for (Case c : {Case{250, 500.5f}, Case{500, 750.75f}, Case{750, 0}}) {
+        SCOPED_TRACE(c.saved);
+        Profile(1, 1001, c.saved);
+        Load("Level1");
+        Tick(3);
+        EXPECT_FALSE(Path("HUD", "GasAhead")->activeSelf()) << "not in a gas-station window";
+        EXPECT_FALSE(spawner->isStopSpawnSegment) << "no stop at the checkpoint the run began at";
+        EXPECT_TRUE(c.saved == 250 ? gm->cP1 : c.saved == 500 ? gm->cP2 : gm->cP3);
+        if (c.next > 0) {
+            DriveTo(c.next - c.saved - 20);  // inside the next checkpoint's window
+            Tick();
+            DriveTo(c.next - c.saved + 1);
+            Tick(2);
+            EXPECT_TRUE(spawner->isStopSpawnSegment) << "the next checkpoint stops the world";
+            EXPECT_FLOAT_EQ(gm->lastCheckpointValue, c.next);
+        } else {
+            DriveTo(16);  // 750.75 + 15 is the boss trigger
+            Tick();
+            EXPECT_TRUE(gm->isReachedBoss);
+        }
+    }
+}
+
+TEST_F(LevelRunTest, FuelLabelsShowWholeUnitsAsSaved) {
+    // The HUD shows what a save would keep: 95.6 reads 95, and a dry tank of 0.7 reads 0.
+    struct Case { float fuel; const char* shown; };
+    Profile(1, 1000, 0);
+    Load("Level1");
+    Tick();
+    for (Case c : {Case{95.6f, "95"}, Case{0.7f, "0"}, Case{100, "100"}}) {
+        VehicleController::currentFuelValue = c.fuel;
+        Tick();
+        EXPECT_EQ(TextOf("HUD", "Fuel"), c.shown) << c.fuel;
+    }
+    struct IntCase { float fuel; int saved; };
+    for (IntCase c : {IntCase{37.9f, 37}, IntCase{-3, 0}, IntCase{3e9f, 2147483647}, IntCase{NAN, 0}})
+        EXPECT_EQ(GameManager::FuelAsInt(c.fuel), c.saved) << c.fuel;
+}
+
 TEST_F(LevelRunTest, LevelDestinationZeroNeverTriggersAnything) {
     Profile(1, 0, 0);
     Load("Level1");
@@ -135,12 +180,20 @@ TEST_F(LevelRunTest, DisplacementMeasuresDistanceFromTheStartEitherWayAndFreezes
 }
 
 TEST_F(LevelRunTest, BossCutsceneParksTheVehicleAndEndsBySkipOrByItself) {
+    // The cutscene shows the boss (its HUD) half way; a skip, early or late, ends the same way
+    // as the cutscene played to its end.
     const std::string cutscene =
-        R"({"name": "Cutscene", "active": false, "components": [{"type": "CutscenePlayer", "duration": 1}]})";
+        R"({"name": "Cutscene", "active": false, "components": [{"type": "CutscenePlayer", "duration": 1,
+             "events": [{"time": 0.5, "call": {"target": "/GameManager", "component": "GameManager",
+                                               "method": "BossAppear"}}]}]},
+           {"name": "BossPanel", "active": false})";
     const std::string fields =
-        R"("isUseCutSceneWhenBossApear": true, "BossAppearCutscene": "/Cutscene", "UI_handeler": "/HUD")";
-    for (bool skip : {false, true}) {
-        SCOPED_TRACE(skip ? "skipped" : "played to its end");
+        R"("isUseCutSceneWhenBossApear": true, "BossAppearCutscene": "/Cutscene", "UI_handeler": "/HUD",
+           "BossPanel": "/BossPanel", "bossLeadDistance": 30)";
+    struct Case { const char* what; double skipAfter; };
+    for (Case c : {Case{"played to its end", -1}, Case{"skipped at once", 0}, Case{"skipped late", 0.7}}) {
+        SCOPED_TRACE(c.what);
+        const bool skip = c.skipAfter >= 0;
         Profile(1, 100, 75);  // resumed at checkpoint 3 (75): the boss comes at 90
         Load("Level1", cutscene, fields);
         Tick(2);
@@ -157,8 +210,12 @@ TEST_F(LevelRunTest, BossCutsceneParksTheVehicleAndEndsBySkipOrByItself) {
         EXPECT_FALSE(Find("HUD")->activeSelf());
         EXPECT_TRUE(spawner->isStopSpawnSegment);
         EXPECT_FALSE(Find("Boss")->activeSelf());
+        nlohmann::json r;
+        world->WriteReport(r);
+        EXPECT_TRUE(r["boss"].is_object());
 
         if (skip) {
+            TickSeconds(c.skipAfter);
             gm->SkipCutscene();
         } else {
             TickSeconds(1.2);
@@ -166,12 +223,17 @@ TEST_F(LevelRunTest, BossCutsceneParksTheVehicleAndEndsBySkipOrByItself) {
         Tick();
         EXPECT_FALSE(gm->isInCutScene);
         EXPECT_TRUE(Find("Boss")->activeSelf());
+        EXPECT_TRUE(Find("BossPanel")->activeSelf()) << "the boss HUD, also when skipped before it showed";
         EXPECT_TRUE(Find("HUD")->activeSelf());
         EXPECT_FALSE(Find("Cutscene")->activeSelf());
         EXPECT_FALSE(spawner->isStopSpawnSegment);
         EXPECT_EQ(vehicle->position().x, 14);
-        EXPECT_EQ(vehicle->position().y, skip ? 0 : 2) << "a skip places the vehicle 2 units lower";
+        EXPECT_EQ(vehicle->position().y, 2);
+        EXPECT_EQ(Find("Boss")->position().x, 14 + 30) << "the boss stands ahead of the vehicle";
         EXPECT_TRUE(gm->isReachedBoss);
+        world->WriteReport(r);
+        EXPECT_EQ(r["boss"]["x"], 44.0);
+        EXPECT_EQ(r["boss"]["active"], true);
     }
 }
 
@@ -256,6 +318,8 @@ TEST_F(LevelRunTest, ReportNamesTheRunFigures) {
     EXPECT_EQ(r["checkpoint"], 2);
     EXPECT_EQ(r["outcome"], "playing");
     EXPECT_EQ(r["isReachedBoss"], false);
+    EXPECT_TRUE(r["boss"].is_null()) << "no boss before its trigger";
+    EXPECT_EQ(r["gameOverReason"], "");
     for (const char* key : {"coinCount", "totalCoinsCollected", "totalFlips", "totalKillCount", "currentFuelValue",
                             "fuelTank", "currentHealth"})
         EXPECT_TRUE(r.contains(key)) << key;

@@ -1,10 +1,11 @@
-// The "Level1" scene itself, through the game binary: a fresh data folder set up with the prefs
-// commands of the README starts a drivable run; checkpoints, a resumed run and a level length
+// The "Level1" scene itself, through the game binary: a fresh data folder set up with the Level 1
+// test profile, one prefs command a setting as the README does it, starts a drivable run; checkpoints, a resumed run and a level length
 // of 0 behave on the real scene; a game over saves nothing; the same seed and input give the
 // same report.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <string>
@@ -14,27 +15,10 @@
 
 #include "tests/support/Fixture.h"
 #include "tests/support/Process.h"
+#include "tests/support/TestProfile.h"
 
 namespace ts::test {
 namespace {
-
-// The README's lines for a playable "Level1" from a fresh data folder (type, key, value).
-const std::vector<std::vector<std::string>> kReadmeProfile = {
-    {"int", "GameInstance", "1"},
-    {"int", "ActiveProfile", "1"},
-    {"int", "P1VehicleType", "2"},
-    {"string", "P1Slot1", "HandSawSingle"},
-    {"string", "P1Slot2", "EngineLevel1"},
-    {"string", "P1Slot3", "NULL"},
-    {"string", "P1Slot4", "MediumTank"},
-    {"string", "P1Slot5", "NULL"},
-    {"int", "P1FuelValue", "100"},
-    {"int", "P1HPValue", "120"},
-    {"int", "P1CoinCount", "100"},
-    {"int", "P1UnlockedLevelsCount", "1"},
-    {"int", "LevelDestination", "1000"},
-    {"int", "Checkpoint", "0"},
-};
 
 class LevelSceneTest : public ::testing::Test {
 protected:
@@ -43,7 +27,7 @@ protected:
         ASSERT_EQ(r.status, 0) << r.out;
     }
     void FreshProfile(const std::vector<std::vector<std::string>>& changes = {}) {
-        for (const auto& l : kReadmeProfile) Prefs(l[0], l[1], l[2]);
+        for (const ProfileSetting& s : ReadProfile(Level1ProfilePath())) Prefs(s.type, s.key, s.value);
         for (const auto& l : changes) Prefs(l[0], l[1], l[2]);
     }
     nlohmann::json Play(double seconds, std::vector<std::string> extra = {}) {
@@ -143,14 +127,51 @@ TEST_F(LevelSceneTest, AnEmptyTankEndsTheRunAndSavesNothing) {
     FreshProfile({{"int", "P1FuelValue", "2"}, {"int", "AudioConfigured", "1"}, {"float", "sfxVolume", "1"},
                   {"float", "musicVolume", "1"}});
     const nlohmann::json before = Dump();
-    nlohmann::json r = Play(7);
+    // The run's clock goes on behind the game-over panel, which stops the game: the run still
+    // ends, and a screenshot on that clock is taken there, while the scaled game time stood still.
+    const std::filesystem::path shot = dir.path() / "behind-panel.png";
+    nlohmann::json r = Play(7, {"--screenshot", "6.9:" + shot.string()});
     ASSERT_TRUE(r.is_object());
     EXPECT_EQ(r["outcome"], "gameOver");
+    EXPECT_EQ(r["gameOverReason"], "fuel");
+    EXPECT_EQ(r["frames"], 7 * 300);
+    EXPECT_LT(r["gameTime"].get<double>(), 6.5);
+    EXPECT_TRUE(std::filesystem::exists(shot));
     const nlohmann::json after = Dump();
     for (const char* key : {"P1CoinCount", "P1FuelValue", "P1HPValue", "P1UnlockedLevelsCount",
                             "P1UnlockedCheckpointsCount", "Checkpoint", "LevelDestination"})
         EXPECT_EQ(after.value(key, nlohmann::json()), before.value(key, nlohmann::json())) << key;
     EXPECT_FALSE(after.contains("P1GameStarted"));
+}
+
+TEST_F(LevelSceneTest, SkippingTheBossEntranceOnAnyTickEndsAsTheWholeEntranceDoes) {
+    // Resumed at checkpoint 3 of a 100-unit level: the boss comes at 90, its entrance runs
+    // 3.5 s. Skips on six ticks in a row cover every phase of the physics step (one per 0.02 s).
+    auto runWith = [&](const std::string& input, double seconds) {
+        std::filesystem::remove_all(data);
+        FreshProfile({{"int", "LevelDestination", "100"}, {"int", "Checkpoint", "75"}});
+        const std::string script = (dir.path() / "input.txt").string();
+        std::ofstream(script) << input;
+        return Play(seconds, {"--input", script});
+    };
+    const nlohmann::json whole = runWith("", 5.2);
+    ASSERT_TRUE(whole.is_object());
+    ASSERT_TRUE(whole["boss"].is_object());
+    const double bossX = whole["boss"]["x"].get<double>();
+    for (int tick = 0; tick < 6; ++tick) {
+        const double at = 2.5 + tick / 300.0;
+        SCOPED_TRACE("skip at " + std::to_string(at));
+        const nlohmann::json r = runWith(std::to_string(at) + " click Skip\n", 3.0);
+        ASSERT_TRUE(r.is_object());
+        EXPECT_EQ(r["boss"]["active"], true);
+        EXPECT_EQ(r["boss"]["x"].get<double>(), bossX) << "the boss stands where the whole entrance leaves it";
+        const double x = r["vehicle"]["x"].get<double>(), y = r["vehicle"]["y"].get<double>();
+        EXPECT_LT(y, 5.0) << "on the road, not left at the parking place";
+        EXPECT_GT(x, 14.0) << "it drove on from the place the entrance ends at";
+        EXPECT_LT(x, 60.0);
+        EXPECT_EQ(r["outcome"], "playing");
+    }
+    EXPECT_LT(std::abs(whole["boss"]["y"].get<double>()), 3.0) << "the boss stands on the road";
 }
 
 TEST_F(LevelSceneTest, SameSeedAndInputGiveTheSameReport) {

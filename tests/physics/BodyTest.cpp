@@ -159,6 +159,36 @@ TEST_F(BodyTest, EntityMovedByCodeTeleportsItsBodyAndStaticCollidersFollowTheirE
     EXPECT_GT(crate->position().y, 1.9f);
 }
 
+TEST_F(BodyTest, PlacingTheEntityThenTurningOrMovingTheBodyKeepsBoth) {
+    // Code that puts a vehicle somewhere through its entity and then levels it through its body
+    // (or the other way round) in the same tick must not have the second call undo the first.
+    Physics::gravity = {0, 0};
+    struct Case { const char* what; bool turnBody; };
+    float x = 14;
+    for (Case c : {Case{"entity placed, body turned", true}, Case{"entity turned, body placed", false}}) {
+        SCOPED_TRACE(c.what);
+        x += 10;  // clear of the case before
+        Entity* crate = Crate(c.what, {0, 0});
+        Steps(1);
+        auto* rb = crate->GetComponent<RigidBody>();
+        ASSERT_NE(rb, nullptr);
+        if (c.turnBody) {
+            crate->SetPosition(Vec2{x, 2});
+            rb->SetRotation(30);
+        } else {
+            crate->SetRotation(30);
+            rb->SetPosition(Vec2{x, 2});
+        }
+        EXPECT_NEAR(rb->position().x, x, 1e-4f);
+        EXPECT_NEAR(rb->position().y, 2, 1e-4f);
+        EXPECT_NEAR(rb->rotation(), 30, 1e-3f);
+        Steps(1);
+        EXPECT_NEAR(crate->position().x, x, 1e-3f);
+        EXPECT_NEAR(crate->position().y, 2, 1e-3f);
+        EXPECT_NEAR(crate->rotation(), 30, 1e-2f);
+    }
+}
+
 TEST_F(BodyTest, CollidersJoinTheBodyTheyAreMovedUnderAndAppearWhenTheyGrowFromZero) {
     Physics::gravity = {0, 0};
     Entity* shield = Box("Shield", {10, 0}, {1, 1});

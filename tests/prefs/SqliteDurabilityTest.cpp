@@ -8,6 +8,8 @@
 // TS_DURABILITY_SEED and TS_DURABILITY_TRIALS override the seed and the trial count.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -178,13 +180,26 @@ TEST(SqliteDurability, ConfirmedWritesSurviveSigkill) {
 
     std::vector<PrefEntry> state;  // the store's content verified after the previous trial
     int totalConfirmed = 0, trialsWithWrites = 0, trialsBetweenCommitAndReport = 0;
+    // The writing window is 40 ms, or more on a machine where opening and a first write take
+    // longer (a sanitizer build on a busy machine), so most kills still land among the writes.
+    int windowUs = 40000;
+    {
+        test::TempDir probe;
+        OpenPrefStoreIn(probe.path()).store->SetInt("probe", 1);
+        const auto t0 = Clock::now();  // what a trial's child does before its first report
+        auto store = OpenPrefStoreIn(probe.path()).store;
+        store->SetInt("probe", 2);
+        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t0).count();
+        windowUs = std::max(windowUs, static_cast<int>(std::min<long long>(us * 4, 200000)));
+    }
     const auto start = Clock::now();
 
     for (int trial = 0; trial < trials; ++trial) {
         const uint32_t trialSeed = master();
         // A tenth of the kills come in the first 2 ms (during the open, the schema creation on
-        // trial 0), the rest anywhere in 40 ms of writing.
-        const int killAfterUs = master() % 10 == 0 ? static_cast<int>(master() % 2000) : static_cast<int>(master() % 40000);
+        // trial 0), the rest anywhere in the writing window.
+        const int killAfterUs = master() % 10 == 0 ? static_cast<int>(master() % 2000)
+                                                   : static_cast<int>(master() % static_cast<uint32_t>(windowUs));
         SCOPED_TRACE("trial " + std::to_string(trial) + ", seed " + std::to_string(trialSeed) + ", kill after " +
                      std::to_string(killAfterUs) + " us");
 
@@ -218,8 +233,8 @@ TEST(SqliteDurability, ConfirmedWritesSurviveSigkill) {
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     std::printf("[ durability ] %d trials, %d confirmed writes, %d trials with writes, %d kills between commit and "
-                "report, %.1f s\n",
-                trials, totalConfirmed, trialsWithWrites, trialsBetweenCommitAndReport, seconds);
+                "report, %d ms window, %.1f s\n",
+                trials, totalConfirmed, trialsWithWrites, trialsBetweenCommitAndReport, windowUs / 1000, seconds);
     EXPECT_GT(trialsWithWrites, trials / 2);  // the kills did not all land before the first write
     EXPECT_FALSE(DamagedCopiesExist(dir.path()));
 }

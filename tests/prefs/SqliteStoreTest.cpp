@@ -10,9 +10,11 @@
 #include <regex>
 #include <thread>
 
+#include "app/PrefsCommand.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/OpenPrefStore.h"
+#include "platform/prefs/SqliteFaults.h"
 #include "platform/prefs/SqlitePrefStore.h"
 #include "tests/prefs/TempDir.h"
 
@@ -343,8 +345,18 @@ TEST(Unwritable, SaveFileThatIsAFolderIsLeftAloneAndMemoryIsUsed) {
 
 TEST(Unwritable, NoFolderAtAllFallsBackToMemory) { ExpectMemoryFallback(OpenPrefStoreIn(fs::path()), "HOME"); }
 
+// Permission bits are honoured as for an ordinary user, also when the tests run as root.
+struct InjectedFaults {
+    SqliteFaults faults;
+    InjectedFaults() {
+        faults.honourPermissions = true;
+        SetSqliteFaults(&faults);
+    }
+    ~InjectedFaults() { SetSqliteFaults(nullptr); }
+};
+
 TEST(Unwritable, ReadOnlyFolderFallsBackToMemory) {
-    if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+    InjectedFaults seam;
     test::TempDir dir;
     fs::create_directories(dir / "ro");
     fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
@@ -354,7 +366,7 @@ TEST(Unwritable, ReadOnlyFolderFallsBackToMemory) {
 }
 
 TEST(Unwritable, ReadOnlySaveFileIsLoadedIntoMemoryAndLeftAlone) {
-    if (geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
+    InjectedFaults seam;
     test::TempDir dir;
     WriteSampleStore(dir.path(), 5);
     const std::string before = test::ReadFile(dir / "prefs.db");
@@ -366,10 +378,76 @@ TEST(Unwritable, ReadOnlySaveFileIsLoadedIntoMemoryAndLeftAlone) {
     ExpectMemoryFallback(r, "prefs.db");
     EXPECT_EQ(test::ReadFile(dir / "prefs.db"), before);
     EXPECT_TRUE(DamagedCopies(dir.path()).empty());
+    // Nothing is made beside it: companions would inherit its read-only mode and block saving
+    // once the file is writable again.
+    r.store.reset();
+    EXPECT_FALSE(fs::exists(dir / "prefs.db-wal"));
+    EXPECT_FALSE(fs::exists(dir / "prefs.db-shm"));
+}
+
+TEST(Unwritable, ReadOnlyCompanionsLeftByAnEarlierSessionDoNotBlockSaving) {
+    InjectedFaults seam;
+    test::TempDir dir;
+    WriteSampleStore(dir.path(), 5);
+    for (const char* c : {"prefs.db-wal", "prefs.db-shm"}) {
+        test::WriteFile(dir / c, "");
+        fs::permissions(dir / c, fs::perms::owner_read | fs::perms::group_read);
+    }
+    PrefStoreOpenResult r = OpenPrefStoreIn(dir.path());
+    EXPECT_EQ(r.outcome, PrefStoreOpenOutcome::Opened) << r.message;
+    r.store->SetInt("int0", 42);
+    r.store.reset();
+    EXPECT_EQ(OpenPrefStoreIn(dir.path()).store->GetInt("int0"), 42);
+}
+
+TEST(Unwritable, PassingOpenErrorsAreRetriedAndLastingOnesLoadTheFileReadOnly) {
+    InjectedFaults seam;
+    test::TempDir dir;
+    WriteSampleStore(dir.path(), 5);
+    seam.faults.failOpens = 1;  // one I/O error, then the disk answers
+    PrefStoreOpenResult r = OpenPrefStoreIn(dir.path());
+    EXPECT_EQ(r.outcome, PrefStoreOpenOutcome::Opened) << r.message;
+    EXPECT_EQ(r.store->GetInt("int4"), 4);
+    r.store.reset();
+
+    seam.faults.failOpens = 3;  // every attempt to open for writing fails
+    r = OpenPrefStoreIn(dir.path());
+    EXPECT_EQ(r.outcome, PrefStoreOpenOutcome::InMemory);
+    EXPECT_EQ(r.store->GetInt("int4"), 4) << "the session still shows the saved progress";
+    EXPECT_NE(r.message.find("loaded read-only"), std::string::npos) << r.message;
+    EXPECT_TRUE(DamagedCopies(dir.path()).empty()) << "an I/O error is not damage";
+}
+
+TEST(Recovery, AWriteAheadLogWithoutItsSaveFileIsKeptAside) {
+    test::TempDir dir;
+    test::WriteFile(dir / "prefs.db-wal", "frames of a save file that is gone");
+    PrefStoreOpenResult r = OpenPrefStoreIn(dir.path());
+    ASSERT_EQ(r.outcome, PrefStoreOpenOutcome::Created) << r.message;
+    EXPECT_NE(r.message.find("without its save file"), std::string::npos) << r.message;
+    std::vector<fs::path> kept;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        if (e.path().filename().string().ends_with("-wal") &&
+            e.path().filename().string().find(".damaged-") != std::string::npos)
+            kept.push_back(e.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(test::ReadFile(kept[0]), "frames of a save file that is gone");
+    EXPECT_NE(r.message.find(kept[0].string()), std::string::npos) << r.message;
+}
+
+TEST(Unwritable, ASetThatCannotBeWrittenExitsNonZero) {
+    InjectedFaults seam;
+    test::TempDir dir;
+    PrefStoreOpenResult r = OpenPrefStoreIn(dir.path());
+    ASSERT_EQ(r.outcome, PrefStoreOpenOutcome::Created) << r.message;
+    EXPECT_EQ(RunPrefsCommand(*r.store, {"set", "int", "P1CoinCount", "5"}), 0);
+    seam.faults.diskFull = true;
+    EXPECT_EQ(RunPrefsCommand(*r.store, {"set", "int", "P1CoinCount", "6"}), 1);
+    seam.faults.diskFull = false;
+    EXPECT_EQ(r.store->GetInt("P1CoinCount"), 5) << "the failed write was rolled back";
 }
 
 TEST(Unwritable, ReadOnlyFolderWithASaveFileFallsBackToMemory) {
-    if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+    InjectedFaults seam;
     test::TempDir dir;
     fs::create_directories(dir / "ro");
     WriteSampleStore(dir / "ro", 5);

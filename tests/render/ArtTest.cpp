@@ -22,6 +22,9 @@ TEST(Art, AMissingOrBrokenImageIsAContentErrorNamingTheFileAndTheField) {
     } cases[] = {
         {R"(, "sprite": "nowhere/missing.svg")", "missing.svg"},
         {R"(, "sprite": "broken.svg")", "broken SVG image"},
+        {R"(, "sprite": "empty.svg")", "empty file"},
+        {R"(, "sprite": "empty.png")", "empty file"},
+        {R"(, "sprite": "unsized.svg")", "broken SVG image"},
         {R"(, "sprite": "../project.json")", "bad image path"},
         {R"(, "sprite": 12)", "expected a sprite path"},
         {R"(, "sprite": "square.svg", "sortingLayer": "Sky")", "unknown sorting layer \"Sky\" (project.json sortingLayers: Back, Default, Front)"},

@@ -39,6 +39,9 @@ public:
         dir_.Write("art/square.svg", kSquareSvg);
         dir_.Write("art/halves.svg", kHalvesSvg);
         dir_.Write("art/broken.svg", "this is not an svg");
+        dir_.Write("art/empty.svg", "");
+        dir_.Write("art/unsized.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"></svg>)");
+        dir_.Write("art/empty.png", "");
         Actions::ReleaseAll();
         ActionRouter::ReleaseAll();
         Input::Reset();

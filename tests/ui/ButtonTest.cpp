@@ -36,6 +36,30 @@ TEST(Button, BoundActionsRunInOrderWithTheirArguments) {
     EXPECT_FALSE(w.root->Find("Game")->activeSelf());
 }
 
+TEST(Button, AnOverlayBlocksPressesUntilItHasFadedOut) {
+    // A full-screen overlay above the button: black, then faded to nothing by a tween. An
+    // overlay authored clear (an invisible hit area) keeps taking presses.
+    MediaWorld mw;
+    Entity* root = mw.Build(UIScene(
+        Widget("Btn", R"({"type": "Image"}, {"type": "Button", "onClick": [{"target": "/Game", "component": "Receiver", "method": "Ping"}]})") +
+        "," + Widget("Overlay", R"({"type": "Image", "color": "#000000ff"})", "", "[1920, 1080]") +
+        "," + Widget("HitArea", R"({"type": "Image", "color": "#00000000"})", "", "[1920, 1080]")));
+    root->Find("UI/HitArea")->SetActive(false);
+    auto* rx = root->Find("Game")->GetComponent<Receiver>();
+    auto* overlay = root->Find("UI/Overlay")->GetComponent<Image>();
+    Click(mw, kCentre);
+    EXPECT_TRUE(rx->log.empty()) << "the dark overlay takes the press";
+    overlay->SetTint(Color{0, 0, 0, 0.4f});
+    Click(mw, kCentre);
+    EXPECT_TRUE(rx->log.empty()) << "half faded it still does";
+    overlay->SetTint(Color{0, 0, 0, 0});
+    Click(mw, kCentre);
+    EXPECT_EQ(rx->log.size(), 1u) << "faded out, the button under it gets the press";
+    root->Find("UI/HitArea")->SetActive(true);
+    Click(mw, kCentre);
+    EXPECT_EQ(rx->log.size(), 1u) << "an authored clear hit area above still takes it";
+}
+
 TEST(Button, ATapIsAPressAndAReleaseOverIt) {
     ButtonWorld w(R"([{"target": "/Game", "component": "Receiver", "method": "Ping"}])");
     Click(w.mw, kCentre);

@@ -1,9 +1,14 @@
 // Background layers: they move with a fraction of the camera's motion and keep their art
 // repeating around the view, following whichever screen camera is drawn on top.
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "tests/world/WorldFixture.h"
 #include "world/ParallaxLayer.h"
 
@@ -51,6 +56,42 @@ TEST(ParallaxTest, LayersScrollByTheirFactorAndWrapTheirArtAroundTheView) {
     w.FindByName("Cutscene", true)->SetActive(true);
     w.Tick();
     check({500, 40}, {2 + 0.75f * 500, 1 + 0.5f * 40});
+}
+
+// The skyline strips and the flat bands under each row of the city's buildings wrap around the
+// view like the rest of their layer's art; wherever the camera is, each must reach across the
+// whole view, even one zoomed out well past the boss cutscene's (half a view 24 units wide).
+TEST(ParallaxTest, TheCitySkylinesAndTheirBandsFillTheView) {
+    constexpr float kHalfView = 24;
+    World w(ContentDir());
+    Entity* cam = w.CreateEntity("Cam");
+    cam->AddComponent<Camera>();
+    Entity* city = w.Instantiate("CityWorld", Vec3{});
+    const std::string kFills[] = {"city/haze_band.svg", "city/skyline_far.svg", "city/skyline_mid.svg"};
+    int checked = 0;
+    for (float x = -150; x < 1500; x += 3.7f) {
+        cam->SetPosition(Vec3{x, 2, -10});
+        w.Tick();
+        checked = 0;
+        for (Entity* layer : city->Find("Background")->children())
+            for (const std::string& art : kFills) {
+                std::vector<std::pair<float, float>> spans;
+                for (Entity* piece : layer->children()) {
+                    auto* r = piece->GetComponent<SpriteRenderer>();
+                    if (!r || r->sprite.path() != art) continue;
+                    float left = piece->position().x - r->pivot.x * r->size.x;
+                    spans.push_back({left, left + r->size.x});
+                }
+                if (spans.empty()) continue;
+                ++checked;
+                std::sort(spans.begin(), spans.end());
+                float reach = x - kHalfView;
+                for (auto [a, b] : spans)
+                    if (a <= reach) reach = std::max(reach, b);
+                ASSERT_GE(reach, x + kHalfView) << layer->name() << " " << art << " with the camera at " << x;
+            }
+    }
+    EXPECT_EQ(checked, 5) << "bands under three rows, two skyline strips";
 }
 
 }  // namespace
