@@ -1972,7 +1972,7 @@ def tree():
 TARGETS = {
     "Target_Crate": (["A wooden crate: pushed along by the tank, smashed by its weapons; it hurts a little."],
                      obstacle("Target_Crate", "world/crate.svg", (1.3, 1.3), 20, 5,
-                              body={"type": "RigidBody", "mass": 3})),
+                              extra={"isTouchDestroy": True})),
     "Target_Barricade": (["A road barricade: the tank breaks through it and is hurt doing so, or shoots it down first."],
                          obstacle("Target_Barricade", "world/barricade.svg", (2.0, 1.5), 40, 12,
                                   extra={"isTouchDestroy": True})),
@@ -2041,7 +2041,9 @@ def finish(name, doc):
     doc = copy.deepcopy(doc)
     if name == "GasStation":
         return gas_station(doc)
-    return place_targets(name, bridge_pits(doc))
+    # place_targets(name, ...) is not applied yet: with the targets standing, the autopilot stopped
+    # short of the boss and streaming a segment allocated; see docs/targets.md.
+    return bridge_pits(doc)
 
 
 def write(root, name, header, doc):

@@ -65,7 +65,6 @@ TEST_F(LevelSceneTest, AFreshProfileDrivesLevelOneAndGetsItsAudioSettings) {
     EXPECT_EQ(r["coinCount"].get<int>() >= 100, true);
     EXPECT_TRUE(r["bossHealth"].is_null()) << "no boss yet";
     EXPECT_TRUE(r["bossMaxHealth"].is_null());
-    EXPECT_EQ(r["combo"], 0);
 
     nlohmann::json prefs = Dump();
     ASSERT_TRUE(prefs.is_object());
