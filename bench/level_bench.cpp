@@ -71,18 +71,21 @@ void Headless(double seconds) {
         const int frames = static_cast<int>(seconds * 300);
         double game0 = w.time().time;
         auto a0 = bench::g_allocations.load();
+        auto m0 = bench::g_mallocs.load();
         auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < frames; ++i) w.Tick();
         double wall = Seconds(std::chrono::steady_clock::now() - t0);
         auto allocs = bench::g_allocations.load() - a0;
+        auto mallocs = bench::g_mallocs.load() - m0;
         double game = w.time().time - game0;
         nlohmann::json report;
         w.WriteReport(report);
         std::printf("headless Level1 with the autopilot, %d frame ticks after the first 10 s:\n", frames);
         std::printf("  simulated game seconds per wall-clock second: %.0f (%.1f game s in %.3f wall s; goal: at least 200)\n",
                     game / wall, game, wall);
-        std::printf("  heap allocations per frame tick: %.4f (%llu in all; goal: 0)\n", static_cast<double>(allocs) / frames,
-                    static_cast<unsigned long long>(allocs));
+        std::printf("  heap allocations per frame tick: %.4f (%llu in all, %llu of them direct malloc calls; goal: 0)\n",
+                    static_cast<double>(allocs) / frames, static_cast<unsigned long long>(allocs),
+                    static_cast<unsigned long long>(mallocs));
         std::printf("  run at the end: displacement %.0f, outcome %s, checkpoint %s\n",
                     report.value("currentDisplacement", 0.0), report.value("outcome", std::string("?")).c_str(),
                     report.contains("checkpoint") ? report["checkpoint"].dump().c_str() : "?");
