@@ -305,6 +305,19 @@ TEST_F(WorldTest, SegmentsLeftBehindAreReusedNotCopiedAgain) {
     EXPECT_LE(HolderChildren(), 3);
 }
 
+TEST_F(WorldTest, RecyclingSegmentsAllocatesNothingOnceEachCopyHasBeenOut) {
+    // A concave ground piece (cut into triangles when its collider attaches) and the spawn points.
+    std::string piece = SegmentJson("Ground", 150);
+    piece.insert(piece.rfind("]}"), R"(, {"name": "Bumps", "components": [{"type": "PolygonCollider",
+        "points": [[0, 0], [150, 0], [150, 2], [100, 1], [75, 3], [50, 1], [25, 3], [0, 2]]}]})");
+    Template("Ground", piece);
+    Level(R"(["Ground"])");
+    for (int i = 0; i < 6; ++i) ASSERT_NE(DriveUntilPlaced(25, 10), nullptr);  // every copy out and back
+    const unsigned long long before = HeapAllocationCount();
+    for (int i = 0; i < 6; ++i) ASSERT_NE(DriveUntilPlaced(25, 10), nullptr);
+    EXPECT_EQ(HeapAllocationCount() - before, 0u) << "allocations while six recycled segments came and went";
+}
+
 // Stand-ins for the pickups and obstacles a segment carries: a coin that the vehicle takes (its
 // sprite hides; then it is either switched off or destroyed a second later) and a crate with
 // authored health that dies at 0 (switched off, as pooled obstacles are, or destroyed).
