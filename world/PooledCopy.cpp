@@ -60,7 +60,7 @@ bool PooledCopy::Intact() const {
 
 bool PooledCopy::Restore() {
     if (!Intact()) return false;
-    // The root keeps the parent and place the pool gives it; below it everything goes back.
+    // The root keeps the parent, place and active flag the pool gives it; everything else goes back.
     for (size_t k = 0; k < entities_.size(); ++k) {
         const EntityState& s = entities_[k];
         Entity* e = s.entity.get();
@@ -69,8 +69,8 @@ bool PooledCopy::Restore() {
             if (parent && e->parent() != parent) e->SetParent(parent, false);
             e->SetLocalPosition(s.position);
             e->SetLocalRotation(s.rotation);
-            e->SetLocalScale(s.scale);
         }
+        e->SetLocalScale(s.scale);
         if (e->tagId() != s.tag) e->SetTag(Tags::Name(s.tag));
         if (e->layer() != s.layer) e->SetLayer(s.layer);
         for (size_t i = 0; i < s.componentCount; ++i) {
