@@ -61,6 +61,13 @@ bool PanelNavigator::AnyOpen() {
     return false;
 }
 
+PanelNavigator* PanelNavigator::Top() {
+    auto& open = OpenPanels();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if ((*it)->IsActiveAndEnabled()) return *it;
+    return nullptr;
+}
+
 bool PanelNavigator::Consume() {
     const uint64_t f = Frame();
     if (g_consumedFrame == f) return false;
@@ -82,6 +89,7 @@ void PanelNavigator::OnEnable() {
         if (Selectable* w = Item(i)) baseScales_[static_cast<size_t>(i)] = w->entity().localScale();
     // The buttons below may not be enabled yet while their panel is being opened: the default
     // is taken as it stands and checked when it is pressed.
+    autopilotStep_ = 0;
     focus_ = defaultButton >= 0 && defaultButton < static_cast<int>(buttons.size()) ? SliderCount() + defaultButton : -1;
     ShowFocus();
 }
@@ -163,16 +171,26 @@ void PanelNavigator::PressFocused() {
     if (Usable(focus_)) buttons[static_cast<size_t>(focus_ - SliderCount())]->Invoke();
 }
 
+bool PanelNavigator::PressForAutopilot() {
+    while (autopilotStep_ < autopilotButtons.size()) {
+        Button* b = autopilotButtons[autopilotStep_++].get();
+        if (b && b->IsInteractable()) {
+            b->Invoke();
+            return true;
+        }
+    }
+    const int s = SliderCount();  // items are the sliders, then the buttons
+    int i = Usable(s + defaultButton) ? defaultButton : -1;
+    for (int k = 0; i < 0 && k < static_cast<int>(buttons.size()); ++k)
+        if (Usable(s + k)) i = k;
+    if (i < 0) return false;
+    buttons[static_cast<size_t>(i)]->Invoke();
+    return true;
+}
+
 void PanelNavigator::Update() {
     // Only the panel opened last takes the keys.
-    auto& open = OpenPanels();
-    PanelNavigator* top = nullptr;
-    for (auto it = open.rbegin(); it != open.rend(); ++it)
-        if ((*it)->IsActiveAndEnabled()) {
-            top = *it;
-            break;
-        }
-    if (top != this) return;
+    if (Top() != this) return;
 
     const Keys& k = K();
     const bool shift = Input::GetKey("Left Shift") || Input::GetKey("Right Shift");
@@ -202,6 +220,7 @@ void PanelNavigator::Describe(Describer<PanelNavigator>& d) {
     d.Field("defaultButton", &PanelNavigator::defaultButton);
     d.Field("cancelButton", &PanelNavigator::cancelButton);
     d.Field("focusScale", &PanelNavigator::focusScale);
+    d.Field("autopilotButtons", &PanelNavigator::autopilotButtons);
     d.Method("PressFocused", &PanelNavigator::PressFocused);
 }
 

@@ -9,7 +9,11 @@
 // not also work the panel under it.
 //
 //   { "type": "PanelNavigator", "sliders": ["Box/Music"], "buttons": ["Buttons/Restart", "Buttons/Home"],
-//     "defaultButton": 0, "cancelButton": "Buttons/Home" }
+//     "defaultButton": 0, "cancelButton": "Buttons/Home",
+//     "autopilotButtons": ["Buttons/Restart"] }
+//
+// `autopilotButtons` are what the --autopilot presses on this panel, in order, one each time it
+// opens (a button that cannot be pressed is passed over); then it presses the default button.
 
 #include <vector>
 
@@ -32,6 +36,7 @@ public:
     int defaultButton = 0;
     Ref<Button> cancelButton;   // may be empty: Escape then does nothing here
     float focusScale = 1.08f;   // the focused button is drawn this much larger
+    std::vector<Ref<Button>> autopilotButtons;
 
     // The focused button, or -1 (none, or a slider has the focus).
     int focused() const { return focus_ >= SliderCount() ? focus_ - SliderCount() : -1; }
@@ -45,6 +50,8 @@ public:
     void MoveFocusAll(int step);
     // Moves the focused slider by `steps` × sliderStep of its range.
     void StepSlider(int steps);
+    // Presses the autopilot's next choice on this panel; false when no button could be pressed.
+    bool PressForAutopilot();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -53,6 +60,8 @@ public:
 
     // Is any navigated panel open?
     static bool AnyOpen();
+    // The topmost open navigated panel (the one the keys work), or null.
+    static PanelNavigator* Top();
     // Claims this tick's key press; false when another handler already took it.
     static bool Consume();
     // The tick on which a controller button went down (game controllers only report held).
@@ -65,6 +74,7 @@ private:
     bool Usable(int i) const;
     void ShowFocus();
     int focus_ = -1;  // an item index
+    size_t autopilotStep_ = 0;
     std::vector<Vec2> baseScales_;
 };
 

@@ -277,10 +277,12 @@ def hud():
 # Panels
 
 
-def navigator(buttons, cancel=None, default=0):
+def navigator(buttons, cancel=None, default=0, autopilot=None):
     n = {"type": "PanelNavigator", "buttons": buttons, "defaultButton": default}
     if cancel:
         n["cancelButton"] = cancel
+    if autopilot:
+        n["autopilotButtons"] = autopilot
     return n
 
 
@@ -478,7 +480,7 @@ def gas_station_panel():
         popup("FullTank", "The fuel tank is already full!", [ok_button(panel_path + "FullTank")]),
     ]
     return ent("GasStationPanel", [fill_rt(), navigator(["Box/Repair", "Box/FullRepair", "Box/FuelUp", "Box/Leave"],
-                                                        default=3)],
+                                                        default=3, autopilot=["Box/FuelUp", "Box/FullRepair"])],
                [dim(), box] + pops, active=False)
 
 

@@ -1,5 +1,6 @@
 // Registers the vehicle's component classes and installs the autopilot.
 
+#include "level/PanelAutopilot.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/World.h"
 #include "vehicle/LoadPlayer.h"
@@ -18,6 +19,7 @@ void RegisterVehicleComponents() {
 
 void InstallAutopilot(World& world) {
     if (!world.GetSystem<VehicleAutopilot>()) world.AddSystem<VehicleAutopilot>();
+    if (!world.GetSystem<PanelAutopilot>()) world.AddSystem<PanelAutopilot>();
 }
 
 }  // namespace ts

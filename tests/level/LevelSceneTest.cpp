@@ -123,6 +123,19 @@ TEST_F(LevelSceneTest, LevelDestinationZeroNeverCountsProgress) {
     EXPECT_EQ(r["outcome"], "playing");
 }
 
+// The autopilot plays the panels too: it buys fuel at each gas station and drives on, so an
+// unattended run reaches the boss instead of standing for ever behind the first panel.
+TEST_F(LevelSceneTest, TheAutopilotGoesThroughEveryGasStationToTheBoss) {
+    FreshProfile({{"int", "LevelDestination", "400"}, {"int", "P1FuelValue", "60"}});
+    nlohmann::json r = Play(80, {"--autopilot"});
+    ASSERT_TRUE(r.is_object());
+    EXPECT_EQ(r["checkpoint"], 3);
+    EXPECT_EQ(r["isReachedBoss"], true);
+    EXPECT_LT(r["coinCount"].get<int>(), 100) << "fuel was bought";
+    const nlohmann::json prefs = Dump();
+    EXPECT_EQ(prefs["Checkpoint"]["value"], 300) << "the last gas station was left from its checkpoint";
+}
+
 TEST_F(LevelSceneTest, AnEmptyTankEndsTheRunAndSavesNothing) {
     FreshProfile({{"int", "P1FuelValue", "2"}, {"int", "AudioConfigured", "1"}, {"float", "sfxVolume", "1"},
                   {"float", "musicVolume", "1"}});
