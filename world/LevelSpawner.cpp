@@ -73,6 +73,12 @@ void LevelSpawner::Prefill() {
             // and one counting down behind), and the draw may pick the same template each time.
             for (; have < 3; ++have) idle_.push_back({MakeCopy(t.name, entity().position(), pool_.get()), &t.name});
         }
+    // The holder's list of children makes room for every copy at once (they pass through it
+    // switched off), so placing a segment later never grows it.
+    if (Entity* holder = LevelHolder.get()) {
+        for (const IdleSegment& s : idle_) s.entity->SetParent(holder, false);
+        for (const IdleSegment& s : idle_) s.entity->SetParent(pool_.get(), false);
+    }
 }
 
 Entity* LevelSpawner::MakeCopy(const std::string& templateName, Vec3 at, Entity* parent, PooledCopy* slot) {
