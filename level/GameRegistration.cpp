@@ -5,12 +5,16 @@ class World;
 void RegisterLevelComponents();     // level/
 void RegisterVehicleComponents();   // vehicle/
 void RegisterWorldComponents();     // world/
+void RegisterWeaponsComponents();   // weapons/
 void RegisterFrontendComponents();  // frontend/
+void RegisterEnemiesComponents();   // enemies/, bosses/, damage zones, hazards
 
 void RegisterGameComponents() {
     RegisterLevelComponents();
     RegisterVehicleComponents();
     RegisterWorldComponents();
+    RegisterWeaponsComponents();
     RegisterFrontendComponents();
+    RegisterEnemiesComponents();
 }
 }  // namespace ts

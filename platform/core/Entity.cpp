@@ -1,5 +1,6 @@
 #include "platform/core/Entity.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/World.h"
@@ -84,6 +85,16 @@ std::string Entity::Path() const {
     std::string p = "/" + name_;
     for (const Entity* e = parent_; e; e = e->parent_) p = "/" + e->name_ + p;
     return p;
+}
+
+void Entity::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    auto it = std::find(sib.begin(), sib.end(), this);
+    if (it == sib.end()) return;
+    sib.erase(it);
+    size_t at = index < 0 || static_cast<size_t>(index) > sib.size() ? sib.size() : static_cast<size_t>(index);
+    sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(at), this);
 }
 
 int Entity::SiblingIndex() const {

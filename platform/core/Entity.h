@@ -52,6 +52,8 @@ public:
     // The path from the root of its tree: "/Root/A/B".
     std::string Path() const;
     int SiblingIndex() const;
+    // Moves it within its parent's children (clamped; -1 or past the end: last). Roots stay put.
+    void SetSiblingIndex(int index);
 
     // Transform. Rotation is about z, in degrees; scale is per axis.
     Vec3 localPosition() const { return localPos_; }

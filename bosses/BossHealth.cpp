@@ -1,0 +1,137 @@
+#include "bosses/BossHealth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "data/SaveKeys.h"
+#include "level/GameManager.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/render/Material.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Widgets.h"
+
+namespace ts {
+
+namespace {
+const Color kRed{1, 0, 0, 1};
+const Color kWhite{1, 1, 1, 1};
+}  // namespace
+
+void BossHealth::Start() {
+    BossCurrentHealth = BossStartHealth;
+    if (Slider* s = BossHP_Slider.get()) s->entity().SetActive(true);
+    UpdateBossHPslider();
+}
+
+void BossHealth::UpdateBossHPslider() {
+    if (Slider* s = BossHP_Slider.get())
+        s->SetValue(BossStartHealth != 0 ? BossCurrentHealth / BossStartHealth : 0.0f);
+    if (Text* t = BossHPvalue_Text.get()) {
+        float shown = std::clamp(BossCurrentHealth, 0.0f, 50000.0f);
+        if (shown == std::floor(shown)) {
+            t->SetNumber(static_cast<long long>(shown));
+        } else {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(shown));
+            t->SetText(buf);
+        }
+    }
+}
+
+void BossHealth::BossTakeDamage(float damage) {
+    if (dead_) return;
+    StartSequence(GetHit_Proccess());
+    BossCurrentHealth -= damage;
+    UpdateBossHPslider();
+    if (BossCurrentHealth <= 0) Death();
+}
+
+Sequence BossHealth::GetHit_Proccess() {
+    if (!spriteRenderers.empty()) {
+        for (auto& r : spriteRenderers)
+            if (SpriteRenderer* s = r.get()) s->color = kRed;
+        co_await Wait(0.1f);
+        for (auto& r : spriteRenderers)
+            if (SpriteRenderer* s = r.get()) s->color = kWhite;
+        co_await Wait(0.1f);
+    }
+    if (SpriteRenderer* mesh = meshRenderer.get()) {
+        mesh->material().SetColor("_Color", kRed);
+        co_await Wait(0.3f);
+        if (SpriteRenderer* still = meshRenderer.get()) still->material().SetColor("_Color", kWhite);
+    }
+}
+
+void BossHealth::Death() {
+    if (dead_) return;
+    dead_ = true;
+    if (!DeathBody.empty()) {
+        Entity* at = DeathBodySpawnPoint.get();
+        world().Instantiate(DeathBody.name, at ? at->position() : entity().position(), entity().rotation());
+    }
+    // The boss goes last: it usually holds this component, and a destroy outside a tick is at once.
+    WeaponUnlock();
+    if (GameManager* gm = GameManager::current) gm->OnLevelPassed();
+    world().Destroy(BossHolder ? BossHolder.get() : &entity());
+}
+
+void BossHealth::WeaponUnlock() {
+    PrefStore& prefs = Prefs::Get();
+    int profile = prefs.GetInt(NameOf(PlayerData::ActiveProfile), 0);
+    if (profile < 1 || profile > kProfileCount) return;
+    GameManager* gm = GameManager::current;
+    auto setName = [gm](const std::string& n) {
+        if (gm) gm->_bossName = n;
+    };
+    auto unlockOne = [&](ProfileSuffix key) {
+        const char* k = ProfileKey(profile, key);
+        if (prefs.GetBool(k, false)) {
+            setName("");
+        } else {
+            prefs.SetBool(k, true);
+            setName(bossName);
+        }
+    };
+    if (bossName == "Boss1") {
+        unlockOne(ProfileSuffix::CannonUnlocked);
+    } else if (bossName == "Boss3") {
+        unlockOne(ProfileSuffix::LaserGunUnlocked);
+    } else if (bossName == "Boss4") {
+        unlockOne(ProfileSuffix::RocketLauncherUnlocked);
+    } else if (bossName == "Boss2") {
+        const char* flame = ProfileKey(profile, ProfileSuffix::FlameThrowerUnlocked);
+        const char* hail = ProfileKey(profile, ProfileSuffix::HailStormerUnlocked);
+        if (prefs.GetBool(flame, false) || prefs.GetBool(hail, false)) {
+            setName("");
+        } else {
+            prefs.SetBool(flame, true);
+            prefs.SetBool(hail, true);
+            setName(bossName);
+        }
+    } else {
+        setName("");
+    }
+}
+
+void BossHealth::Describe(Describer<BossHealth>& d) {
+    d.Field("BossStartHealth", &BossHealth::BossStartHealth);
+    d.Field("bossName", &BossHealth::bossName);
+    d.Field("BossCurrentHealth", &BossHealth::BossCurrentHealth);
+    d.Field("spriteRenderers", &BossHealth::spriteRenderers);
+    d.Field("meshRenderer", &BossHealth::meshRenderer);
+    d.Field("DeathBody", &BossHealth::DeathBody);
+    d.Field("DeathBodySpawnPoint", &BossHealth::DeathBodySpawnPoint);
+    d.Field("BossHolder", &BossHealth::BossHolder);
+    d.Field("BossHP_Slider", &BossHealth::BossHP_Slider);
+    d.Field("BossHPvalue_Text", &BossHealth::BossHPvalue_Text);
+    d.Method("BossTakeDamage", &BossHealth::BossTakeDamage);
+    d.Method("UpdateBossHPslider", &BossHealth::UpdateBossHPslider);
+    d.Method("Death", &BossHealth::Death);
+    d.Method("WeaponUnlock", &BossHealth::WeaponUnlock);
+}
+
+}  // namespace ts

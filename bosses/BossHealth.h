@@ -1,0 +1,53 @@
+#pragma once
+// The boss's health: shown on the boss HUD bar and label, a red flash on every hit, and on death
+// the wreck, the removal of the boss, the unlock of the weapon this boss guards in the active
+// profile, and the hand-over to the level pass.
+//
+// `meshRenderer` is the boss's one-piece body, tinted through its material's "_Color";
+// `spriteRenderers` the parts of a boss built from sprites, tinted directly.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/ContentLoader.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
+
+namespace ts {
+
+class Slider;
+class SpriteRenderer;
+class Text;
+
+class BossHealth : public Component {
+    TS_COMPONENT(BossHealth)
+public:
+    float BossStartHealth = 0;
+    std::string bossName;          // "Boss1" .. "Boss4" select the weapon unlock
+    float BossCurrentHealth = 0;   // may go below 0
+    std::vector<Ref<SpriteRenderer>> spriteRenderers;
+    Ref<SpriteRenderer> meshRenderer;
+    TemplateRef DeathBody;         // the wreck
+    Ref<Entity> DeathBodySpawnPoint;
+    Ref<Entity> BossHolder;        // root of the boss, destroyed at death
+    Ref<Slider> BossHP_Slider;     // 0..1
+    Ref<Text> BossHPvalue_Text;
+
+    // The only way to hurt the boss. A dead boss takes nothing more.
+    void BossTakeDamage(float damage);
+    void UpdateBossHPslider();
+    void Death();
+    void WeaponUnlock();
+    bool isDead() const { return dead_; }
+
+    void Start() override;
+
+    static void Describe(Describer<BossHealth>& d);
+
+private:
+    Sequence GetHit_Proccess();
+    bool dead_ = false;
+};
+
+}  // namespace ts

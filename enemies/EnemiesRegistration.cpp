@@ -1,0 +1,42 @@
+// Registers the combat targets and what hurts them: obstacles and enemies, the zombie dog, the
+// boss's health, the damage zones, and the level's hazards and one-shot props.
+
+#include "bosses/BossHealth.h"
+#include "enemies/EnemyTopDead.h"
+#include "enemies/Obstacle.h"
+#include "enemies/ZombieController.h"
+#include "platform/core/Reflect.h"
+#include "weapons/BombDamage.h"
+#include "world/BreadBehavior.h"
+#include "weapons/FireDamage.h"
+#include "weapons/PlayerDamage.h"
+#include "world/DelayActive.h"
+#include "world/DynamicObstacleController.h"
+#include "world/NullParent.h"
+#include "world/SelfDestroyer.h"
+#include "world/SelfDestruct.h"
+#include "world/SelfDisable.h"
+#include "world/Tree.h"
+
+namespace ts {
+void RegisterEnemiesComponents() {
+    auto& r = Registry::Get();
+    r.Add<Obstacle>("Obstacle");
+    r.Add<EnemyTopDead>("EnemyTopDead");
+    r.Add<ZombieController>("ZombieController");
+    r.Add<BossHealth>("BossHealth");
+    r.Add<BombDamage>("BombDamage");
+    r.Add<FireDamage>("FireDamage");
+    r.Add<PlayerDamage>("PlayerDamage");
+    r.Add<DynamicObstacleController>("DynamicObstacleController");
+    r.Add<Tree>("Tree");
+    r.Add<DelayActive>("DelayActive");
+    r.Add<SelfDisable>("SelfDisable");
+    r.Add<SelfDestroyer>("SelfDestroyer");
+    r.Add<SelfDestruct>("SelfDestruct");
+    r.Add<NullParent>("NullParent");
+#if __has_include("weapons/Weapons.h")
+    r.Add<BreadBehavior>("BreadBehavior");
+#endif
+}
+}  // namespace ts

@@ -1,0 +1,91 @@
+#include "weapons/PlayerDamage.h"
+
+#include "bosses/BossHealth.h"
+#include "enemies/Obstacle.h"
+#include "level/GameManager.h"
+#include "platform/anim/ParticleEffect.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Ids.h"
+#include "platform/physics/Collider.h"
+
+namespace ts {
+
+void PlayerDamage::Start() {
+    if (!audioSource) audioSource = entity().GetComponent<AudioSource>();
+}
+
+void PlayerDamage::PlayImpact() {
+    if (ParticleEffect* fx = ImpactFX.get()) fx->Play();
+}
+
+void PlayerDamage::HitEnemy(Entity& other) {
+    if (GameManager* gm = GameManager::current) gm->PlayCameraShake();
+    PlayImpact();
+    if (Obstacle* o = other.GetComponent<Obstacle>()) {
+        o->TakeDamage(Damage * 10);
+        return;
+    }
+    // An enemy bullet: it shows its destroy effect and goes.
+    for (auto& comp : other.components())
+        if (!comp->destroyed() && comp->Desc().FindMethod("DestroyBullet")) {
+            comp->CallMethod("DestroyBullet");
+            return;
+        }
+}
+
+// Enter and Stay together are every physics step of the contact, the first one included.
+void PlayerDamage::OnCollisionEnter(const Collision& c) { if (c.other) Contact(*c.other); }
+void PlayerDamage::OnCollisionStay(const Collision& c) { if (c.other) Contact(*c.other); }
+void PlayerDamage::OnTriggerEnter(Collider& other) { Overlap(other.entity()); }
+void PlayerDamage::OnTriggerStay(Collider& other) { Overlap(other.entity()); }
+
+void PlayerDamage::Contact(Entity& other) {
+    static const TagId enemy = Tags::Intern("Enemy");
+    static const TagId boss = Tags::Intern("Boss");
+    if (other.CompareTag(enemy)) {
+        HitEnemy(other);
+    } else if (other.CompareTag(boss)) {
+        BossHealth* b = other.GetComponent<BossHealth>();
+        PlayImpact();
+        if (!isPlaySound) StartSequence(ImpactSoundSeq());
+        if (b) b->BossTakeDamage(static_cast<float>(Damage));
+    }
+}
+
+void PlayerDamage::Overlap(Entity& other) {
+    static const TagId enemy = Tags::Intern("Enemy");
+    static const TagId boss = Tags::Intern("Boss");
+    if (other.CompareTag(enemy)) {
+        HitEnemy(other);
+        return;
+    }
+    if (other.CompareTag(boss) && !isCooldown) {
+        if (GameManager* gm = GameManager::current) gm->PlayCameraShake();
+        PlayImpact();
+        if (!isPlaySound) StartSequence(ImpactSoundSeq());
+        if (BossHealth* b = other.GetComponent<BossHealth>()) b->BossTakeDamage(static_cast<float>(Damage));
+    }
+}
+
+Sequence PlayerDamage::ImpactSoundSeq() {
+    AudioSource* src = audioSource.get();
+    if (!src) co_return;
+    isPlaySound = true;
+    src->SetClip(ImpactSoundClip);
+    src->Play();
+    co_await Wait(0.5f);
+    isPlaySound = false;
+}
+
+void PlayerDamage::Describe(Describer<PlayerDamage>& d) {
+    d.Field("Damage", &PlayerDamage::Damage);
+    d.Field("ImpactFX", &PlayerDamage::ImpactFX);
+    d.Field("isCooldown", &PlayerDamage::isCooldown);
+    d.Field("ImpactSoundClip", &PlayerDamage::ImpactSoundClip);
+    d.Field("isPlaySound", &PlayerDamage::isPlaySound);
+    d.Field("audioSource", &PlayerDamage::audioSource);
+}
+
+}  // namespace ts
