@@ -12,11 +12,13 @@ void PooledCopy::Take(Entity& root) {
     entities_.clear();
     components_.clear();
     fields_.clear();
-    TakeTree(root, root.parent());
+    TakeTree(root, root.parent(), 0);
+    away_.assign(entities_.size(), 0);
 }
 
-void PooledCopy::TakeTree(Entity& e, Entity* parent) {
+void PooledCopy::TakeTree(Entity& e, Entity* parent, size_t parentIndex) {
     EntityState s;
+    s.parentIndex = parentIndex;
     s.entity = &e;
     s.parent = parent;
     s.active = e.activeSelf();
@@ -39,8 +41,9 @@ void PooledCopy::TakeTree(Entity& e, Entity* parent) {
         components_.push_back(cs);
     }
     s.componentCount = components_.size() - s.firstComponent;
+    const size_t self = entities_.size();
     entities_.push_back(s);
-    for (Entity* child : e.children()) TakeTree(*child, &e);
+    for (Entity* child : e.children()) TakeTree(*child, &e, self);
 }
 
 bool PooledCopy::Intact() const {
@@ -64,9 +67,9 @@ bool PooledCopy::Restore() {
     for (size_t k = 0; k < entities_.size(); ++k) {
         const EntityState& s = entities_[k];
         Entity* e = s.entity.get();
+        away_[k] = k > 0 && (away_[s.parentIndex] || e->parent() != s.parent.get());
+        if (away_[k]) continue;
         if (k > 0) {
-            Entity* parent = s.parent.get();
-            if (parent && e->parent() != parent) e->SetParent(parent, false);
             e->SetLocalPosition(s.position);
             e->SetLocalRotation(s.rotation);
         }

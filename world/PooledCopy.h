@@ -1,8 +1,9 @@
 #pragma once
 // What a pooled copy looked like when its template made it, so that the pool can hand it out
 // again in that state however its last trip changed it: every entity of the tree with its own
-// active flag, parent, tag, layer and local transform, and every component with its enabled flag
-// and its authored fields.
+// active flag, tag, layer and local transform, and every component with its enabled flag and its
+// authored fields. A part that its copy sent off into the world on purpose (an impact effect
+// left where a shot hit) is not pulled back: whoever let it go takes it back.
 //
 // Take() right after the copy is made (before it first runs; it also makes room for the copy's
 // physics shapes, so that its first outing allocates no more than its later ones); Restore()
@@ -44,6 +45,7 @@ private:
         float rotation = 0;
         Vec2 scale{1, 1};
         size_t firstComponent = 0, componentCount = 0;
+        size_t parentIndex = 0;  // in entities_ (the root: itself)
     };
     struct ComponentState {
         Component* component = nullptr;
@@ -54,12 +56,13 @@ private:
         const FieldDesc* field = nullptr;
         std::any value;
     };
-    void TakeTree(Entity& e, Entity* parent);
+    void TakeTree(Entity& e, Entity* parent, size_t parentIndex);
 
     Ref<Entity> root_;
     std::vector<EntityState> entities_;
     std::vector<ComponentState> components_;
     std::vector<FieldState> fields_;
+    std::vector<char> away_;  // per entity, during Restore: out of the copy's tree
 };
 
 }  // namespace ts
