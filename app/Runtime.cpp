@@ -7,6 +7,7 @@
 #include "app/GameRegistry.h"
 #include "platform/Registration.h"
 #include "platform/anim/AnimAudioRegistration.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -20,6 +21,8 @@ Runtime::Runtime(const RuntimeConfig& config) : config_(config) {
     world_->AddSystem<InputScriptSystem>(config.events);
     InstallPhysicsSystem(*world_);
     InstallMediaSystems(*world_);
+    // Headless, sounds keep time without being decoded: no one hears them.
+    AudioDevice::SetDecoding(!config.headless);
     InstallAudioSystem(*world_, config.headless);
     if (config.autopilot) InstallAutopilot(*world_);
 }
@@ -27,6 +30,7 @@ Runtime::Runtime(const RuntimeConfig& config) : config_(config) {
 Runtime::~Runtime() {
     presenter_.reset();
     world_.reset();
+    AudioDevice::SetDecoding(true);
 }
 
 std::string Runtime::FirstScene() {

@@ -1,19 +1,24 @@
-// "Level1" played by the autopilot: headless, simulated game seconds per wall-clock second and heap
-// allocations per frame tick after the first 10 s; then windowed (needs a display, e.g. Xvfb),
-// the median and 99th-percentile frame time beside a bare SDL clear-and-present loop.
+// "Level1" played by the autopilot: headless, simulated game seconds per wall-clock second on
+// each core of the machine in turn (pinned), beside the share of the run spent in Box2D's own step
+// (runtime / bare physics), and heap allocations per frame tick after the first 10 s (operator
+// new and malloc); then windowed (needs a display, e.g. Xvfb), frame times with vsync on and off
+// beside a bare SDL clear-and-present loop under the same setting.
 // Usage: level_bench [headless-seconds] (default 60)
 
 #include <SDL.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/Runtime.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "bench/support_alloc.h"
 #include "platform/prefs/MemoryPrefStore.h"
 
@@ -45,16 +50,25 @@ void SetUpProfile(ts::PrefStore& s) {
 }
 
 struct Percentiles {
-    double median = 0, p99 = 0, max = 0;
+    double median = 0, p99 = 0, max = 0, min = 0;
 };
 
 Percentiles Of(std::vector<double> v) {
     if (v.empty()) return {};
     std::sort(v.begin(), v.end());
-    return {v[v.size() / 2], v[std::min(v.size() - 1, v.size() * 99 / 100)], v.back()};
+    return {v[v.size() / 2], v[std::min(v.size() - 1, v.size() * 99 / 100)], v.back(), v.front()};
 }
 
-void Headless(double seconds) {
+struct HeadlessRun {
+    double gamePerWall = 0, physicsShare = 0, allocsPerTick = 0;
+    unsigned long long allocs = 0;
+    int frames = 0;
+    double displacement = 0;
+    std::string outcome;
+};
+
+HeadlessRun HeadlessOnce(double seconds) {
+    HeadlessRun out;
     ts::MemoryPrefStore store;
     SetUpProfile(store);
     ts::Prefs::Install(&store);
@@ -69,35 +83,66 @@ void Headless(double seconds) {
         w.LoadScene("Level1");
         for (int i = 0; i < 3000; ++i) w.Tick();  // the first 10 s
         const int frames = static_cast<int>(seconds * 300);
+        auto* physics = w.GetSystem<ts::PhysicsSystem>();
+        const double step0 = physics ? physics->StepSeconds() : 0;
         double game0 = w.time().time;
         auto a0 = bench::g_allocations.load();
-        auto m0 = bench::g_mallocs.load();
         auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < frames; ++i) w.Tick();
         double wall = Seconds(std::chrono::steady_clock::now() - t0);
-        auto allocs = bench::g_allocations.load() - a0;
-        auto mallocs = bench::g_mallocs.load() - m0;
+        out.allocs = bench::g_allocations.load() - a0;
+        const double inStep = physics ? physics->StepSeconds() - step0 : 0;
         double game = w.time().time - game0;
         nlohmann::json report;
         w.WriteReport(report);
-        std::printf("headless Level1 with the autopilot, %d frame ticks after the first 10 s:\n", frames);
-        std::printf("  simulated game seconds per wall-clock second: %.0f (%.1f game s in %.3f wall s; goal: at least 200)\n",
-                    game / wall, game, wall);
-        std::printf("  heap allocations per frame tick: %.4f (%llu in all, %llu of them direct malloc calls; goal: 0)\n",
-                    static_cast<double>(allocs) / frames, static_cast<unsigned long long>(allocs),
-                    static_cast<unsigned long long>(mallocs));
-        std::printf("  run at the end: displacement %.0f, outcome %s, checkpoint %s\n",
-                    report.value("currentDisplacement", 0.0), report.value("outcome", std::string("?")).c_str(),
-                    report.contains("checkpoint") ? report["checkpoint"].dump().c_str() : "?");
+        out.frames = frames;
+        out.gamePerWall = game / wall;
+        out.physicsShare = inStep > 0 ? wall / inStep : 0;
+        out.allocsPerTick = static_cast<double>(out.allocs) / frames;
+        out.displacement = report.value("currentDisplacement", 0.0);
+        out.outcome = report.value("outcome", std::string("?"));
     }
     ts::Prefs::Install(nullptr);
+    return out;
 }
 
-Percentiles BareLoop(int frames) {
+void Headless(double seconds) {
+    cpu_set_t original;
+    CPU_ZERO(&original);
+    sched_getaffinity(0, sizeof(original), &original);
+    std::vector<int> cores;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &original)) cores.push_back(c);
+    std::printf("headless Level1 with the autopilot, %d frame ticks after the first 10 s, on each core in turn:\n",
+                static_cast<int>(seconds * 300));
+    std::vector<double> rates, ratios;
+    HeadlessRun last;
+    for (int core : cores) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(core, &one);
+        sched_setaffinity(0, sizeof(one), &one);
+        last = HeadlessOnce(seconds);
+        rates.push_back(last.gamePerWall);
+        ratios.push_back(last.physicsShare);
+        std::printf("  core %2d: %6.0f game s per wall s, runtime / Box2D step %.2f, %.4f allocations per tick\n", core,
+                    last.gamePerWall, last.physicsShare, last.allocsPerTick);
+    }
+    sched_setaffinity(0, sizeof(original), &original);
+    Percentiles r = Of(rates), q = Of(ratios);
+    std::printf("  simulated game seconds per wall-clock second: slowest core %.0f, median %.0f (goal: at least 1000 on every core)\n",
+                r.min, r.median);
+    std::printf("  runtime / Box2D step of the same runs: median %.2f, worst %.2f\n", q.median, q.max);
+    std::printf("  heap allocations per frame tick (new and malloc): %.4f (%llu in the last run; goal: 0)\n",
+                last.allocsPerTick, last.allocs);
+    std::printf("  run at the end: displacement %.0f, outcome %s\n", last.displacement, last.outcome.c_str());
+}
+
+Percentiles BareLoop(int frames, bool vsync) {
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_Window* win = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, 0);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     std::vector<double> times;
     times.reserve(static_cast<size_t>(frames));
     for (int i = 0; i < frames && r; ++i) {
@@ -116,11 +161,13 @@ Percentiles BareLoop(int frames) {
     return Of(times);
 }
 
-void Windowed() {
+void Windowed(bool vsync) {
     if (!std::getenv("DISPLAY")) {
         std::printf("windowed: skipped (no DISPLAY; run under xvfb-run)\n");
         return;
     }
+    // The game asks for vsync; the hint overrides that for the run without it.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, vsync ? "1" : "0");
     ts::MemoryPrefStore store;
     SetUpProfile(store);
     ts::Prefs::Install(&store);
@@ -147,19 +194,20 @@ void Windowed() {
         driver = SDL_GetCurrentVideoDriver();
     }
     ts::Prefs::Install(nullptr);
-    // Leave out the first two seconds (loading, textures made on first use).
-    size_t skip = std::min(times.size(), static_cast<size_t>(120));
-    std::vector<double> steady(times.begin() + static_cast<long>(skip), times.end());
+    if (times.size() < 3) return;
+    std::vector<double> steady(times.begin() + 1, times.end());  // every frame after the first
+    int over = 0;
+    for (double t : steady) over += t > 1.0 / 60;
     Percentiles game = Of(steady);
-    Percentiles bare = BareLoop(static_cast<int>(std::max<size_t>(steady.size(), 300)));
-    std::printf("windowed (%s), %zu frames:\n", driver ? driver : "?", steady.size());
-    std::printf("  Level1:             median %.2f ms, 99th percentile %.2f ms, longest %.1f ms\n", game.median * 1e3,
-                game.p99 * 1e3, game.max * 1e3);
+    Percentiles bare = BareLoop(static_cast<int>(std::max<size_t>(steady.size(), 300)), vsync);
+    std::printf("windowed (%s), vsync %s, %zu frames:\n", driver ? driver : "?", vsync ? "on" : "off", times.size());
+    std::printf("  Level1 first frames: %.1f ms, %.1f ms; after them:\n", times[0] * 1e3, times[1] * 1e3);
+    std::printf("  Level1:             median %.2f ms, 99th percentile %.2f ms, longest %.1f ms, %d over 16.7 ms\n",
+                game.median * 1e3, game.p99 * 1e3, game.max * 1e3, over);
     std::printf("  bare clear+present: median %.2f ms, 99th percentile %.2f ms, longest %.1f ms\n", bare.median * 1e3,
                 bare.p99 * 1e3, bare.max * 1e3);
     if (bare.median > 0)
-        std::printf("  ratio Level1 / bare: median %.2f, 99th percentile %.2f\n", game.median / bare.median,
-                    game.p99 / bare.p99);
+        std::printf("  Level1 99th percentile / bare median: %.2f (goal with vsync: at most 2)\n", game.p99 / bare.median);
 }
 
 }  // namespace
@@ -168,6 +216,7 @@ int main(int argc, char** argv) {
     double seconds = argc > 1 ? std::atof(argv[1]) : 60.0;
     if (seconds <= 0) seconds = 60.0;
     Headless(seconds);
-    Windowed();
+    Windowed(true);
+    Windowed(false);
     return 0;
 }

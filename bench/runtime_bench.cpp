@@ -1,6 +1,6 @@
-// Headless frame ticks of a scene of 200 dynamic bodies, side by side with bare Box2D stepping the
-// same bodies the same number of physics steps; and heap allocations per frame tick in steady
-// state. Usage: runtime_bench [seconds-of-game-time] (default 60).
+// Headless frame ticks of a scene of 50 to 800 dynamic bodies, each side by side with bare Box2D
+// stepping the same bodies the same number of physics steps; and heap allocations per frame tick in
+// steady state (operator new and malloc). Usage: runtime_bench [seconds-of-game-time] (default 60).
 
 #include <box2d/box2d.h>
 
@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kBodies = 200;
 constexpr int kColumns = 20;
 
 struct BodySpec {
@@ -27,9 +26,9 @@ struct BodySpec {
     bool circle;
 };
 
-std::vector<BodySpec> Layout() {
+std::vector<BodySpec> Layout(int bodies) {
     std::vector<BodySpec> v;
-    for (int i = 0; i < kBodies; ++i)
+    for (int i = 0; i < bodies; ++i)
         v.push_back({-9.5f + static_cast<float>(i % kColumns) * 1.0f + (i / kColumns % 2) * 0.3f,
                      1.0f + static_cast<float>(i / kColumns) * 1.1f, i % 3 == 0});
     return v;
@@ -38,14 +37,14 @@ std::vector<BodySpec> Layout() {
 // The ground: a wide bowl, so bodies keep sliding together instead of resting apart.
 const float kGround[][2] = {{-14, 12}, {-12, 2}, {-6, 0}, {0, -0.5f}, {6, 0}, {12, 2}, {14, 12}};
 
-nlohmann::json SceneJson() {
+nlohmann::json SceneJson(int bodies) {
     nlohmann::json root = {{"name", "BenchRoot"}};
     nlohmann::json children = nlohmann::json::array();
     nlohmann::json pts = nlohmann::json::array();
     for (auto& p : kGround) pts.push_back({p[0], p[1]});
     children.push_back({{"name", "Ground"}, {"components", {{{"type", "EdgeCollider"}, {"points", pts}}}}});
     int i = 0;
-    for (const BodySpec& b : Layout()) {
+    for (const BodySpec& b : Layout(bodies)) {
         nlohmann::json shape = b.circle ? nlohmann::json{{"type", "CircleCollider"}, {"radius", 0.3}}
                                         : nlohmann::json{{"type", "BoxCollider"}, {"size", {0.6, 0.6}}};
         children.push_back({{"name", "Body" + std::to_string(i++)},
@@ -59,7 +58,7 @@ nlohmann::json SceneJson() {
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-double RunBareBox2D(int warmSteps, int steps) {
+double RunBareBox2D(int bodies, int warmSteps, int steps) {
     b2World world(b2Vec2(0, -9.81f));
     b2BodyDef gd;
     b2Body* ground = world.CreateBody(&gd);
@@ -71,7 +70,7 @@ double RunBareBox2D(int warmSteps, int steps) {
         fd.friction = 0.4f;
         ground->CreateFixture(&fd);
     }
-    for (const BodySpec& b : Layout()) {
+    for (const BodySpec& b : Layout(bodies)) {
         b2BodyDef bd;
         bd.type = b2_dynamicBody;
         bd.position.Set(b.x, b.y);
@@ -93,41 +92,48 @@ double RunBareBox2D(int warmSteps, int steps) {
     return Seconds(std::chrono::steady_clock::now() - t0);
 }
 
+struct Result {
+    double runtimeSec = 0, bareSec = 0, allocsPerTick = 0;
+};
+
+Result Measure(int bodies, int frames) {
+    Result r;
+    ts::MemoryPrefStore store;
+    ts::Prefs::Install(&store);
+    {
+        ts::RuntimeConfig rc;
+        rc.contentDir = ts::DefaultContentDir();
+        rc.headless = true;
+        ts::Runtime rt(rc);
+        ts::World& w = rt.world();
+        w.content().BuildFromJson(SceneJson(bodies), "bench", nullptr);
+        // Warm up (bodies settle, buffers reach their size), then time.
+        for (int i = 0; i < 600; ++i) w.Tick();
+        auto a0 = bench::g_allocations.load();
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < frames; ++i) w.Tick();
+        r.runtimeSec = Seconds(std::chrono::steady_clock::now() - t0);
+        r.allocsPerTick = static_cast<double>(bench::g_allocations.load() - a0) / frames;
+    }
+    ts::Prefs::Install(nullptr);
+    // The bare run gets the same warm-up of 100 steps so both measure settled piles.
+    r.bareSec = RunBareBox2D(bodies, 100, frames / 6);
+    return r;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     double gameSeconds = argc > 1 ? std::atof(argv[1]) : 60.0;
     if (gameSeconds <= 0) gameSeconds = 60.0;
     const int frames = static_cast<int>(gameSeconds * 300);
-    const int steps = frames / 6;
-
-    ts::MemoryPrefStore store;
-    ts::Prefs::Install(&store);
-    ts::RuntimeConfig rc;
-    rc.contentDir = ts::DefaultContentDir();
-    rc.headless = true;
-    ts::Runtime rt(rc);
-    ts::World& w = rt.world();
-    w.content().BuildFromJson(SceneJson(), "bench", nullptr);
-
-    // Warm up (bodies settle, buffers reach their size), then time.
-    for (int i = 0; i < 600; ++i) w.Tick();
-    auto a0 = bench::g_allocations.load();
-    auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) w.Tick();
-    double runtimeSec = Seconds(std::chrono::steady_clock::now() - t0);
-    auto allocs = bench::g_allocations.load() - a0;
-
-    // The bare run gets the same warm-up of 100 steps so both measure settled piles.
-    double bareSec = RunBareBox2D(100, steps);
-
-    std::printf("bodies: %d, game time: %.0f s, frame ticks: %d, physics steps: %d\n", kBodies, gameSeconds, frames,
-                steps);
-    std::printf("runtime:    %.3f s wall, %.0f frame ticks per second\n", runtimeSec, frames / runtimeSec);
-    std::printf("bare Box2D: %.3f s wall for the same physics steps\n", bareSec);
-    std::printf("ratio runtime / bare physics: %.3f (goal: at most 1.25)\n", runtimeSec / bareSec);
-    std::printf("heap allocations per frame tick in steady state: %.4f (%llu over %d ticks; goal: 0)\n",
-                static_cast<double>(allocs) / frames, static_cast<unsigned long long>(allocs), frames);
-    ts::Prefs::Install(nullptr);
+    std::printf("game time: %.0f s, frame ticks: %d, physics steps: %d per run\n", gameSeconds, frames, frames / 6);
+    std::printf("%8s %14s %14s %10s %16s\n", "bodies", "runtime s", "bare Box2D s", "ratio", "allocs per tick");
+    for (int bodies : {50, 100, 200, 400, 800}) {
+        Result r = Measure(bodies, frames);
+        std::printf("%8d %14.3f %14.3f %10.3f %16.4f\n", bodies, r.runtimeSec, r.bareSec, r.runtimeSec / r.bareSec,
+                    r.allocsPerTick);
+    }
+    std::printf("goal: ratio at most 1.10 at 200 bodies; allocations 0\n");
     return 0;
 }

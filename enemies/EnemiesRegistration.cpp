@@ -35,8 +35,6 @@ void RegisterEnemiesComponents() {
     r.Add<SelfDestroyer>("SelfDestroyer");
     r.Add<SelfDestruct>("SelfDestruct");
     r.Add<NullParent>("NullParent");
-#if __has_include("weapons/Weapons.h")
     r.Add<BreadBehavior>("BreadBehavior");
-#endif
 }
 }  // namespace ts

@@ -4,6 +4,7 @@
 #include "level/GameManager.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Ids.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -21,6 +22,10 @@ bool IsVehicle(const Collider& other, TagId player) {
     return body && body->entity().CompareTag(player);
 }
 }  // namespace
+
+void EnemyTopDead::OnCreate() {
+    if (!enemy) Log::Error("EnemyTopDead on \"" + entity().Path() + "\": no enemy; the head zone kills nothing");
+}
 
 void EnemyTopDead::OnTriggerEnter(Collider& other) {
     static const TagId ground = Tags::Intern("Ground");

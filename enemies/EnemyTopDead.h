@@ -21,6 +21,7 @@ public:
     // The stomp kill: effect, bounce, enemy death. Also run by the enemy on shield contact.
     void enemyDeath();
 
+    void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;
 
     static void Describe(Describer<EnemyTopDead>& d);

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Ids.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -27,6 +28,9 @@ bool TouchedByShield(const Collision& c, TagId shield) {
 }  // namespace
 
 void Obstacle::OnCreate() {
+    if (isMovingEnemy && (!EnemyBody || !EnemyDeathBody))
+        Log::Error("Obstacle on \"" + entity().Path() +
+                   "\": an enemy (isMovingEnemy) needs EnemyBody and EnemyDeathBody; it will die without a corpse");
     authoredHealth_ = Health;
     authoredDelay_ = isDelayActive;
     if (Entity* body = EnemyBody.get()) authoredBodyActive_ = body->activeSelf();

@@ -70,6 +70,8 @@ VehicleController::VehicleController() = default;
 // ---- lifecycle ------------------------------------------------------------------------------
 
 void VehicleController::OnCreate() {
+    // The weight class is read once: FixedUpdate needs it every physics step.
+    weight_ = CarType == "Heavy" ? Weight::Heavy : IsWeightClass(CarType) ? Weight::Light : Weight::None;
     tagGround_ = Tags::Intern("Ground");
     tagElectricPole_ = Tags::Intern("ElectricPole");
     tagEnemy_ = Tags::Intern("Enemy");
@@ -220,8 +222,8 @@ void VehicleController::FixedUpdate() {
     if (rotateVehicle) body->AddTorque(rotationValue);
     if (isDisableController) return;
     if (rotateVehicle) return;
-    if (CarType == "Heavy") body->AddTorque(kStabiliseHeavy);
-    else if (CarType == "Light" || CarType == "Medium") body->AddTorque(kStabiliseLight);
+    if (weight_ == Weight::Heavy) body->AddTorque(kStabiliseHeavy);
+    else if (weight_ == Weight::Light) body->AddTorque(kStabiliseLight);
     else return;
 
     // Falling correction: the tail is about to strike the ground, turn back towards level by

@@ -189,6 +189,8 @@ private:
     void FindSceneHud();
 
     static int currentHealth_;
+    enum class Weight : uint8_t { None, Light, Heavy };  // Light also stands for "Medium"
+    Weight weight_ = Weight::None;
     TagId tagGround_ = kUntagged, tagElectricPole_ = kUntagged, tagEnemy_ = kUntagged;
     TagId tagCoin_ = kUntagged, tagFuel_ = kUntagged;
     int lastHealthShown_ = -1;

@@ -1,6 +1,5 @@
 #include "world/BreadBehavior.h"
 
-#if __has_include("weapons/Weapons.h")
 #include "platform/core/Entity.h"
 
 namespace ts {
@@ -22,4 +21,3 @@ void BreadBehavior::Describe(Describer<BreadBehavior>& d) {
 }
 
 }  // namespace ts
-#endif

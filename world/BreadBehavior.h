@@ -1,9 +1,8 @@
 #pragma once
 // The toaster gun's bread: a pooled projectile that hurts what it hits through the weapon base's
 // toaster damage and goes back to its pool at once, or after `activeDuration` seconds when it
-// hits nothing. Built with the weapon base of weapons/.
+// hits nothing.
 
-#if __has_include("weapons/Weapons.h")
 #include "platform/core/ContentLoader.h"
 #include "weapons/Weapons.h"
 
@@ -24,4 +23,3 @@ public:
 };
 
 }  // namespace ts
-#endif

@@ -2,13 +2,71 @@
 
 #include <SDL_mixer.h>
 
+#include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <unordered_map>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 
 namespace ts {
+
+namespace {
+
+uint32_t U32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
+uint16_t U16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+// A WAV file's length in seconds from its header, without decoding it; false with *why when the
+// file is not a WAV file we can play.
+bool WavLength(const std::filesystem::path& file, float* seconds, std::string* why) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[12];
+    if (!in.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) != 0 ||
+        std::memcmp(head + 8, "WAVE", 4) != 0) {
+        *why = "no RIFF/WAVE header";
+        return false;
+    }
+    in.seekg(0, std::ios::end);
+    const uint64_t fileSize = static_cast<uint64_t>(in.tellg());
+    uint64_t pos = 12;
+    uint32_t byteRate = 0;
+    while (pos + 8 <= fileSize) {
+        unsigned char ch[8];
+        in.seekg(static_cast<std::streamoff>(pos));
+        if (!in.read(reinterpret_cast<char*>(ch), 8)) break;
+        const uint64_t size = U32(ch + 4);
+        if (std::memcmp(ch, "fmt ", 4) == 0) {
+            unsigned char fmt[16];
+            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) break;
+            const uint16_t channels = U16(fmt + 2);
+            const uint32_t rate = U32(fmt + 4);
+            byteRate = U32(fmt + 8);
+            if (channels == 0 || rate == 0 || byteRate == 0) {
+                *why = "a format with no channels or rate";
+                return false;
+            }
+        } else if (std::memcmp(ch, "data", 4) == 0) {
+            if (byteRate == 0) break;
+            const uint64_t bytes = std::min<uint64_t>(size, fileSize - pos - 8);
+            *seconds = static_cast<float>(static_cast<double>(bytes) / byteRate);
+            return true;
+        }
+        pos += 8 + size + (size & 1);
+    }
+    *why = "no format or sample data";
+    return false;
+}
+
+bool IsWav(const std::filesystem::path& f) {
+    std::string ext = f.extension().string();
+    for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".wav";
+}
+
+}  // namespace
 
 class AudioClipLibrary {
 public:
@@ -47,14 +105,29 @@ AudioClip* AudioClip::Get(const std::filesystem::path& contentDir, std::string_v
     auto clip = std::make_unique<AudioClip>();
     clip->name_ = std::string(name);
     clip->file_ = file;
-    // Decoding needs a device; the dummy one serves when none is open yet.
-    if (!AudioDevice::IsOpen()) AudioDevice::Open(true);
-    if (AudioDevice::IsOpen() && !AudioClipLibrary::Load(*clip, error)) return nullptr;
+    if (IsWav(file)) {
+        // A WAV file is checked and timed from its header; its samples are decoded when it first
+        // plays (and never in a headless run).
+        std::string why;
+        if (!WavLength(file, &clip->length_, &why)) {
+            if (error) *error = file.string() + ": not a sound file (" + why + ")";
+            return nullptr;
+        }
+    } else if (AudioDevice::Decoding()) {
+        // Other formats are decoded to learn their length; that needs a device, and the dummy
+        // one serves when none is open yet.
+        if (!AudioDevice::IsOpen()) AudioDevice::Open(true);
+        if (AudioDevice::IsOpen() && !AudioClipLibrary::Load(*clip, error)) return nullptr;
+    }
     return clips.emplace(key, std::move(clip)).first->second.get();
 }
 
 Mix_Chunk* AudioClip::chunk() {
-    if (!chunk_ && !failed_ && AudioDevice::IsOpen()) failed_ = !AudioClipLibrary::Load(*this, nullptr);
+    if (!chunk_ && !failed_ && AudioDevice::IsOpen() && AudioDevice::Decoding()) {
+        std::string err;
+        failed_ = !AudioClipLibrary::Load(*this, &err);
+        if (failed_) Log::Warning("audio: " + err);
+    }
     return chunk_;
 }
 

@@ -109,6 +109,12 @@ void AudioDevice::Close() {
 }
 
 bool AudioDevice::IsOpen() { return Dev().open; }
+
+namespace {
+bool g_decoding = true;
+}
+void AudioDevice::SetDecoding(bool on) { g_decoding = on; }
+bool AudioDevice::Decoding() { return g_decoding; }
 const std::string& AudioDevice::DriverName() { return Dev().driver; }
 int AudioDevice::Frequency() { return Dev().frequency; }
 

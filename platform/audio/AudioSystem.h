@@ -24,6 +24,10 @@ public:
     static bool Open(bool headless);
     static void Close();
     static bool IsOpen();
+    // Whether clips' samples are decoded at all: a headless game has no one to hear them, so it
+    // turns this off and sounds only keep time (isPlaying follows their length).
+    static void SetDecoding(bool on);
+    static bool Decoding();
     static const std::string& DriverName();
     static int Frequency();
 

@@ -190,7 +190,10 @@ Vec2 Entity::up() const {
     return {-std::sin(r), std::cos(r)};
 }
 
+uint64_t Entity::s_componentsAttached_ = 0;
+
 void Entity::AttachComponent(std::unique_ptr<Component> c) {
+    ++s_componentsAttached_;
     c->entity_ = this;
     components_.push_back(std::move(c));
 }

@@ -17,6 +17,9 @@ class World;
 
 class Entity {
 public:
+    // Components attached to any entity so far (systems that cache what entities hold compare it).
+    static uint64_t ComponentsAttached() { return s_componentsAttached_; }
+
     Entity(World& world, std::string name);
     ~Entity();
     Entity(const Entity&) = delete;
@@ -99,6 +102,7 @@ private:
     friend class ContentLoader;
     void PropagateActive(bool parentActive);
     void AttachComponent(std::unique_ptr<Component> c);
+    static uint64_t s_componentsAttached_;
 
     World& world_;
     EntityId id_;

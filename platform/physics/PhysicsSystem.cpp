@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/core/ContentLoader.h"
@@ -88,7 +89,9 @@ void PhysicsSystem::PhysicsStep(World&, float dt) {
         m.b2w.SetGravity(ToB2(Physics::gravity));
     }
     m.PreStep(dt);
+    const auto stepStart = std::chrono::steady_clock::now();
     m.b2w.Step(dt, kVelocityIterations, kPositionIterations);
+    stepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
     m.PostStep();
     m.CollectPairs();
     m.Dispatch();

@@ -41,12 +41,16 @@ public:
     int BodyCount() const;
     int FixtureCount() const;
     int TouchingPairCount() const;
+    // Wall-clock seconds spent inside Box2D's own step so far (benchmarks weigh the runtime's
+    // share of a tick against it).
+    double StepSeconds() const { return stepSeconds_; }
 
     struct Impl;
     Impl& impl() { return *impl_; }
 
 private:
     std::unique_ptr<Impl> impl_;
+    double stepSeconds_ = 0;
 };
 
 }  // namespace ts

@@ -66,10 +66,11 @@ Vec3 Camera::ScreenToViewportPoint(Vec3 s) const {
 }
 
 Camera* Camera::main() {
+    static const TagId kMainCamera = Tags::Intern("MainCamera");
     Camera* best = nullptr;
     for (Camera* c : MediaSystem::Cameras()) {
         if (!c || !c->IsActiveAndEnabled() || c->targetTexture) continue;
-        if (c->entity().CompareTag("MainCamera")) return c;
+        if (c->entity().CompareTag(kMainCamera)) return c;
         if (!best || c->depth < best->depth) best = c;
     }
     return best;

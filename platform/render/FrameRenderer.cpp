@@ -61,9 +61,20 @@ void DrawMaterialQuad(RenderBatch& batch, const SpriteRef& sprite, SpriteQuad q,
         const ImageAsset& a = *sprite.asset();
         int bucketH = TextureCache::BucketHeight(a, pxHeight);
         minSide = std::min(static_cast<float>(bucketH) * a.width / a.height, static_cast<float>(bucketH));
-        int blurPx = fx.blur > 0 ? std::clamp(static_cast<int>(std::lround(fx.blur * 0.02f * minSide)), 0, 96) : 0;
+        // Blur amounts were set by eye with rasters of up to 4096 px and a spread of at most 96 px
+        // there: a smaller raster of a big sprite gets the same blur, in its own pixels.
+        const int lookH = TextureCache::BucketHeight(a, pxHeight, 4096);
+        const float lookSide = std::min(static_cast<float>(lookH) * a.width / a.height, static_cast<float>(lookH));
+        int blurPx = fx.blur > 0 ? std::clamp(static_cast<int>(std::lround(fx.blur * 0.02f * lookSide)), 0, 96) : 0;
+        if (blurPx > 0 && lookH > bucketH) blurPx = std::max(1, static_cast<int>(std::lround(static_cast<float>(blurPx) * bucketH / lookH)));
         const TexInfo* t = batch.Texture(sprite, pxHeight, flat ? TexVariant::Silhouette : TexVariant::Plain, blurPx);
-        if (!t) return;
+        if (!t) {
+            // Gathering a scene's art: its glow too.
+            if (batch.collecting && fx.glowSize > 0 && !flat)
+                batch.Texture(sprite, pxHeight, TexVariant::Glow,
+                              std::clamp(static_cast<int>(std::lround(fx.glowSize * 0.02f * minSide)), 1, 96));
+            return;
+        }
         tex = t->texture;
         map = t;
         q.padX = t->padX;
@@ -151,7 +162,46 @@ SDL_Texture* FrameRenderer::EnsureTarget(RenderTexture& rt) {
 }
 
 void FrameRenderer::DrawFrame(World& world) { DrawInto(world, canvas_); }
-void FrameRenderer::DrawFrameToWindow(World& world) { DrawInto(world, nullptr); }
+
+void FrameRenderer::DrawFrameToWindow(World& world) {
+    // A scene just loaded (and its first tick, when pools fill): gather all its art, drawn or
+    // not yet, and wait for the workers, so its first frame is whole. Afterwards what is missing
+    // is made in the background and drawn when ready.
+    const uint32_t loads = MediaSystem::SceneLoads();
+    const uint64_t frame = world.time().frameCount;
+    if (loads != seenLoads_) {
+        seenLoads_ = loads;
+        loadFrame_ = frame;
+        prewarmPending_ = 2;
+        Prewarm(world);
+        --prewarmPending_;
+    } else if (prewarmPending_ > 0 && frame > loadFrame_) {
+        Prewarm(world);
+        --prewarmPending_;
+    }
+    textures_->Upload(kUploadBudgetMs);
+    textures_->SetAsync(true);
+    DrawInto(world, nullptr);
+    textures_->SetAsync(false);
+}
+
+void FrameRenderer::Prewarm(World& world) {
+    SortCameras(world);
+    textures_->SetCollecting(true);
+    batch_->collecting = true;
+    prewarm_ = true;
+    for (Camera* c : cameras_) {
+        int w = c->targetTexture ? c->targetTexture->width() : Screen::kWidth;
+        int h = c->targetTexture ? c->targetTexture->height() : Screen::kHeight;
+        DrawCamera(*c, w, h);
+    }
+    DrawScreenCanvases();
+    batch_->DropPending();
+    prewarm_ = false;
+    batch_->collecting = false;
+    textures_->SetCollecting(false);
+    textures_->Finish();
+}
 
 void FrameRenderer::DrawInto(World& world, SDL_Texture* target) {
     stats_ = {};
@@ -201,7 +251,7 @@ void FrameRenderer::DrawTargetCameras(World& world) {
 }
 
 void FrameRenderer::DrawCamera(Camera& cam, int w, int h) {
-    if (cam.clear) {
+    if (cam.clear && !prewarm_) {
         // A fill of the camera's area, not a clear: the window's letterbox bars stay black.
         const Color& b = cam.backgroundColor;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -216,11 +266,11 @@ void FrameRenderer::DrawCamera(Camera& cam, int w, int h) {
 
     items_.clear();
     for (SpriteRenderer* r : MediaSystem::Renderers()) {
-        if (!r || !r->sprite || !r->IsActiveAndEnabled()) continue;
+        if (!r || !r->sprite) continue;
         const Entity& e = r->entity();
         if (!cam.DrawsLayer(e.layer())) continue;
-        if (r->color.a <= 0) continue;
-        if (!r->bounds().Overlaps(view)) continue;
+        // Gathering art takes what is switched off too (pooled copies, hidden props).
+        if (!prewarm_ && (!r->IsActiveAndEnabled() || r->color.a <= 0 || !r->bounds().Overlaps(view))) continue;
         items_.push_back({r->sortingLayer.rank(), r->orderInLayer, WorldTransform::Of(e).z, r->creationIndex_, 0, r});
     }
     uint64_t seq = 1ull << 40;

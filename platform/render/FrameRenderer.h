@@ -81,6 +81,9 @@ private:
     void DrawText(const Affine2& toCanvas, const Rect& rect, Text& text, float alpha, float unitPx);
     SDL_Texture* EnsureTarget(RenderTexture& rt);
     void SortCameras(World& world);
+    // Queues the art of every renderer and canvas of the world and waits for it.
+    void Prewarm(World& world);
+    static constexpr double kUploadBudgetMs = 4.0;  // finished rasters made textures per frame
 
     SDL_Renderer* renderer_;
     SDL_Texture* canvas_ = nullptr;
@@ -90,6 +93,10 @@ private:
     std::vector<Canvas*> canvases_;
     std::vector<Camera*> cameras_;
     Stats stats_;
+    uint32_t seenLoads_ = 0;
+    uint64_t loadFrame_ = 0;
+    int prewarmPending_ = 0;  // gatherings still due since the last scene load
+    bool prewarm_ = false;
 };
 
 }  // namespace ts

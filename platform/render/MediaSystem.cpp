@@ -45,7 +45,15 @@ Registry<Camera>& Cs() {
     return r;
 }
 uint64_t g_creation = 0;
+uint32_t g_sceneLoads = 0;
+// Renderers whose entity listens to visibility events: rebuilt when renderers come or go or a
+// component is attached anywhere, so a tick looks only at these.
+std::vector<SpriteRenderer*> g_watched;
+uint64_t g_renderersChanged = 1, g_watchedAt = 0, g_watchedAttach = ~0ull;
 }  // namespace
+
+void MediaSystem::OnSceneLoaded(World&) { ++g_sceneLoads; }
+uint32_t MediaSystem::SceneLoads() { return g_sceneLoads; }
 
 MediaSystem::MediaSystem() {
     g_media = this;
@@ -62,8 +70,12 @@ MediaSystem* MediaSystem::Get() { return g_media; }
 void MediaSystem::AddRenderer(SpriteRenderer* r) {
     r->creationIndex_ = ++g_creation;
     Rs().Add(r);
+    ++g_renderersChanged;
 }
-void MediaSystem::RemoveRenderer(SpriteRenderer* r) { Rs().Remove(r); }
+void MediaSystem::RemoveRenderer(SpriteRenderer* r) {
+    Rs().Remove(r);
+    ++g_renderersChanged;
+}
 void MediaSystem::AddCamera(Camera* c) { Cs().Add(c); }
 void MediaSystem::RemoveCamera(Camera* c) { Cs().Remove(c); }
 const std::vector<SpriteRenderer*>& MediaSystem::Renderers() {
@@ -113,24 +125,32 @@ void MediaSystem::UpdateVisibility(World&) {
             layersOf[nv] = c->cullingMask;
             ++nv;
         }
-    auto& items = Rs().items;
-    for (size_t i = 0; i < items.size(); ++i) {
-        SpriteRenderer* r = items[i];
-        if (!r) continue;
+    if (g_watchedAt != g_renderersChanged || g_watchedAttach != Entity::ComponentsAttached()) {
+        g_watchedAt = g_renderersChanged;
+        g_watchedAttach = Entity::ComponentsAttached();
+        g_watched.clear();
+        for (SpriteRenderer* r : Rs().items) {
+            if (!r) continue;
+            Entity& e = r->entity();
+            r->hookCheckComponents_ = e.components().size();
+            r->entityHasVisibilityHooks_ = false;
+            for (auto& c : e.components())
+                if (c->Desc().hooks & kHookVisibility) r->entityHasVisibilityHooks_ = true;
+            // Only renderers someone listens to are tested every tick; isVisible() works out the
+            // rest when asked. A renderer switched off is still tested: culling helpers switch it
+            // back on.
+            if (r->entityHasVisibilityHooks_) g_watched.push_back(r);
+        }
+    }
+    for (size_t i = 0; i < g_watched.size(); ++i) {
+        SpriteRenderer* r = g_watched[i];
+        // A hook below may add or remove renderers: the list is rebuilt on the next tick.
+        if (g_watchedAt != g_renderersChanged) break;
         Entity& e = r->entity();
         if (!e.activeInHierarchy() || r->destroyed()) {
             r->visible_ = false;  // becomes visible again (with its event) when it returns
             continue;
         }
-        if (r->hookCheckComponents_ != e.components().size()) {
-            r->hookCheckComponents_ = e.components().size();
-            r->entityHasVisibilityHooks_ = false;
-            for (auto& c : e.components())
-                if (c->Desc().hooks & kHookVisibility) r->entityHasVisibilityHooks_ = true;
-        }
-        // Only renderers someone listens to are tested every tick; isVisible() works out the rest
-        // when asked. A renderer switched off still gets tested: culling helpers switch it back on.
-        if (!r->entityHasVisibilityHooks_) continue;
         bool vis = false;
         if (nv > 0) {
             Rect b = r->bounds();

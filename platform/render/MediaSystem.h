@@ -27,6 +27,9 @@ public:
     void BeforeTick(World& w) override;
     void AfterLateTick(World& w) override;
     void OnSceneUnloading(World& w) override;
+    void OnSceneLoaded(World& w) override;
+    // Scene loads so far (the renderer gathers a new scene's art once it sees one).
+    static uint32_t SceneLoads();
 
     // Visibility check of every tracked renderer against every enabled camera (also run by
     // AfterLateTick).

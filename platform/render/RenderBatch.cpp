@@ -34,7 +34,7 @@ static SDL_Color ToSdlColor(const Color& c) { return {c.R8(), c.G8(), c.B8(), c.
 
 void RenderBatch::Push(SDL_Texture* tex, BlendMode blend, const SpriteVertex* v, int n, const int* idx, int ni,
                        const TexInfo* map) {
-    if (n <= 0 || ni <= 0) return;
+    if (n <= 0 || ni <= 0 || collecting) return;
     if (tex != tex_ || blend != blend_ || verts_.size() + static_cast<size_t>(n) > 60000) {
         Flush();
         tex_ = tex;
@@ -55,7 +55,7 @@ void RenderBatch::Push(SDL_Texture* tex, BlendMode blend, const SpriteVertex* v,
 }
 
 void RenderBatch::Flush() {
-    if (indices_.empty()) return;
+    if (indices_.empty() || collecting) return;
     if (tex_) SDL_SetTextureBlendMode(tex_, ToSdl(blend_));
     else SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend_));
     SDL_RenderGeometry(renderer_, tex_, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
@@ -67,6 +67,7 @@ void RenderBatch::Flush() {
 }
 
 void RenderBatch::SetClip(const SDL_Rect* r) {
+    if (collecting) return;
     Flush();
     SDL_RenderSetClipRect(renderer_, r);
 }

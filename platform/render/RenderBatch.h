@@ -48,6 +48,12 @@ public:
 
     int drawCalls = 0;
     int vertexTotal = 0;
+    // Only textures are asked for; nothing is drawn.
+    bool collecting = false;
+    void DropPending() {
+        verts_.clear();
+        indices_.clear();
+    }
 
 private:
     SDL_Renderer* renderer_;

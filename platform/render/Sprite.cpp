@@ -123,11 +123,18 @@ std::unique_ptr<ImageAsset> Decode(const std::filesystem::path& file, std::strin
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (ext == ".svg") {
         a->vector = true;
-        // Rasterising at the natural size only to learn it is slow for big backgrounds: read the
-        // size from the <svg> tag, and check that the file parses with a tiny raster.
+        // The size comes from the <svg> tag: the document is then parsed only when rasterised
+        // (the rasteriser takes any document with a size). Without one it is parsed here to
+        // learn it.
         int naturalW = 0, naturalH = 0;
-        SvgNaturalSize(bytes, &naturalW, &naturalH);
-        SDL_Surface* s = naturalW > 0 && naturalH > 0 ? IMG_LoadSizedSVG_RW(rw, 0, 16) : IMG_LoadSVG_RW(rw);
+        if (SvgNaturalSize(bytes, &naturalW, &naturalH)) {
+            SDL_RWclose(rw);
+            a->width = naturalW;
+            a->height = naturalH;
+            a->svgText = std::move(bytes);
+            return a;
+        }
+        SDL_Surface* s = IMG_LoadSVG_RW(rw);
         SDL_RWclose(rw);
         if (!s || s->w <= 0 || s->h <= 0) {
             if (s) SDL_FreeSurface(s);

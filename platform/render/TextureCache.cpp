@@ -1,7 +1,9 @@
 #include "platform/render/TextureCache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -11,7 +13,15 @@ namespace ts {
 
 namespace {
 constexpr int kMinBucket = 16;
-constexpr int kMaxSide = 4096;
+// The canvas is 1920 x 1080: art drawn bigger than the screen is backdrop (sky, haze, skylines)
+// whose detail is coarse, and a raster twice the screen's width holds all of it.
+constexpr int kMaxSide = 2048;
+constexpr int kStepsPerOctave = 2;  // raster heights go up in steps of 2^(1/2), about 1.41x
+constexpr double kSyncBudgetMs = 3.0;  // small rasters made at once per frame in a window
+constexpr int kSmallArea = 192 * 192;
+
+using Clock = std::chrono::steady_clock;
+double MsSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
 uint64_t Key(uint32_t asset, int height, TexVariant v, int param) {
     return (static_cast<uint64_t>(asset) << 40) | (static_cast<uint64_t>(height & 0xffff) << 24) |
@@ -19,11 +29,13 @@ uint64_t Key(uint32_t asset, int height, TexVariant v, int param) {
 }
 
 int BucketIndexFor(float px) {
-    if (px <= kMinBucket) return 0;
-    return static_cast<int>(std::ceil(2.0 * std::log2(px / kMinBucket) - 1e-4));
+    if (!(px > kMinBucket)) return 0;
+    return static_cast<int>(std::ceil(kStepsPerOctave * std::log2(std::min(px, 65536.0f) / kMinBucket) - 1e-4));
 }
 
-int BucketToHeight(int k) { return static_cast<int>(std::lround(kMinBucket * std::pow(2.0, k / 2.0))); }
+int BucketToHeight(int k) {
+    return static_cast<int>(std::lround(kMinBucket * std::pow(2.0, static_cast<double>(k) / kStepsPerOctave)));
+}
 
 uint8_t* Row(SDL_Surface* s, int y) { return static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch; }
 
@@ -54,10 +66,23 @@ constexpr int kAtlasMax = 512;
 constexpr int kGutter = 2;  // transparent pixels around each image, so filtering never bleeds
 
 TextureCache::~TextureCache() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : workers_) t.join();
+    auto drop = [](Job* j) {
+        for (auto& o : j->outputs)
+            if (o.surface) SDL_FreeSurface(o.surface);
+        delete j;
+    };
+    for (Job* j : queue_) drop(j);
+    for (Job* j : done_) drop(j);
     for (auto& [k, e] : entries_) {
         bool shared = false;
-        for (auto& p : pages_) shared = shared || p.texture == e.texture;
-        if (e.texture && !shared) SDL_DestroyTexture(e.texture);
+        for (auto& p : pages_) shared = shared || p.texture == e.info.texture;
+        if (e.info.texture && !shared) SDL_DestroyTexture(e.info.texture);
     }
     for (auto& p : pages_)
         if (p.texture) SDL_DestroyTexture(p.texture);
@@ -101,13 +126,29 @@ bool TextureCache::Place(SDL_Surface* s, TexInfo& out) {
     return true;
 }
 
-int TextureCache::BucketHeight(const ImageAsset& a, float pixelHeight) {
+int TextureCache::BucketHeight(const ImageAsset& a, float pixelHeight, int maxSide) {
     if (!a.vector) return a.height;
+    if (maxSide <= 0) maxSide = kMaxSide;
     int h = BucketToHeight(BucketIndexFor(pixelHeight));
-    // Keep the longer side within what every renderer takes.
+    // Keep the longer side within the cap.
     float aspect = static_cast<float>(a.width) / static_cast<float>(a.height);
-    if (h * aspect > kMaxSide) h = static_cast<int>(kMaxSide / aspect);
-    return std::clamp(h, 1, kMaxSide);
+    if (h * aspect > maxSide) h = static_cast<int>(maxSide / aspect);
+    return std::clamp(h, 1, maxSide);
+}
+
+int TextureCache::QuantiseRadius(int px) {
+    if (px <= 4) return std::max(px, 0);
+    constexpr double kRadiusSteps = 4;  // per octave: neighbours differ by about 19%
+    double steps = std::round(std::log2(static_cast<double>(px)) * kRadiusSteps);
+    return static_cast<int>(std::lround(std::pow(2.0, steps / kRadiusSteps)));
+}
+
+int TextureCache::ShrinkFor(int radiusPx, int height) {
+    int shrink = 1;
+    // Small copies stay whole: made smaller they lost their shape against the sky.
+    if (height < 1024) return 1;
+    while (shrink < 8 && radiusPx / (shrink * 2) >= 3 && height / (shrink * 2) >= 16) shrink *= 2;
+    return shrink;
 }
 
 void TextureCache::BoxBlur(SDL_Surface* s, int radius) {
@@ -182,60 +223,248 @@ void TextureCache::ToGlowMask(SDL_Surface* s, int radius) {
     }
 }
 
-const TexInfo* TextureCache::Get(const ImageAsset& a, float pixelHeight, TexVariant v, int param) {
-    int height = BucketHeight(a, pixelHeight);
-    if (v == TexVariant::Plain && param == 0 && a.vector) {
-        // A slightly larger raster that already exists does as well as a new one.
-        int up = BucketToHeight(BucketIndexFor(pixelHeight) + 1);
-        auto it = entries_.find(Key(a.id, up, v, param));
-        if (it != entries_.end() && entries_.find(Key(a.id, height, v, param)) == entries_.end()) return &it->second;
-    }
-    uint64_t key = Key(a.id, height, v, param);
-    auto it = entries_.find(key);
-    if (it != entries_.end()) return it->second.texture ? &it->second : nullptr;
 
-    TexInfo info;
-    // A big blurred or glowing copy loses nothing when made smaller: rasterise and blur at up to
-    // an eighth of the size (the blur radius shrinks with it) and let the texture stretch.
-    // Blurring a big backdrop at full size stalled the game for seconds.
-    int shrink = 1;
-    if (param > 0 && a.vector && height >= 1024)
-        while (shrink < 8 && param / (shrink * 2) >= 3 && height / (shrink * 2) >= 16) shrink *= 2;
-    const int rasterHeight = std::max(1, height / shrink);
-    if (shrink > 1) param = std::max(1, static_cast<int>(std::lround(static_cast<float>(param) / shrink)));
-    SDL_Surface* s = a.Rasterise(rasterHeight);
-    ++rasterisations_;
-    if (s) {
-        int margin = 0;
-        if (param > 0 && v != TexVariant::Glow) margin = param * 2;  // room for the blur to spread
+namespace {
+uint64_t KeyOf(uint32_t asset, int height, TexVariant v, int radius) { return Key(asset, height, v, radius); }
+}  // namespace
+
+void TextureCache::Make(Job& job) {
+    const auto t0 = Clock::now();
+    SDL_Surface* base = job.asset->Rasterise(job.rasterHeight);
+    for (size_t i = 0; i < job.outputs.size(); ++i) {
+        Output& o = job.outputs[i];
+        if (!base) break;
+        // The last texture takes the raster itself; the others a copy of it.
+        SDL_Surface* s = i + 1 == job.outputs.size() ? base : SDL_DuplicateSurface(base);
+        if (s == base) base = nullptr;
+        if (!s) continue;
+        const int margin = o.radius > 0 && o.variant != TexVariant::Glow ? o.radius * 2 : 0;  // room to spread
         if (margin > 0) {
             SDL_Surface* p = Pad(s, margin);
             SDL_FreeSurface(s);
             s = p;
+            if (!s) continue;
         }
-        if (s) {
-            if (v == TexVariant::Silhouette) ToSilhouette(s);
-            if (v == TexVariant::Glow) ToGlowMask(s, std::max(1, param));
-            else if (param > 0) BoxBlur(s, param);
-            // Made-smaller copies keep textures of their own, drawn over their whole area.
-            if (shrink > 1 || !Place(s, info)) info.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            // Sizes in the pixels of the size asked for, as if it had not been made smaller.
-            info.width = s->w * shrink;
-            info.height = s->h * shrink;
-            int contentW = s->w - 2 * margin, contentH = s->h - 2 * margin;
-            info.padX = contentW > 0 ? static_cast<float>(margin) / contentW : 0;
-            info.padY = contentH > 0 ? static_cast<float>(margin) / contentH : 0;
-            SDL_FreeSurface(s);
-        }
+        if (o.variant == TexVariant::Silhouette) ToSilhouette(s);
+        if (o.variant == TexVariant::Glow) ToGlowMask(s, std::max(1, o.radius));
+        else if (o.radius > 0) BoxBlur(s, o.radius);
+        o.surface = s;
+    }
+    if (base) SDL_FreeSurface(base);
+    job.ms = MsSince(t0);
+}
+
+void TextureCache::Install(const Job& job, const Output& o) {
+    auto it = entries_.find(o.key);
+    if (it == entries_.end()) {
+        if (o.surface) SDL_FreeSurface(o.surface);
+        return;
+    }
+    Entry& e = it->second;
+    TexInfo info;
+    if (SDL_Surface* s = o.surface) {
+        const int margin = o.radius > 0 && o.variant != TexVariant::Glow ? o.radius * 2 : 0;
+        // Made-smaller copies keep textures of their own, drawn over their whole area.
+        if (o.shrink > 1 || !Place(s, info)) info.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        // Sizes in the pixels of the size asked for, as if it had not been made smaller.
+        info.width = s->w * o.shrink;
+        info.height = s->h * o.shrink;
+        int contentW = s->w - 2 * margin, contentH = s->h - 2 * margin;
+        info.padX = contentW > 0 ? static_cast<float>(margin) / contentW : 0;
+        info.padY = contentH > 0 ? static_cast<float>(margin) / contentH : 0;
+        Log::Info("raster " + e.asset->name + " " + std::to_string(s->w) + "x" + std::to_string(s->h) +
+                  (o.radius > 0 ? " radius " + std::to_string(o.radius) : std::string()) + " (1/" +
+                  std::to_string(o.shrink) + "): " + std::to_string(static_cast<int>(job.ms + 0.5)) + " ms");
+        SDL_FreeSurface(s);
     }
     if (!info.texture) {
-        Log::Warning("cannot make a texture of " + a.file.string() + ": " + SDL_GetError());
-    } else if (info.u0 == 0 && info.u1 == 1) {
+        Log::Warning("cannot make a texture of " + e.asset->file.string() + ": " + SDL_GetError());
+        e.state = State::Failed;
+        return;
+    }
+    if (info.u0 == 0 && info.u1 == 1) {
         SDL_SetTextureBlendMode(info.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(info.texture, SDL_ScaleModeLinear);
     }
-    auto [pos, _] = entries_.emplace(key, info);
-    return pos->second.texture ? &pos->second : nullptr;
+    e.info = info;
+    e.state = State::Ready;
+}
+
+void TextureCache::StartWorkers() {
+    if (!workers_.empty()) return;
+    unsigned hw = std::thread::hardware_concurrency();
+    unsigned n = std::clamp(hw > 1 ? hw - 1 : 1u, 1u, 6u);
+    for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { WorkerLoop(); });
+}
+
+void TextureCache::WorkerLoop() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        if (stop_) return;
+        Job* job = queue_.front();
+        queue_.pop_front();
+        job->started = true;
+        lock.unlock();
+        Make(*job);
+        lock.lock();
+        done_.push_back(job);
+        --inFlight_;
+        doneCv_.notify_all();
+    }
+}
+
+void TextureCache::Request(const ImageAsset& a, uint64_t key, int height, TexVariant v, int radius, bool now) {
+    Entry& e = entries_[key];
+    e.asset = &a;
+    e.height = height;
+    e.variant = v;
+    e.radius = radius;
+    e.state = State::Pending;
+    Output o;
+    o.key = key;
+    o.variant = v;
+    // Blurred copies are made smaller by their radius; glow masks keep their edge and are made
+    // smaller only when big.
+    o.shrink = radius > 0 && a.vector && (v != TexVariant::Glow || height >= 1024) ? ShrinkFor(radius, height) : 1;
+    o.radius = radius > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(radius) / o.shrink))) : 0;
+    const int rasterHeight = a.vector ? std::max(1, height / o.shrink) : height;
+    ++rasterisations_;
+    if (now) {
+        const auto t0 = Clock::now();
+        Job job;
+        job.asset = &a;
+        job.rasterHeight = rasterHeight;
+        job.outputs.push_back(o);
+        Make(job);
+        Install(job, job.outputs.front());
+        if (async_) syncSpentMs_ += MsSince(t0);
+        return;
+    }
+    StartWorkers();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        // Variants of one image at one raster size share the rasterisation.
+        for (Job* j : queue_)
+            if (j->asset == &a && j->rasterHeight == rasterHeight) {
+                j->outputs.push_back(o);
+                --rasterisations_;
+                return;
+            }
+        Job* job = new Job;
+        job->asset = &a;
+        job->rasterHeight = rasterHeight;
+        job->outputs.push_back(o);
+        queue_.push_back(job);
+        ++inFlight_;
+    }
+    wake_.notify_one();
+}
+
+const TexInfo* TextureCache::Fallback(const ImageAsset& a, TexVariant v, int radius, int height) const {
+    const Entry* best = nullptr;
+    int bestScore = 0;
+    for (const auto& [k, e] : entries_) {
+        if (e.asset != &a || e.variant != v || e.state != State::Ready || (e.radius > 0) != (radius > 0)) continue;
+        // The nearest size, a larger one before a smaller one.
+        int score = e.height >= height ? e.height - height : 2 * (height - e.height);
+        if (!best || score < bestScore) {
+            best = &e;
+            bestScore = score;
+        }
+    }
+    return best ? &best->info : nullptr;
+}
+
+void TextureCache::InstallDone(double budgetMs) {
+    const auto t0 = Clock::now();
+    bool first = true;
+    for (;;) {
+        Job* job = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (done_.empty()) return;
+            job = done_.front();
+            done_.erase(done_.begin());
+        }
+        for (const Output& o : job->outputs) Install(*job, o);
+        delete job;
+        if (!first && budgetMs >= 0 && MsSince(t0) >= budgetMs) return;
+        first = false;
+        if (budgetMs >= 0 && MsSince(t0) >= budgetMs) return;
+    }
+}
+
+void TextureCache::Upload(double budgetMs) {
+    syncSpentMs_ = 0;
+    ++frame_;
+    InstallDone(budgetMs);
+    if (frame_ % 120 == 0) EvictStale();
+}
+
+void TextureCache::EvictStale() {
+    constexpr uint32_t kStaleFrames = 300;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const Entry& e = it->second;
+        const bool own = e.info.texture && e.info.u0 == 0 && e.info.u1 == 1;
+        bool drop = false;
+        if (own && e.state == State::Ready && frame_ - e.lastUsed > kStaleFrames) {
+            for (const auto& [k, o] : entries_)
+                if (&o != &e && o.asset == e.asset && o.variant == e.variant && o.state == State::Ready &&
+                    (o.radius > 0) == (e.radius > 0) && frame_ - o.lastUsed <= kStaleFrames) {
+                    drop = true;
+                    break;
+                }
+        }
+        if (drop) {
+            SDL_DestroyTexture(it->second.info.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::Finish() {
+    for (;;) {
+        InstallDone(-1);
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (inFlight_ == 0 && done_.empty()) return;
+        doneCv_.wait(lock, [this] { return !done_.empty() || inFlight_ == 0; });
+    }
+}
+
+int TextureCache::pending() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return inFlight_ + static_cast<int>(done_.size());
+}
+
+const TexInfo* TextureCache::Get(const ImageAsset& a, float pixelHeight, TexVariant v, int param) {
+    const int height = BucketHeight(a, pixelHeight);
+    const int radius = param > 0 ? QuantiseRadius(param) : 0;
+    const uint64_t key = KeyOf(a.id, height, v, radius);
+    auto it = entries_.find(key);
+    if (it != entries_.end() && it->second.state == State::Ready) return Use(it->second);
+    if (v == TexVariant::Plain && radius == 0 && a.vector) {
+        // A raster up to two steps larger that already exists does as well as a new one.
+        const int k = BucketIndexFor(pixelHeight);
+        for (int up = 1; up <= 2; ++up) {
+            auto u = entries_.find(KeyOf(a.id, BucketToHeight(k + up), v, 0));
+            if (u != entries_.end() && u->second.state == State::Ready && u->second.info.height >= height) return Use(u->second);
+        }
+    }
+    const bool sync = !async_ && !collecting_;
+    if (it == entries_.end()) {
+        const int rasterW = static_cast<int>(static_cast<double>(height) * a.width / std::max(1, a.height));
+        const bool small = static_cast<long>(rasterW) * height <= kSmallArea;
+        const bool now = sync || (!collecting_ && small && syncSpentMs_ < kSyncBudgetMs);
+        Request(a, key, height, v, radius, now);
+        it = entries_.find(key);
+    }
+    if (it->second.state == State::Pending && sync) Finish();
+    if (it->second.state == State::Ready) return Use(it->second);
+    if (it->second.state == State::Failed || collecting_) return nullptr;
+    return Fallback(a, v, radius, height);
 }
 
 }  // namespace ts

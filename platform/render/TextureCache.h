@@ -1,13 +1,24 @@
 #pragma once
 // GPU textures of the art, per renderer: each image rasterised at the sizes the screen asks
-// for (vector art in steps of about 1.41x, so a zoom re-rasterises rarely), and the variants
-// materials need (a white silhouette for flat colour, pre-blurred copies, inner-glow masks).
-// Entries stay until the renderer goes. Images up to 512 px share 2048 px atlas pages, so
-// sprites of different images still draw in one batch.
+// for (vector art in steps of about 1.41x, so a raster is never much bigger than it is drawn and
+// a zoom re-rasterises rarely), and the variants materials need (a white silhouette for flat
+// colour, pre-blurred copies, inner-glow masks). Images up to 512 px share 2048 px atlas pages,
+// so sprites of different images still draw in one batch.
+//
+// Rasterising is slow (a backdrop takes tens of milliseconds), so it runs on worker threads:
+//   - synchronous mode (captures, headless, tests): Get() makes what is missing before it returns;
+//   - asynchronous mode (frames in a window): Get() queues what is missing and returns a ready
+//     raster of the same image at another size meanwhile (or nothing). Small images are still
+//     made at once, within a few milliseconds a frame. Upload() turns finished rasters into
+//     textures within a time budget per frame; Finish() waits for all of them (scene loads).
 
 #include <SDL.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -38,9 +49,28 @@ public:
     // texture's pixels at that size: BlurPixels() gives them for a blur amount.
     const TexInfo* Get(const ImageAsset& a, float pixelHeight, TexVariant v = TexVariant::Plain, int blurPx = 0);
     // The raster height Get would use for an on-screen height.
-    static int BucketHeight(const ImageAsset& a, float pixelHeight);
+    static int BucketHeight(const ImageAsset& a, float pixelHeight, int maxSide = 0);  // 0: the cap
+    // A blur or glow radius in pixels, rounded to the steps variants are made in (radii closer
+    // than about 12% share one texture).
+    static int QuantiseRadius(int px);
+    // How many times smaller a big blurred or glowing copy is rasterised and filtered (its
+    // radius shrinks with it, to 3 px or more): a power of two, 1 below 1024 px.
+    static int ShrinkFor(int radiusPx, int height);
     size_t size() const { return entries_.size(); }
     int rasterisations() const { return rasterisations_; }
+
+    void SetAsync(bool on) { async_ = on; }
+    bool async() const { return async_; }
+    // Collecting: Get() only queues what is missing and returns nothing new (a scene's art is
+    // gathered this way, then Finish() waits for it).
+    void SetCollecting(bool on) { collecting_ = on; }
+    // Finished rasters become textures until `budgetMs` has passed (at least one each call);
+    // called once a frame, it also lets go of big sizes the frames no longer draw.
+    void Upload(double budgetMs);
+    // Waits for every queued raster and uploads them all.
+    void Finish();
+    // Rasters queued or being made.
+    int pending() const;
 
     // Pure pixel work on RGBA32 surfaces (used by the variants; tests call them too).
     static void BoxBlur(SDL_Surface* s, int radius);  // premultiplied, three passes
@@ -55,13 +85,67 @@ private:
         SDL_Texture* texture = nullptr;
         int shelfY = 0, shelfH = 0, x = 0;  // the open shelf
     };
+    // How one texture is made from a raster of its image.
+    struct Output {
+        uint64_t key = 0;
+        TexVariant variant = TexVariant::Plain;
+        int radius = 0;   // blur or glow, in the raster's pixels
+        int shrink = 1;   // the raster is this many times smaller than the size asked for
+        SDL_Surface* surface = nullptr;  // made by a worker, uploaded on the render thread
+    };
+    // One rasterisation of an image, and every texture made from it.
+    struct Job {
+        const ImageAsset* asset = nullptr;
+        int rasterHeight = 0;
+        std::vector<Output> outputs;
+        bool started = false;
+        double ms = 0;  // how long the pixels took
+    };
+    enum class State : uint8_t { Pending, Ready, Failed };
+    struct Entry {
+        TexInfo info;
+        State state = State::Pending;
+        const ImageAsset* asset = nullptr;
+        int height = 0;
+        TexVariant variant = TexVariant::Plain;
+        int radius = 0;
+        uint32_t lastUsed = 0;  // Upload() calls (frames) when it was last handed out
+    };
+
     // Puts a surface into an atlas page; false when it does not fit one.
     bool Place(SDL_Surface* s, TexInfo& out);
+    static void Make(Job& job);  // worker side: pixels only
+    void Install(const Job& job, const Output& o);  // render thread: the texture
+    void StartWorkers();
+    void WorkerLoop();
+    // Queues (or, synchronous, makes) the texture of `key`.
+    void Request(const ImageAsset& a, uint64_t key, int height, TexVariant v, int radius, bool now);
+    const TexInfo* Fallback(const ImageAsset& a, TexVariant v, int radius, int height) const;
+    void InstallDone(double budgetMs);
+    // Frees big textures no frame has drawn for a while when another size of the same image
+    // is ready (the camera zoomed and stayed).
+    void EvictStale();
+    const TexInfo* Use(Entry& e) {
+        e.lastUsed = frame_;
+        return &e.info;
+    }
 
     SDL_Renderer* renderer_;
-    std::unordered_map<uint64_t, TexInfo> entries_;
+    std::unordered_map<uint64_t, Entry> entries_;
     std::vector<Page> pages_;
     int rasterisations_ = 0;
+    bool async_ = false;
+    bool collecting_ = false;
+    double syncSpentMs_ = 0;
+    uint32_t frame_ = 0;  // small rasters made at once this frame (asynchronous mode)
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_, doneCv_;
+    std::deque<Job*> queue_;
+    std::vector<Job*> done_;
+    int inFlight_ = 0;  // queued or being made
+    bool stop_ = false;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace ts

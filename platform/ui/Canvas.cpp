@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EnumCodecs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Entity.h"
@@ -42,6 +43,17 @@ void Canvas::Describe(Describer<Canvas>& d) {
     d.Field("worldSize", &Canvas::worldSize);
     d.Field("worldPixelSize", &Canvas::worldPixelSize);
 }
+
+namespace {
+std::vector<CanvasGroup*>& Groups() {
+    static std::vector<CanvasGroup*> g;
+    return g;
+}
+}  // namespace
+
+void CanvasGroup::OnCreate() { Groups().push_back(this); }
+void CanvasGroup::OnDestroy() { Groups().erase(std::remove(Groups().begin(), Groups().end(), this), Groups().end()); }
+const std::vector<CanvasGroup*>& CanvasGroup::All() { return Groups(); }
 
 void CanvasGroup::Describe(Describer<CanvasGroup>& d) {
     d.Field("alpha", &CanvasGroup::alpha);

@@ -76,6 +76,10 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
     static void Describe(Describer<CanvasGroup>& d);
+    void OnCreate() override;
+    void OnDestroy() override;
+    // Every live group, in creation order (a destroyed one leaves nothing behind).
+    static const std::vector<CanvasGroup*>& All();
 };
 
 }  // namespace ts

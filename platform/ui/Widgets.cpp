@@ -69,8 +69,13 @@ void Selectable::OnDestroy() {
 
 bool Selectable::IsInteractable() const {
     if (!interactable || !IsActiveAndEnabled()) return false;
-    for (const Entity* e = &entity(); e; e = e->parent())
-        if (auto* g = e->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable) return false;
+    // Few groups ever block: test those against the ancestors instead of asking every ancestor
+    // for a group.
+    for (const CanvasGroup* g : CanvasGroup::All()) {
+        if (!g || g->interactable || !g->enabled() || g->destroyed()) continue;
+        for (const Entity* e = &entity(); e; e = e->parent())
+            if (e == &g->entity()) return false;
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "enemies/EnemyTopDead.h"
 #include "enemies/Obstacle.h"
 #include "enemies/ZombieController.h"
+#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
@@ -130,6 +131,17 @@ TEST_F(TargetTest, APooledTargetHandedOutAgainIsAsItsTemplateMadeIt) {
     EXPECT_FLOAT_EQ(o->HealthBar->fillAmount, 1);
     o->TakeDamage(40);
     EXPECT_EQ(gm->totalKillCount, 2) << "it dies again like a fresh one";
+}
+
+TEST_F(TargetTest, AnEnemyWithoutItsBodiesIsReportedAndStillDiesCleanly) {
+    const int errors = Log::Count(LogLevel::Error);
+    Obstacle* o = MakeObstacle(R"("isMovingEnemy": true, "isUseInPooling": true, "Health": 5)");
+    Build(R"({"name": "Head", "components": [{"type": "EnemyTopDead"}]})");
+    EXPECT_EQ(Log::Count(LogLevel::Error) - errors, 2) << "the enemy and the head zone";
+    Ticks(1);
+    o->TakeDamage(5);
+    EXPECT_TRUE(o->isDead());
+    EXPECT_EQ(gm->totalKillCount, 1);
 }
 
 TEST_F(TargetTest, EveryHitFlashesTheSpritesForATenthOfASecond) {

@@ -79,5 +79,58 @@ TEST(Art, VectorArtIsRasterisedNearTheSizeOnScreen) {
     EXPECT_EQ(f.frame().textures().rasterisations(), 2) << "much larger is rasterised anew";
 }
 
+// In a window frames never wait for a big raster: it is made on a worker and a ready size of the
+// same image stands in meanwhile; variants share work and blurred copies are made small.
+TEST(Art, WindowFramesGetTexturesFromWorkersAndVariantsShareWork) {
+    MediaWorld mw;
+    Entity* root = mw.Build(SpriteEntity(R"(, "sprite": "halves.svg")"));
+    const ImageAsset& a = *root->Find("Thing")->GetComponent<SpriteRenderer>()->sprite.asset();
+    SoftwareFrame f;
+    TextureCache& tc = f.frame().textures();
+
+    tc.SetAsync(true);
+    EXPECT_EQ(tc.Get(a, 1000), nullptr) << "nothing of this image is ready yet";
+    tc.Finish();
+    const TexInfo* big = tc.Get(a, 1000);
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(tc.Get(a, 2000), big) << "a new size is queued; the ready one stands in";
+    EXPECT_GE(tc.pending(), 1);
+    EXPECT_NE(tc.Get(a, 20), nullptr) << "small images are made at once";
+    tc.Finish();
+    EXPECT_NE(tc.Get(a, 2000), big);
+    // The camera stays zoomed in: the smaller size no frame draws any more is let go.
+    const size_t held = tc.size();
+    for (int frame = 0; frame < 480; ++frame) {
+        tc.Upload(4);
+        tc.Get(a, 2000);
+    }
+    EXPECT_EQ(tc.size(), held - 1);
+    tc.SetAsync(false);
+
+    // Gathered together, a silhouette and a glow mask at one size are one rasterisation.
+    const int before = tc.rasterisations();
+    tc.SetCollecting(true);
+    EXPECT_EQ(tc.Get(a, 400, TexVariant::Silhouette), nullptr);
+    EXPECT_EQ(tc.Get(a, 400, TexVariant::Glow, 4), nullptr);
+    tc.SetCollecting(false);
+    tc.Finish();
+    EXPECT_EQ(tc.rasterisations(), before + 1);
+    EXPECT_NE(tc.Get(a, 400, TexVariant::Silhouette), nullptr);
+    EXPECT_NE(tc.Get(a, 400, TexVariant::Glow, 4), nullptr);
+
+    // Blur radii a few percent apart share a texture; a big blurred copy is rasterised smaller by
+    // its radius.
+    const TexInfo* b16 = tc.Get(a, 300, TexVariant::Plain, 16);
+    ASSERT_NE(b16, nullptr);
+    EXPECT_EQ(tc.Get(a, 300, TexVariant::Plain, 17), b16);
+    EXPECT_NE(tc.Get(a, 300, TexVariant::Plain, 24), b16);
+    const TexInfo* big16 = tc.Get(a, 1100, TexVariant::Plain, 16);
+    ASSERT_NE(big16, nullptr);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(big16->texture, nullptr, nullptr, &tw, &th);
+    EXPECT_LE(th, big16->height / 4) << "radius 16 is blurred as 4 on a quarter-size raster";
+    EXPECT_NEAR(big16->padY, 32.0f / 1448, 0.005f) << "the margin for the spread, as a fraction of the image";
+}
+
 }  // namespace
 }  // namespace ts::test

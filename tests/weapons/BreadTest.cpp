@@ -1,6 +1,5 @@
 // The toaster's bread: it goes back to its pool when it hits, or after its lifetime.
 
-#if __has_include("weapons/Weapons.h")
 #include <gtest/gtest.h>
 
 #include "enemies/ZombieController.h"
@@ -44,4 +43,3 @@ TEST_F(BreadTest, BreadThatHitsADogHurtsItAndGoesAtOnce) {
 
 }  // namespace
 }  // namespace ts::test
-#endif
