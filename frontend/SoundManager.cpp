@@ -17,6 +17,16 @@ float SoundManager::LinearToDecibels(float volume) {
     return 20.0f * std::log10(volume);
 }
 
+void SoundManager::OnCreate() {
+    // Only settings already made: the first run's defaults are written on the first tick.
+    PrefStore& prefs = Prefs::Get();
+    if (prefs.GetInt(keys::AudioConfigured, 0) == 0) return;
+    if (AudioMixer* m = audioMixer.get()) {
+        m->SetFloat("sfxVolume", LinearToDecibels(prefs.GetFloat(keys::SfxVolume, 0.0f)));
+        m->SetFloat("musicVolume", LinearToDecibels(prefs.GetFloat(keys::MusicVolume, 0.0f)));
+    }
+}
+
 void SoundManager::Start() {
     PrefStore& prefs = Prefs::Get();
     if (prefs.GetInt(keys::AudioConfigured, 0) == 0) {

@@ -34,6 +34,9 @@ public:
     AudioClip* WinClip = nullptr;
     AudioClip* LoseClip = nullptr;
 
+    // The stored volumes reach the mixer as soon as the scene is built, before its first tick:
+    // music that starts with the scene is never heard at full volume while the scene loads.
+    void OnCreate() override;
     void Start() override;
 
     void SetSFXVolume(float volume);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -35,9 +36,10 @@ struct PadEdges {
 PadEdges g_pad;
 
 struct Keys {
-    int left, right, tab, enter, keypadEnter, escape;
+    int left, right, up, down, tab, enter, keypadEnter, escape;
     Keys()
-        : left(Input::KeyCode("Left")), right(Input::KeyCode("Right")), tab(Input::KeyCode("Tab")),
+        : left(Input::KeyCode("Left")), right(Input::KeyCode("Right")), up(Input::KeyCode("Up")),
+          down(Input::KeyCode("Down")), tab(Input::KeyCode("Tab")),
           enter(Input::KeyCode("Return")), keypadEnter(Input::KeyCode("Keypad Enter")),
           escape(Input::KeyCode("Escape")) {}
 };
@@ -82,31 +84,54 @@ void PanelNavigator::OnEnable() {
     auto& open = OpenPanels();
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
     open.push_back(this);
-    baseScales_.assign(buttons.size(), Vec2{1, 1});
-    for (size_t i = 0; i < buttons.size(); ++i)
-        if (Button* b = buttons[i].get()) baseScales_[i] = b->entity().localScale();
+    baseScales_.assign(static_cast<size_t>(ItemCount()), Vec2{1, 1});
+    for (int i = 0; i < ItemCount(); ++i)
+        if (Selectable* w = Item(i)) baseScales_[static_cast<size_t>(i)] = w->entity().localScale();
     // The buttons below may not be enabled yet while their panel is being opened: the default
     // is taken as it stands and checked when it is pressed.
     autopilotStep_ = 0;
-    focus_ = defaultButton >= 0 && defaultButton < static_cast<int>(buttons.size()) ? defaultButton : -1;
+    focus_ = defaultButton >= 0 && defaultButton < static_cast<int>(buttons.size()) ? SliderCount() + defaultButton : -1;
     ShowFocus();
 }
 
 void PanelNavigator::OnDisable() {
     auto& open = OpenPanels();
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
-    for (size_t i = 0; i < buttons.size() && i < baseScales_.size(); ++i)
-        if (Button* b = buttons[i].get()) b->entity().SetLocalScale(baseScales_[i]);
+    for (int i = 0; i < ItemCount() && i < static_cast<int>(baseScales_.size()); ++i)
+        if (Selectable* w = Item(i)) {
+            w->entity().SetLocalScale(baseScales_[static_cast<size_t>(i)]);
+            w->SetSelected(false);
+        }
+}
+
+Selectable* PanelNavigator::Item(int i) const {
+    if (i < 0 || i >= ItemCount()) return nullptr;
+    if (i < SliderCount()) return sliders[static_cast<size_t>(i)].get();
+    return buttons[static_cast<size_t>(i - SliderCount())].get();
 }
 
 bool PanelNavigator::Usable(int i) const {
-    if (i < 0 || i >= static_cast<int>(buttons.size())) return false;
-    Button* b = buttons[static_cast<size_t>(i)].get();
-    return b && b->IsInteractable();
+    Selectable* w = Item(i);
+    return w && w->IsInteractable();
 }
 
 void PanelNavigator::MoveFocus(int step) {
     const int n = static_cast<int>(buttons.size());
+    if (n == 0) return;
+    const int s = SliderCount();
+    int start = focus_ < s ? (step > 0 ? -1 : 0) : focus_ - s;
+    for (int k = 1; k <= n; ++k) {
+        int i = ((start + step * k) % n + n) % n;
+        if (Usable(s + i)) {
+            focus_ = s + i;
+            break;
+        }
+    }
+    ShowFocus();
+}
+
+void PanelNavigator::MoveFocusAll(int step) {
+    const int n = ItemCount();
     if (n == 0) return;
     int start = focus_ < 0 ? (step > 0 ? -1 : 0) : focus_;
     for (int k = 1; k <= n; ++k) {
@@ -119,18 +144,31 @@ void PanelNavigator::MoveFocus(int step) {
     ShowFocus();
 }
 
+void PanelNavigator::StepSlider(int steps) {
+    const int i = focusedSlider();
+    if (i < 0 || !Usable(i)) return;
+    Slider* s = sliders[static_cast<size_t>(i)].get();
+    float step = (s->maxValue - s->minValue) * sliderStep;
+    if (s->wholeNumbers) step = std::max(1.0f, std::round(step));
+    // Slider directions that run backwards on screen move the other way, as the eye expects.
+    const bool reversed = s->direction == SliderDirection::RightToLeft || s->direction == SliderDirection::TopToBottom;
+    s->SetValue(s->GetValue() + step * static_cast<float>(reversed ? -steps : steps));
+}
+
 void PanelNavigator::ShowFocus() {
-    for (size_t i = 0; i < buttons.size() && i < baseScales_.size(); ++i)
-        if (Button* b = buttons[i].get()) {
-            Vec2 s = baseScales_[i];
-            if (static_cast<int>(i) == focus_) s = s * focusScale;
-            b->entity().SetLocalScale(s);
+    for (int i = 0; i < ItemCount() && i < static_cast<int>(baseScales_.size()); ++i)
+        if (Selectable* w = Item(i)) {
+            Vec2 s = baseScales_[static_cast<size_t>(i)];
+            if (i == focus_) s = s * focusScale;
+            w->entity().SetLocalScale(s);
+            w->SetSelected(i == focus_);
         }
 }
 
 void PanelNavigator::PressFocused() {
+    if (focusedSlider() >= 0) return;  // Enter on a slider does nothing
     if (!Usable(focus_)) MoveFocus(1);
-    if (Usable(focus_)) buttons[static_cast<size_t>(focus_)]->Invoke();
+    if (Usable(focus_)) buttons[static_cast<size_t>(focus_ - SliderCount())]->Invoke();
 }
 
 bool PanelNavigator::PressForAutopilot() {
@@ -141,9 +179,10 @@ bool PanelNavigator::PressForAutopilot() {
             return true;
         }
     }
-    int i = Usable(defaultButton) ? defaultButton : -1;
+    const int s = SliderCount();  // items are the sliders, then the buttons
+    int i = Usable(s + defaultButton) ? defaultButton : -1;
     for (int k = 0; i < 0 && k < static_cast<int>(buttons.size()); ++k)
-        if (Usable(k)) i = k;
+        if (Usable(s + k)) i = k;
     if (i < 0) return false;
     buttons[static_cast<size_t>(i)]->Invoke();
     return true;
@@ -155,12 +194,16 @@ void PanelNavigator::Update() {
 
     const Keys& k = K();
     const bool shift = Input::GetKey("Left Shift") || Input::GetKey("Right Shift");
-    if (Input::GetKeyDown(k.right) || (Input::GetKeyDown(k.tab) && !shift) || ControllerDown(ControllerButton::DpadRight) ||
-        ControllerDown(ControllerButton::DpadDown)) {
-        MoveFocus(1);
-    } else if (Input::GetKeyDown(k.left) || (Input::GetKeyDown(k.tab) && shift) ||
-               ControllerDown(ControllerButton::DpadLeft) || ControllerDown(ControllerButton::DpadUp)) {
-        MoveFocus(-1);
+    const bool onSlider = focusedSlider() >= 0;
+    const bool right = Input::GetKeyDown(k.right) || ControllerDown(ControllerButton::DpadRight);
+    const bool left = Input::GetKeyDown(k.left) || ControllerDown(ControllerButton::DpadLeft);
+    if ((Input::GetKeyDown(k.tab) && !shift) || Input::GetKeyDown(k.down) || ControllerDown(ControllerButton::DpadDown)) {
+        MoveFocusAll(1);
+    } else if ((Input::GetKeyDown(k.tab) && shift) || Input::GetKeyDown(k.up) || ControllerDown(ControllerButton::DpadUp)) {
+        MoveFocusAll(-1);
+    } else if (right || left) {
+        if (onSlider) StepSlider(right ? 1 : -1);
+        else MoveFocus(right ? 1 : -1);
     }
     if (Input::GetKeyDown(k.enter) || Input::GetKeyDown(k.keypadEnter) || ControllerDown(ControllerButton::A)) {
         if (Consume()) PressFocused();
@@ -172,6 +215,8 @@ void PanelNavigator::Update() {
 
 void PanelNavigator::Describe(Describer<PanelNavigator>& d) {
     d.Field("buttons", &PanelNavigator::buttons);
+    d.Field("sliders", &PanelNavigator::sliders);
+    d.Field("sliderStep", &PanelNavigator::sliderStep);
     d.Field("defaultButton", &PanelNavigator::defaultButton);
     d.Field("cancelButton", &PanelNavigator::cancelButton);
     d.Field("focusScale", &PanelNavigator::focusScale);

@@ -120,7 +120,7 @@ def bar(name, pos, size, fill_color, amin=(0.5, 0.5), pivot=(0.5, 0.5), value=1,
         back=True, extra_comps=None, interactable=False, handle=False, on_change=None, fill_name="Fill"):
     kids = []
     if back:
-        kids.append(ent("Back", [fill_rt(), image("bar_bg.svg", sliced=18)]))
+        kids.append(ent("Track", [fill_rt(), image("bar_bg.svg", sliced=18)]))
     kids.append(ent("FillArea", [fill_rt(5)], [
         ent(fill_name, [rt((0, 0), (1, 1), (0.5, 0.5), (0, 0)), image("bar_fill.svg", fill_color, sliced=15)])]))
     slider = {"type": "Slider", "minValue": 0, "maxValue": max_value, "value": value,
@@ -306,20 +306,22 @@ def navigator(buttons, cancel=None, default=0, autopilot=None):
 
 
 def pause_ui():
-    content = ent("PauseContent", [fill_rt(), navigator(["Box/Resume", "Box/Settings", "Box/Restart", "Box/Home"],
+    content = ent("PauseContent", [fill_rt(), navigator(["Box/Resume", "Box/Settings", "Box/PauseRestart",
+                                                         "Box/PauseHome"],
                                                         "Box/Resume")], [
         panel_box("Box", (700, 700), [
             ribbon("PAUSED", 0, BLUE),
             big_button("Resume", "RESUME", "green", [call("ResumeGame")], (0, 150), (460, 124), "icon_play.svg"),
             big_button("Settings", "SETTINGS", "blue", [call("OpenSettings")], (0, 0), (460, 124), "icon_gear.svg"),
-            big_button("Restart", "RESTART", "orange", [call("RestartLevel")], (0, -150),
+            big_button("PauseRestart", "RESTART", "orange", [call("RestartLevel")], (0, -150),
                        (460, 124), "icon_restart.svg"),
-            gated(big_button("Home", "HOME", "grey", [call("OnHome")], (0, -290), (300, 100), "icon_home.svg", 36),
+            gated(big_button("PauseHome", "HOME", "grey", [call("OnHome")], (0, -290), (300, 100), "icon_home.svg", 36),
                   "HomeScene"),
         ], pos=(0, -20), extra=[pop_tweens("open", "close")]),
     ])
     content["children"][0]["components"][-1]["tweens"][0]["autoplay"] = True
-    settings = ent("SettingsPanel", [fill_rt(), navigator(["Box/Back"], "Box/Back")], [
+    settings = ent("SettingsPanel", [fill_rt(), navigator(["Box/Back"], "Box/Back") |
+                                     {"sliders": ["Box/SfxSlider", "Box/MusicSlider"]}], [
         panel_box("Box", (820, 620), [
             ribbon("SETTINGS", 0, BLUE),
             icon("SfxIcon", "icon_speaker.svg", (0.5, 0.5), (-310, 110), 80),
@@ -399,11 +401,11 @@ def level_complete_ui():
         # Until there is a map to go on to, the level can be played again from here.
         gated(big_button("PlayAgain", "PLAY AGAIN", "green", [call("RestartLevel")], (110, -270), (420, 120),
                          "icon_restart.svg", 40), "Map", True),
-        gated(big_button("Home", "HOME", "grey", [call("OnHome")], (-230, -270), (240, 110), "icon_home.svg", 32),
-              "HomeScene"),
+        gated(big_button("CompleteHome", "HOME", "grey", [call("OnHome")], (-230, -270), (240, 110), "icon_home.svg",
+                         32), "HomeScene"),
     ], pos=(0, -20), extra=[pop_tweens("open", "close")])
     box["components"][-1]["tweens"][0]["autoplay"] = True
-    return ent("LevelCompleteUI", [fill_rt(), navigator(["Box/Next", "Box/PlayAgain", "Box/Home"])],
+    return ent("LevelCompleteUI", [fill_rt(), navigator(["Box/Next", "Box/PlayAgain", "Box/CompleteHome"])],
                [dim(), box, unlock], active=False)
 
 
@@ -433,7 +435,8 @@ def close_action(path):
 
 
 def ok_button(path, caption="OK"):
-    return big_button("OK", caption, "blue", [close_action(path)], (0, -100), (300, 110))
+    # Named after its popup: button names are unique in the scene.
+    return big_button(path.rsplit("/", 1)[-1] + "OK", caption, "blue", [close_action(path)], (0, -100), (300, 110))
 
 
 def gas_station_panel():
@@ -443,7 +446,8 @@ def gas_station_panel():
                             image(None, preserveAspect=True) | {"sprite": sprite}], pos=(0, -110)),
             ent("HPBar", [rt((0.5, 0), (0.5, 0), (0.5, 0), (400, 110))], [
                 icon("Heart", "icon_heart.svg", (0, 0.5), (0, 10), 56, pivot=(0, 0.5)),
-                bar("Bar", (66, 10), (330, 44), GREEN, amin=(0, 0.5), pivot=(0, 0.5), value=max_hp, max_value=max_hp),
+                bar(name + "Bar", (66, 10), (330, 44), GREEN, amin=(0, 0.5), pivot=(0, 0.5), value=max_hp,
+                    max_value=max_hp),
                 label("CurrentHP", str(max_hp), (0.5, 0), (1, 0), (30, -4), (160, 44), 34, WHITE, "MiddleRight", 3),
                 label("Slash", "/", (0.5, 0), (0.5, 0), (50, -4), (30, 44), 30, "#b9c7d6", "MiddleCenter", 3),
                 label("MaxHP", str(max_hp), (0.5, 0), (0, 0), (70, -4), (160, 44), 34, "#b9c7d6", "MiddleLeft", 3),
@@ -491,11 +495,12 @@ def gas_station_panel():
     panel_path = "/PanelCanvas/GasStationPanel/"
     pops = [
         popup("ConfirmFullRepair", "Repair the tank to full health?", [
-            big_button("No", "NO", "grey", [close_action(panel_path + "ConfirmFullRepair")], (-170, -100), (280, 110)),
-            big_button("Yes", "YES", "green", [call("FullRepairCar")], (170, -100), (280, 110))]),
+            big_button("FullRepairNo", "NO", "grey", [close_action(panel_path + "ConfirmFullRepair")], (-170, -100),
+                       (280, 110)),
+            big_button("FullRepairYes", "YES", "green", [call("FullRepairCar")], (170, -100), (280, 110))]),
         popup("ConfirmFuelUp", "Fill the fuel tank to the top?", [
-            big_button("No", "NO", "grey", [close_action(panel_path + "ConfirmFuelUp")], (-170, -100), (280, 110)),
-            big_button("Yes", "YES", "green", [call("RefillFuelTank")], (170, -100), (280, 110))]),
+            big_button("FuelUpNo", "NO", "grey", [close_action(panel_path + "ConfirmFuelUp")], (-170, -100), (280, 110)),
+            big_button("FuelUpYes", "YES", "green", [call("RefillFuelTank")], (170, -100), (280, 110))]),
         popup("NotEnoughForFullRepair", "Not enough coins for a full repair.",
               [ok_button(panel_path + "NotEnoughForFullRepair")]),
         popup("NotEnoughForRepair", "Not enough coins to repair.", [ok_button(panel_path + "NotEnoughForRepair")]),

@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "world/SegmentDestroyer.h"
+#include "world/SegmentHandler.h"
 
 namespace ts {
 
@@ -61,6 +62,7 @@ void LevelSpawner::Prefill() {
         pool_ = pool;
     }
     idle_.reserve(64);
+    copies_.reserve(64);
     const std::vector<TemplateRef>* sets[3] = {&EasySegments, &MediumSegments, &HardSegment};
     for (const auto* set : sets)
         for (const TemplateRef& t : *set) {
@@ -69,20 +71,41 @@ void LevelSpawner::Prefill() {
             for (const IdleSegment& s : idle_) have += *s.templateName == t.name;
             // Three copies: at most three segments are out at once (the one driven on, the next,
             // and one counting down behind), and the draw may pick the same template each time.
-            for (; have < 3; ++have) {
-                Entity* e = world().Instantiate(t.name, entity().position(), 0, pool_.get());
-                e->SetActive(false);
-                idle_.push_back({e, &t.name});
-            }
+            for (; have < 3; ++have) idle_.push_back({MakeCopy(t.name, entity().position(), pool_.get()), &t.name});
         }
+    // The holder's list of children makes room for every copy at once (they pass through it
+    // switched off), so placing a segment later never grows it.
+    if (Entity* holder = LevelHolder.get()) {
+        for (const IdleSegment& s : idle_) s.entity->SetParent(holder, false);
+        for (const IdleSegment& s : idle_) s.entity->SetParent(pool_.get(), false);
+    }
+}
+
+Entity* LevelSpawner::MakeCopy(const std::string& templateName, Vec3 at, Entity* parent, PooledCopy* slot) {
+    Entity* e = world().Instantiate(templateName, at, 0, parent);
+    e->SetActive(false);
+    if (auto* h = e->GetComponent<SegmentHandler>()) h->ReserveSpawnPoints();
+    if (!slot && copies_.size() < copies_.capacity()) slot = &copies_.emplace_back();
+    if (slot) slot->Take(*e);
+    return e;
 }
 
 bool LevelSpawner::Recycle(Entity& segment, const std::string& templateName) {
     Entity* pool = pool_.get();
     if (!pool || idle_.size() >= idle_.capacity()) return false;
+    PooledCopy* copy = nullptr;
+    for (PooledCopy& c : copies_)
+        if (c.root() == &segment) copy = &c;
+    if (!copy) return false;  // not one of ours: it goes the ordinary way
     segment.SetActive(false);
     segment.SetParent(pool, false);
-    idle_.push_back({&segment, &templateName});
+    if (copy->Restore()) {
+        idle_.push_back({&segment, &templateName});
+        return true;
+    }
+    // Part of it is gone for good: a new copy takes its place in the pool.
+    world().Destroy(&segment);
+    idle_.push_back({MakeCopy(templateName, entity().position(), pool, copy), &templateName});
     return true;
 }
 
@@ -100,8 +123,12 @@ Entity* LevelSpawner::PlaceSegment(const TemplateRef& templ, Vec3 at) {
         lastPlaced = e;
         return e;
     }
-    Entity* e = Place(templ, at);
+    // No idle copy of this one (more out at once than the pool holds): a new copy joins the pool.
+    Entity* e = MakeCopy(templ.name, at, LevelHolder.get());
+    e->SetRotation(entity().rotation());
     if (auto* d = e->GetComponent<SegmentDestroyer>()) d->SetRecycler(this, &templ.name);
+    e->SetActive(true);
+    lastPlaced = e;
     return e;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Sequence.h"
+#include "world/PooledCopy.h"
 
 namespace ts {
 
@@ -52,7 +53,9 @@ public:
 
     // Segments are recycled: one that has done its time comes back here switched off, and the
     // next placement of its template reuses it instead of copying the template again. Three copies
-    // of every segment are made when the spawner starts, so streaming allocates nothing.
+    // of every segment are made when the spawner starts, so streaming allocates nothing. A copy
+    // comes back as its template made it (coins, obstacles, everything its trip changed); one
+    // that lost part of itself (a destroyed child) is replaced by a new copy.
     bool Recycle(Entity& segment, const std::string& templateName);
     size_t idleSegments() const { return idle_.size(); }
 
@@ -71,8 +74,11 @@ private:
     Entity* Place(const TemplateRef& templ, Vec3 at);
     Entity* PlaceSegment(const TemplateRef& templ, Vec3 at);
     void Prefill();
+    // A switched-off copy of a segment template, remembered in `slot` (or a new entry).
+    Entity* MakeCopy(const std::string& templateName, Vec3 at, Entity* parent, PooledCopy* slot = nullptr);
     Ref<Entity> pool_;  // the switched-off parent of idle segments
     std::vector<IdleSegment> idle_;
+    std::vector<PooledCopy> copies_;  // how each copy looked when made
     // Checkpoints that the run passed while gas stations were still held back (a run resumed
     // at a checkpoint, or a window jumped over): their gas station is never due.
     bool passedWithoutWindow_[3] = {false, false, false};

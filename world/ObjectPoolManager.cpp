@@ -19,11 +19,15 @@ void ObjectPoolManager::OnDestroy() {
 void ObjectPoolManager::Start() {
     for (const pool& p : pools) {
         Queue& q = poolDictionary[p.poolName];
-        q.items.reserve(q.items.size() + static_cast<size_t>(p.size > 0 ? p.size : 0));
+        q.templateName = p.templ.name;
+        const size_t n = q.items.size() + static_cast<size_t>(p.size > 0 ? p.size : 0);
+        q.items.reserve(n);
+        q.made.reserve(n);
         for (int i = 0; i < p.size; ++i) {
             Entity* copy = world().Instantiate(p.templ.name, entity().position());
             copy->SetActive(false);
             q.items.emplace_back(copy);
+            q.made.emplace_back().Take(*copy);
         }
     }
 }
@@ -34,9 +38,19 @@ Entity* ObjectPoolManager::SpawnFromPool(std::string_view name, Vec3 position, f
     Queue& q = it->second;
     // A copy destroyed by someone else is skipped; the line never grows back.
     for (size_t tries = 0; tries < q.items.size(); ++tries) {
-        Entity* e = q.items[q.front].get();
+        const size_t k = q.front;
+        Entity* e = q.items[k].get();
         q.front = (q.front + 1) % q.items.size();
-        if (!e) continue;
+        if (!e || e->destroyed()) continue;
+        // Back to how it was made: switched off first, so it starts again like a fresh copy.
+        e->SetActive(false);
+        if (k < q.made.size() && !q.made[k].Restore()) {
+            world().Destroy(e);
+            e = world().Instantiate(q.templateName, position, rotation);
+            e->SetActive(false);
+            q.items[k] = e;
+            q.made[k].Take(*e);
+        }
         e->SetActive(true);
         e->SetPosition(position);
         e->SetRotation(rotation);

@@ -1,7 +1,9 @@
 #pragma once
 // Named pools of pre-made copies. Every pool is filled once, on the first tick, and never grows
 // or shrinks: SpawnFromPool hands out the copy that has waited longest, whatever it is doing, and
-// puts it at the back of the line. Timed spawners and the player's gun draw their objects here.
+// puts it at the back of the line. The copy handed out is as its template made it, whatever its
+// last outing did to it; one that lost part of itself for good is replaced by a new copy. Timed
+// spawners and the player's gun draw their objects here.
 //
 //   { "type": "ObjectPoolManager", "pools": [ { "poolName": "Bullet", "template": "Bullet", "size": 20 } ] }
 
@@ -13,6 +15,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Ref.h"
+#include "world/PooledCopy.h"
 
 namespace ts {
 
@@ -35,6 +38,8 @@ public:
     // First in, first out, over a fixed ring of copies: the front is the copy used longest ago.
     struct Queue {
         std::vector<Ref<Entity>> items;
+        std::vector<PooledCopy> made;  // how each item looked when made
+        std::string templateName;
         size_t front = 0;
     };
 

@@ -53,11 +53,27 @@ void CollectActive(Entity* e, SpawnPointList& out) {
     out.emplace_back(e);
     for (Entity* c : e->children()) CollectActive(c, out);
 }
+
+size_t CountTree(const Entity* e) {
+    size_t n = 1;
+    for (const Entity* c : e->children()) n += CountTree(c);
+    return n;
+}
 }  // namespace
+
+void SegmentHandler::ReserveSpawnPoints() {
+    if (entity().children().empty()) return;
+    const size_t n = CountTree(entity().children().front());
+    dogSpawnArray.reserve(n);
+    dogSpawnPoints.reserve(n);
+}
 
 void SegmentHandler::Start() {
     if (!_renderer) _renderer = GetComponent<SpriteRenderer>();
+    initiated = false;
+    // Start runs again each time a pooled copy is handed out: the lists are made afresh.
     dogSpawnArray.clear();
+    dogSpawnPoints.clear();
     if (!entity().children().empty()) CollectActive(entity().children().front(), dogSpawnArray);
     for (size_t i = 1; i < dogSpawnArray.size(); ++i) dogSpawnPoints.push_back(dogSpawnArray[i]);
 }

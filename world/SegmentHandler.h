@@ -53,6 +53,10 @@ public:
     void Start() override;
     void Update() override;
 
+    // Makes room for the spawn points before the segment first runs, so that a pooled copy's
+    // first outing (and every later one) fills its lists without allocating.
+    void ReserveSpawnPoints();
+
     static void Describe(Describer<SegmentHandler>& d);
 };
 

@@ -74,6 +74,11 @@ public:
     void SetEnabled(bool on);
     bool IsActiveAndEnabled() const;
     bool destroyed() const { return destroyed_; }
+    // Start runs again the next time the component is enabled in an active entity, as it does
+    // for a fresh copy: pools call it when they reset a copy for reuse.
+    void StartAgainWhenEnabled() {
+        if (!enabledCalled_) started_ = false;
+    }
 
     // Timed sequences: run until they finish, the component is destroyed or its entity is
     // deactivated.

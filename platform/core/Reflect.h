@@ -16,6 +16,7 @@
 //       }
 //   };
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -61,6 +62,11 @@ struct FieldDesc {
     std::string name;
     std::string typeName;
     std::function<void(Component* obj, const nlohmann::json& value, LoadContext& ctx)> bind;
+    // A copy of the field's value, and putting such a copy back (pools reset their copies this
+    // way). Putting back assigns into the field, so a string or list of the same size keeps its
+    // storage. Both are empty for a field type that cannot be copied.
+    std::function<std::any(const Component* obj)> save;
+    std::function<void(Component* obj, const std::any& value)> restore;
 };
 
 struct MethodDesc {
@@ -106,6 +112,12 @@ public:
         f.bind = [member](Component* obj, const nlohmann::json& v, LoadContext& ctx) {
             FieldCodec<F>::Read(v, static_cast<T*>(obj)->*member, ctx);
         };
+        if constexpr (std::is_copy_constructible_v<F> && std::is_copy_assignable_v<F>) {
+            f.save = [member](const Component* obj) { return std::any(static_cast<const T*>(obj)->*member); };
+            f.restore = [member](Component* obj, const std::any& v) {
+                if (const F* p = std::any_cast<F>(&v)) static_cast<T*>(obj)->*member = *p;
+            };
+        }
         desc_.fields.push_back(std::move(f));
     }
 

@@ -75,12 +75,15 @@ void ShapeBuilder::AddPolygon(const Vec2* local, int n, float radius) {
     if (n < 3) return;
     float r = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
     // Into the body's frame, counter-clockwise.
+    // Scratch kept from call to call: colliders attached again (a recycled piece of track)
+    // rebuild their shapes without allocating.
+    thread_local std::vector<b2Vec2> scratchPts;
+    thread_local std::vector<int> scratchIdx;
     b2Vec2 stackPts[b2_maxPolygonVertices];
-    std::vector<b2Vec2> heapPts;
     b2Vec2* p = stackPts;
     if (n > b2_maxPolygonVertices) {
-        heapPts.resize(static_cast<size_t>(n));
-        p = heapPts.data();
+        if (scratchPts.size() < static_cast<size_t>(n)) scratchPts.resize(static_cast<size_t>(n));
+        p = scratchPts.data();
     }
     for (int i = 0; i < n; ++i) p[i] = ToBody(local[i]);
     if (SignedArea(p, n) < 0) std::reverse(p, p + n);
@@ -101,7 +104,8 @@ void ShapeBuilder::AddPolygon(const Vec2* local, int n, float radius) {
         return;
     }
     // Concave: clip ears into triangles.
-    std::vector<int> idx(static_cast<size_t>(n));
+    std::vector<int>& idx = scratchIdx;
+    idx.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) idx[static_cast<size_t>(i)] = i;
     int guard = 0;
     while (idx.size() > 3 && guard++ < n * n) {
@@ -180,6 +184,14 @@ Bounds Collider::bounds() const {
         first = false;
     }
     return {FromB2(box.lowerBound), FromB2(box.upperBound)};
+}
+
+void Collider::ReserveShapes() {
+    size_t most = 1;
+    // A polygon splits into at most n - 2 triangles; an edge chain has one piece per segment.
+    if (auto* p = dynamic_cast<const PolygonCollider*>(this)) most = p->points.size() > 2 ? p->points.size() - 2 : 1;
+    else if (auto* e = dynamic_cast<const EdgeCollider*>(this)) most = e->points.size() > 1 ? e->points.size() - 1 : 1;
+    fixtures_.reserve(most);
 }
 
 void Collider::Rebuild() {

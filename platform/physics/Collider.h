@@ -74,6 +74,9 @@ public:
     void SetDensity(float d);
     // Re-creates the shape from the current fields (and the entity's current scale).
     void Rebuild();
+    // Makes room for the most pieces the shape can take, so that putting it into the simulation
+    // (its first activation, or a pooled copy's later ones) allocates nothing here.
+    void ReserveShapes();
 
     // Contact tests against the current simulation state.
     bool OverlapPoint(Vec2 worldPoint) const;

@@ -107,7 +107,10 @@ void PushRect(RenderBatch& batch, SDL_Texture* tex, BlendMode blend, const Affin
         {toLocal.Apply(r.max), c, {uv.max.x, uv.min.y}},
         {toLocal.Apply({r.min.x, r.max.y}), c, {uv.min.x, uv.min.y}},
     };
-    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    // Top left, top right, bottom right; top left, bottom right, bottom left: the order SDL's
+    // software renderer draws as a stretched copy. Its triangle filler loses large triangles, so
+    // a headless capture would miss what the window shows.
+    static const int idx[6] = {3, 2, 1, 3, 1, 0};
     batch.Push(tex, blend, v, 4, idx, 6, map);
 }
 }  // namespace
@@ -437,11 +440,15 @@ void FrameRenderer::DrawImage(const Affine2& toCanvasIn, const Rect& rectIn, Ima
         int k = 0;
         for (int yi = 0; yi < 3; ++yi)
             for (int xi = 0; xi < 3; ++xi) {
-                int a = yi * 4 + xi;
-                idx[k++] = a; idx[k++] = a + 1; idx[k++] = a + 5;
-                idx[k++] = a; idx[k++] = a + 5; idx[k++] = a + 4;
+                int a = yi * 4 + xi;  // bottom left of the piece; a + 4 is above it
+                // In the stretched-copy order (see PushRect): a panel's large centre draws the
+                // same in a headless capture as in the window.
+                idx[k++] = a + 4; idx[k++] = a + 5; idx[k++] = a + 1;
+                idx[k++] = a + 4; idx[k++] = a + 1; idx[k++] = a;
             }
+        batch_->SetPixelSnap(true);
         batch_->Push(tex, blend, v, 16, idx, 54, map);
+        batch_->SetPixelSnap(false);
         return;
     }
 

@@ -1,5 +1,7 @@
 #include "platform/render/RenderBatch.h"
 
+#include <cmath>
+
 #include "platform/render/ImageAsset.h"
 #include "platform/render/SpriteGeometry.h"
 
@@ -41,6 +43,7 @@ void RenderBatch::Push(SDL_Texture* tex, BlendMode blend, const SpriteVertex* v,
     int base = static_cast<int>(verts_.size());
     for (int i = 0; i < n; ++i) {
         Vec2 p = toPixels_.Apply(v[i].position);
+        if (pixelSnap_) p = {std::round(p.x), std::round(p.y)};
         float u = v[i].uv.x, vv = v[i].uv.y;
         if (map) {
             u = map->U(u);

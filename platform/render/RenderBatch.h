@@ -27,6 +27,9 @@ public:
 
     // Triangles in the current units; uvs over the image are mapped into its part of the
     // texture through `map` (an atlas entry), when given.
+    // While set, pushed vertices land on whole pixels: pieces drawn side by side (a sliced
+    // image's nine) then share their edges exactly in every renderer, with no seam between them.
+    void SetPixelSnap(bool on) { pixelSnap_ = on; }
     void Push(SDL_Texture* tex, BlendMode blend, const SpriteVertex* v, int n, const int* idx, int ni,
               const TexInfo* map = nullptr);
     void Flush();
@@ -57,6 +60,7 @@ private:
     TextureCache& cache_;
     const Camera* camera_ = nullptr;
     Affine2 toPixels_;
+    bool pixelSnap_ = false;
     float ppu_ = 1;
     SDL_Texture* tex_ = nullptr;
     BlendMode blend_ = BlendMode::Alpha;

@@ -297,10 +297,21 @@ void TextureCache::StartWorkers() {
     for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { WorkerLoop(); });
 }
 
+void TextureCache::SetCollecting(bool on) {
+    collecting_ = on;
+    {
+        // While gathering, jobs wait in the queue, so that every variant of an image at one size
+        // joins the same job before a worker takes it.
+        std::lock_guard<std::mutex> lock(mutex_);
+        holdQueue_ = on;
+    }
+    if (!on) wake_.notify_all();
+}
+
 void TextureCache::WorkerLoop() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return stop_ || (!queue_.empty() && !holdQueue_); });
         if (stop_) return;
         Job* job = queue_.front();
         queue_.pop_front();

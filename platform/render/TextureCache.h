@@ -63,7 +63,7 @@ public:
     bool async() const { return async_; }
     // Collecting: Get() only queues what is missing and returns nothing new (a scene's art is
     // gathered this way, then Finish() waits for it).
-    void SetCollecting(bool on) { collecting_ = on; }
+    void SetCollecting(bool on);
     // Finished rasters become textures until `budgetMs` has passed (at least one each call);
     // called once a frame, it also lets go of big sizes the frames no longer draw.
     void Upload(double budgetMs);
@@ -142,6 +142,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_, doneCv_;
     std::deque<Job*> queue_;
+    bool holdQueue_ = false;  // workers leave the queue alone while a scene's art is being gathered
     std::vector<Job*> done_;
     int inFlight_ = 0;  // queued or being made
     bool stop_ = false;

@@ -1,5 +1,7 @@
 #include "platform/ui/Widgets.h"
 
+#include "platform/core/Actions.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -85,13 +87,15 @@ Graphic* Selectable::graphic() const {
 void Selectable::UpdateTransition(float dt, bool instant) {
     Graphic* g = graphic();
     if (!g) return;
-    const bool interactableNow = IsInteractable();
-    Color want = !interactableNow  ? colors.disabledColor
-                 : pressed_        ? colors.pressedColor
-                 : hovered_        ? colors.highlightedColor
-                                   : colors.normalColor;
+    const bool interactable = IsInteractable();
+    const bool pressedLook = interactable && LooksPressed();
+    Color want = !interactable ? colors.disabledColor
+                 : pressedLook ? colors.pressedColor
+                 : hovered_    ? colors.highlightedColor
+                 : selected_   ? colors.selectedColor
+                               : colors.normalColor;
     want = {want.r * colors.colorMultiplier, want.g * colors.colorMultiplier, want.b * colors.colorMultiplier, want.a};
-    float wantScale = pressed_ && interactableNow ? pressScale : 1.0f;
+    float wantScale = pressedLook ? pressScale : 1.0f;
     // Linear fades: every channel crosses its whole range in fadeDuration; the squash in 60 ms.
     float step = instant || colors.fadeDuration <= 0 ? 2.0f : dt / colors.fadeDuration;
     Color& c = g->transitionTint;
@@ -592,6 +596,8 @@ void ActionButton::OnDisable() {
         if (!action.empty()) ActionRouter::Let(action);
     }
 }
+
+bool ActionButton::LooksPressed() const { return pressed_ || held_ || (!action.empty() && Actions::Held(action)); }
 
 void ActionButton::Tap() {
     if (held_) return;

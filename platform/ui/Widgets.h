@@ -40,6 +40,12 @@ public:
     void SetInteractable(bool on) { interactable = on; }
     bool pressed() const { return pressed_; }
     bool hovered() const { return hovered_; }
+    // Chosen by keyboard or controller focus (a panel's navigator sets it): drawn in the
+    // selected colour while not pressed.
+    void SetSelected(bool on) { selected_ = on; }
+    bool selected() const { return selected_; }
+    // Drawn pressed: held by a pointer (an on-screen control also while its action is held).
+    virtual bool LooksPressed() const { return pressed_; }
 
     // Pointer events (the event system calls them; tests may too). Positions in screen pixels.
     virtual void OnPointerDown(Vec2 screen) {}
@@ -63,6 +69,7 @@ public:
 
     bool pressed_ = false;
     bool hovered_ = false;
+    bool selected_ = false;
     int pointerId_ = -1;
 };
 
@@ -211,6 +218,9 @@ public:
     void OnDisable() override;
     // A press then, on the next tick, a release (the --input script's "click NAME").
     void Tap();
+    // Also pressed-looking while its action is held some other way (keys, a controller, the
+    // --input script, the autopilot): the control shows what the player is doing.
+    bool LooksPressed() const override;
     static void Describe(Describer<ActionButton>& d);
 
     bool tapPending_ = false;

@@ -46,9 +46,10 @@ TEST_F(LevelAllocationTest, LevelOneRunsWithoutAllocatingOnceUnderWay) {
     Runtime rt(rc);
     rt.world().LoadScene("Level1");
     rt.world().RunFrames(600);
-    const unsigned long long before = AllocationCount();
+    // malloc too (where it can be counted): SDL, Box2D and the C library count as much as new.
+    const unsigned long long before = HeapAllocationCount();
     rt.world().RunFrames(300);
-    const unsigned long long made = AllocationCount() - before;
+    const unsigned long long made = HeapAllocationCount() - before;
     ASSERT_NE(GameManager::current, nullptr);
     EXPECT_GT(GameManager::current->currentDisplacement, 20);
     EXPECT_EQ(made, 0u) << "allocations in 300 ticks of Level1";

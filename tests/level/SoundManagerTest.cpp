@@ -9,6 +9,8 @@
 #include "frontend/DonDestroyOnLoading.h"
 #include "frontend/SoundManager.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/World.h"
 #include "platform/prefs/MemoryPrefStore.h"
@@ -88,6 +90,43 @@ TEST_F(SoundManagerTest, StoredVolumesAreAppliedInDecibelsAndSlidersOnlyChangeTh
     sound->SaveAudioSettings();
     EXPECT_FLOAT_EQ(store.GetFloat("sfxVolume"), 1.0f);
     EXPECT_FLOAT_EQ(store.GetFloat("musicVolume"), 0.0f);
+}
+
+// Saved volumes hold from the moment the scene is built: music that plays on awake is silent
+// with both volumes at 0, before the first tick (in a window the scene's art loads first).
+TEST_F(SoundManagerTest, SavedSilenceHoldsBeforeTheFirstTick) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    MixerGroups::ResetAll();
+    InstallAudioSystem(*world, true);
+    ASSERT_TRUE(AudioDevice::IsOpen());
+    // A second of 16-bit mono silence is enough to keep a channel playing.
+    std::string wav = "RIFF";
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) wav.push_back(static_cast<char>((v >> (8 * i)) & 0xff)); };
+    auto u16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) wav.push_back(static_cast<char>((v >> (8 * i)) & 0xff)); };
+    const uint32_t n = 22050;
+    u32(36 + n * 2);
+    wav += "WAVEfmt ";
+    u32(16); u16(1); u16(1); u32(22050); u32(44100); u16(2); u16(16);
+    wav += "data";
+    u32(n * 2);
+    wav.append(n * 2, '\0');
+    dir.Write("audio/bgm.wav", wav);
+
+    store.SetInt("AudioConfigured", 1);
+    store.SetFloat("sfxVolume", 0.0f);
+    store.SetFloat("musicVolume", 0.0f);
+    Entity* root = world->content().BuildFromJson(nlohmann::json::parse(R"json({"name": "Audio", "children": [
+      {"name": "Mixer", "components": [{"type": "AudioMixer", "groups": ["Master", "SFX", "Music"],
+        "exposed": [{"name": "sfxVolume", "group": "SFX"}, {"name": "musicVolume", "group": "Music"}]}]},
+      {"name": "Sound", "tag": "SoundManager", "components": [{"type": "SoundManager", "audioMixer": "../Mixer"}]},
+      {"name": "Music", "components": [{"type": "AudioSource", "clip": "audio/bgm.wav", "loop": true,
+                                         "mixerGroup": "Music"}]}]})json"), "audio rig", nullptr);
+    auto* bgm = root->Find("Music")->GetComponent<AudioSource>();
+    ASSERT_TRUE(bgm->isPlaying());
+    EXPECT_EQ(AudioDevice::ChannelVolume(bgm->channel()), 0) << "heard before the first tick";
+    world->RunFrames(1);
+    EXPECT_EQ(AudioDevice::ChannelVolume(bgm->channel()), 0);
+    MixerGroups::ResetAll();
 }
 
 }  // namespace

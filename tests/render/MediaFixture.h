@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -107,6 +109,46 @@ inline const char* kCamera =
 inline void WorldToPixel(float wx, float wy, int* px, int* py) {
     *px = static_cast<int>(960 + wx * 90);
     *py = static_cast<int>(540 - wy * 90);
+}
+
+// Averages 2 x 2 blocks: picture comparisons look at the picture, not at single pixels of
+// antialiasing.
+inline CapturedImage HalfSize(const CapturedImage& in) {
+    int w = in.width() / 2, h = in.height() / 2;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float c[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    Color p = in.Pixel(2 * x + dx, 2 * y + dy);
+                    c[0] += p.r; c[1] += p.g; c[2] += p.b; c[3] += p.a;
+                }
+            uint8_t* o = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            for (int k = 0; k < 4; ++k) o[k] = static_cast<uint8_t>(c[k] / 4 * 255 + 0.5f);
+        }
+    return CapturedImage(s);
+}
+
+// The golden-image tolerance, on half-size pictures of the same size: a channel may differ by
+// 10/255 (rasteriser and filtering details); at most 0.5% of the pixels may differ more, and none
+// by more than half the range.
+struct PictureDiff {
+    int off = 0, worst = 0, total = 0;
+    bool Within() const { return total > 0 && off <= total / 200 && worst <= 128; }
+};
+inline PictureDiff ComparePictures(const CapturedImage& a, const CapturedImage& b) {
+    PictureDiff d;
+    if (a.width() != b.width() || a.height() != b.height()) return d;
+    d.total = a.width() * a.height();
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            Color p = a.Pixel(x, y), q = b.Pixel(x, y);
+            int v = static_cast<int>(255 * std::max({std::fabs(p.r - q.r), std::fabs(p.g - q.g), std::fabs(p.b - q.b)}) + 0.5f);
+            d.worst = std::max(d.worst, v);
+            if (v > 10) ++d.off;
+        }
+    return d;
 }
 
 inline bool Near(Color a, Color b, float tol = 0.06f) {

@@ -1,6 +1,7 @@
 // The counting allocator of the test executables. Every form of operator new and delete is
 // replaced, so that each allocation and its release go through the same pair (sanitizer builds
-// check that they match).
+// check that they match). Outside the sanitizer builds (which own malloc themselves) the C
+// allocation functions are wrapped as well, so that libraries calling malloc directly are seen.
 
 #include "tests/support/AllocCounter.h"
 
@@ -8,25 +9,87 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TS_WRAP_MALLOC 0
+#else
+#define TS_WRAP_MALLOC 1
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* __libc_memalign(std::size_t, std::size_t);
+}
+#endif
+
 namespace {
 std::atomic<unsigned long long> g_allocations{0};
+std::atomic<unsigned long long> g_mallocs{0};
+
+void* RawMalloc(std::size_t n) {
+#if TS_WRAP_MALLOC
+    return __libc_malloc(n);
+#else
+    return std::malloc(n);
+#endif
+}
+
+void* RawAligned(std::size_t al, std::size_t n) {
+#if TS_WRAP_MALLOC
+    return __libc_memalign(al, n);
+#else
+    return std::aligned_alloc(al, (n + al - 1) / al * al);
+#endif
+}
 
 void* Allocate(std::size_t n) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
+    if (void* p = RawMalloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
 
 void* AllocateAligned(std::size_t n, std::align_val_t a) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
-    std::size_t al = static_cast<std::size_t>(a);
-    if (void* p = std::aligned_alloc(al, (n + al - 1) / al * al)) return p;
+    if (void* p = RawAligned(static_cast<std::size_t>(a), n ? n : 1)) return p;
     throw std::bad_alloc();
 }
 }  // namespace
 
+#if TS_WRAP_MALLOC
+extern "C" {
+void* malloc(std::size_t n) {
+    g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(n);
+}
+void* calloc(std::size_t n, std::size_t size) {
+    g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(n, size);
+}
+void* realloc(void* p, std::size_t n) {
+    g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, n);
+}
+void* aligned_alloc(std::size_t al, std::size_t n) {
+    g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    return __libc_memalign(al, n);
+}
+void* memalign(std::size_t al, std::size_t n) {
+    g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    return __libc_memalign(al, n);
+}
+int posix_memalign(void** out, std::size_t al, std::size_t n) {
+    g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    void* p = __libc_memalign(al, n);
+    if (!p) return 12;  // ENOMEM
+    *out = p;
+    return 0;
+}
+}
+#endif
+
 namespace ts::test {
 unsigned long long AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+unsigned long long HeapAllocationCount() { return AllocationCount() + g_mallocs.load(std::memory_order_relaxed); }
+bool CountsMalloc() { return TS_WRAP_MALLOC != 0; }
 }  // namespace ts::test
 
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"

@@ -4,8 +4,12 @@
 
 namespace ts::test {
 
-// Allocations made by this process so far.
+// Allocations made by this process so far through operator new.
 unsigned long long AllocationCount();
+// Those and the direct calls of malloc, calloc, realloc and the aligned forms (these only where
+// CountsMalloc(): the sanitizer builds keep malloc to themselves).
+unsigned long long HeapAllocationCount();
+bool CountsMalloc();
 
 // Counts the allocations made while it lives.
 class CountAllocations {

@@ -60,6 +60,38 @@ TEST_F(PoolTest, PoolsAreFilledOnceAndHandOutTheOldestCopy) {
     EXPECT_EQ(AllocationCount() - a0, 0u);
 }
 
+TEST_F(PoolTest, ACopyHandedOutAgainIsAsItsTemplateMadeIt) {
+    Scene(R"({"name": "Pools", "components": [{"type": "ObjectPoolManager", "pools": [
+               {"poolName": "Shells", "template": "Shell", "size": 2}]}]})");
+    ObjectPoolManager* pools = ObjectPoolManager::instance;
+    w().Tick();
+    Entity* shell = pools->SpawnFromPool("Shells", Vec3{5, 0, 0}, 0);
+    ASSERT_NE(shell, nullptr);
+    // Its outing: the smoke goes out, drifts off and is re-tagged; the shell shrinks.
+    Entity* smoke = shell->Find("Smoke");
+    smoke->SetActive(false);
+    smoke->SetLocalPosition({3, 4, 0});
+    smoke->SetTag("Enemy");
+    shell->SetLocalScale({0.5f, 0.5f});
+    ASSERT_NE(pools->SpawnFromPool("Shells", Vec3{}, 0), shell);
+    Entity* again = pools->SpawnFromPool("Shells", Vec3{7, 1, 0}, 0);
+    ASSERT_EQ(again, shell);
+    EXPECT_TRUE(smoke->activeInHierarchy());
+    EXPECT_FLOAT_EQ(smoke->localPosition().x, 0);
+    EXPECT_FALSE(smoke->CompareTag("Enemy"));
+    EXPECT_FLOAT_EQ(shell->position().x, 7);
+    EXPECT_FLOAT_EQ(shell->localScale().x, 1);
+
+    // A copy that lost a part for good is replaced by a fresh one.
+    w().Destroy(smoke);
+    w().Tick();
+    pools->SpawnFromPool("Shells", Vec3{}, 0);
+    Entity* fresh = pools->SpawnFromPool("Shells", Vec3{9, 0, 0}, 0);
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_NE(fresh->Find("Smoke"), nullptr);
+    EXPECT_TRUE(fresh->Find("Smoke")->activeInHierarchy());
+}
+
 TEST_F(PoolTest, RandomSpawnerDrawsOncePerSecondOfScaledTime) {
     Scene(R"({"name": "Pools", "components": [{"type": "ObjectPoolManager", "pools": [
                {"poolName": "Shells", "template": "Shell", "size": 100}]}]},

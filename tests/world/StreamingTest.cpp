@@ -7,6 +7,7 @@
 
 #include "tests/world/WorldFixture.h"
 #include "world/SegmentDestroyer.h"
+#include "world/SegmentHandler.h"
 
 namespace ts::test {
 namespace {
@@ -302,6 +303,104 @@ TEST_F(WorldTest, SegmentsLeftBehindAreReusedNotCopiedAgain) {
     EXPECT_TRUE(reused);
     EXPECT_LE(seen.size(), 3u) << "only the pooled copies of Easy1 were ever placed";
     EXPECT_LE(HolderChildren(), 3);
+}
+
+TEST_F(WorldTest, RecyclingSegmentsAllocatesNothingOnceEachCopyHasBeenOut) {
+    // A concave ground piece (cut into triangles when its collider attaches) and the spawn points.
+    std::string piece = SegmentJson("Ground", 150);
+    piece.insert(piece.rfind("]}"), R"(, {"name": "Bumps", "components": [{"type": "PolygonCollider",
+        "points": [[0, 0], [150, 0], [150, 2], [100, 1], [75, 3], [50, 1], [25, 3], [0, 2]]}]})");
+    Template("Ground", piece);
+    Level(R"(["Ground"])");
+    for (int i = 0; i < 6; ++i) ASSERT_NE(DriveUntilPlaced(25, 10), nullptr);  // every copy out and back
+    const unsigned long long before = HeapAllocationCount();
+    for (int i = 0; i < 6; ++i) ASSERT_NE(DriveUntilPlaced(25, 10), nullptr);
+    EXPECT_EQ(HeapAllocationCount() - before, 0u) << "allocations while six recycled segments came and went";
+}
+
+// Stand-ins for the pickups and obstacles a segment carries: a coin that the vehicle takes (its
+// sprite hides; then it is either switched off or destroyed a second later) and a crate with
+// authored health that dies at 0 (switched off, as pooled obstacles are, or destroyed).
+class FixtureCoin : public Component {
+    TS_COMPONENT(FixtureCoin)
+public:
+    int AmountOfCoin = 1;
+    bool taken = false;
+    void Collect(bool destroy) {
+        taken = true;
+        AmountOfCoin = 0;
+        entity().Find("Sprite")->SetActive(false);
+        if (destroy) world().Destroy(&entity(), 1.0f);
+        else entity().SetActive(false);
+    }
+    static void Describe(Describer<FixtureCoin>& d) { d.Field("AmountOfCoin", &FixtureCoin::AmountOfCoin); }
+};
+
+class FixtureCrate : public Component {
+    TS_COMPONENT(FixtureCrate)
+public:
+    int Health = 1;
+    bool useInPooling = true;
+    void TakeDamage(int n) {
+        Health -= n;
+        if (Health > 0) return;
+        if (useInPooling) entity().SetActive(false);
+        else world().Destroy(&entity());
+    }
+    static void Describe(Describer<FixtureCrate>& d) {
+        d.Field("Health", &FixtureCrate::Health);
+        d.Field("useInPooling", &FixtureCrate::useInPooling);
+    }
+};
+
+const bool kLootRegistered = (Registry::Get().Add<FixtureCoin>("FixtureCoin"),
+                              Registry::Get().Add<FixtureCrate>("FixtureCrate"), true);
+
+TEST_F(WorldTest, ARecycledSegmentComesBackAsItsTemplateMadeIt) {
+    ASSERT_TRUE(kLootRegistered);
+    std::string loot = SegmentJson("Loot", 150);
+    loot.insert(loot.rfind("]}"), R"(, {"name": "Coin", "position": [40, 2],
+        "components": [{"type": "FixtureCoin", "AmountOfCoin": 5}], "children": [{"name": "Sprite"}]},
+      {"name": "Crate", "position": [90, 1], "components": [{"type": "FixtureCrate", "Health": 3}]})");
+    Template("Loot", loot);
+    Level(R"(["Loot"])");
+
+    // Every other trip ends with the coin and the crate switched off (the copy is reset in place),
+    // the others with both destroyed (the pool replaces the copy with a new one).
+    struct Trip {
+        bool destroy;
+    } trips[] = {{false}, {true}};
+    std::set<Entity*> seen;
+    bool reusedInPlace = false, replaced = false;
+    for (int i = 0; i < 10; ++i) {
+        const Trip& trip = trips[i % 2];
+        SCOPED_TRACE("placement " + std::to_string(i));
+        Entity* seg = DriveUntilPlaced(25, 10);
+        ASSERT_NE(seg, nullptr);
+        Drive(25, 1.0f / 300.0f);  // its first tick out
+        if (seen.count(seg)) reusedInPlace = true;
+        else if (i >= 3) replaced = true;
+        seen.insert(seg);
+
+        Entity* coinEntity = seg->Find("Coin");
+        Entity* crateEntity = seg->Find("Crate");
+        ASSERT_TRUE(coinEntity && crateEntity) << "both are back";
+        EXPECT_TRUE(coinEntity->activeInHierarchy());
+        EXPECT_TRUE(coinEntity->Find("Sprite")->activeSelf());
+        EXPECT_TRUE(crateEntity->activeInHierarchy());
+        auto* coin = coinEntity->GetComponent<FixtureCoin>();
+        auto* crate = crateEntity->GetComponent<FixtureCrate>();
+        EXPECT_EQ(coin->AmountOfCoin, 5);
+        EXPECT_EQ(crate->Health, 3);
+        EXPECT_EQ(seg->GetComponent<SegmentHandler>()->dogSpawnPoints.size(), 2u) << "spawn points counted once";
+
+        coin->Collect(trip.destroy);
+        crate->useInPooling = !trip.destroy;
+        crate->TakeDamage(2);
+        crate->TakeDamage(2);
+    }
+    EXPECT_TRUE(reusedInPlace);
+    EXPECT_TRUE(replaced);
 }
 
 }  // namespace
