@@ -203,7 +203,6 @@ def hud():
         label("TargetDistance", "1000", (1, 1), (1, 1), (-56, -20), (220, 40), 28, "#b9c7d6", "MiddleRight", 3),
         bar("DistanceBar", (0, -86), (740, 44), GREEN, amin=(0.5, 1), pivot=(0.5, 0.5), value=0, max_value=1,
             on_change=[call("displacementBarColorHandler")]),
-        icon("StartIcon", "icon_tank_marker.svg", (0, 1), (18, -86), 1) if False else
         icon("FinishFlag", "icon_flag.svg", (1, 1), (-10, -72), 76),
     ], pos=(0, -18))
 

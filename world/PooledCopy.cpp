@@ -74,7 +74,7 @@ bool PooledCopy::Restore() {
             e->SetLocalRotation(s.rotation);
         }
         e->SetLocalScale(s.scale);
-        if (e->tagId() != s.tag) e->SetTag(Tags::Name(s.tag));
+        if (e->tagId() != s.tag) e->SetTag(TagNames::Name(s.tag));
         if (e->layer() != s.layer) e->SetLayer(s.layer);
         for (size_t i = 0; i < s.componentCount; ++i) {
             const ComponentState& cs = components_[s.firstComponent + i];
