@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bosses/BossHealth.h"
 #include "data/SaveKeys.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/SoundManager.h"
@@ -28,9 +29,6 @@
 #include "vehicle/LoadPlayer.h"
 #include "vehicle/VehicleController.h"
 #include "world/LevelSpawner.h"
-#if __has_include("bosses/BossHealth.h")
-#include "bosses/BossHealth.h"  // the boss's health arrives with the bosses; the field binds then
-#endif
 
 namespace ts {
 
@@ -359,17 +357,15 @@ void GameManager::Update() {
     }
     if (isShowCombo && comboValue > 1) ShowInt(comboValueText, comboValue);
 
-#if __has_include("bosses/BossHealth.h")
-    // The boss's figures for the report, kept once it has gone (a kill leaves 0).
+    // The boss's figures for the report, kept once it has gone: the boss leaves only when killed.
     if (ts::BossHealth* boss = BossHealth.get()) {
         if (boss->entity().activeInHierarchy()) {
             bossHealthSeen_ = std::max(0.0f, boss->BossCurrentHealth);
             bossMaxHealthSeen_ = boss->BossStartHealth;
         }
-    } else if (bossHealthSeen_ > 0 && levelPassStarted_) {
+    } else if (bossHealthSeen_ > 0) {
         bossHealthSeen_ = 0;
     }
-#endif
 
     // 8. End of the boss cutscene.
     if (isInCutScene) {
@@ -1086,9 +1082,7 @@ void GameManager::Describe(Describer<GameManager>& d) {
     d.Field("ShutdownEffect", &GameManager::ShutdownEffect);
     d.Field("DamageFading", &GameManager::DamageFading);
     d.Field("BossObject", &GameManager::BossObject);
-#if __has_include("bosses/BossHealth.h")
     d.Field("BossHealth", &GameManager::BossHealth);
-#endif
     d.Field("isUseCutSceneWhenBossApear", &GameManager::isUseCutSceneWhenBossApear);
     d.Field("BossAppearCutscene", &GameManager::BossAppearCutscene);
     d.Field("DisplacementBar_DisappearEffect", &GameManager::DisplacementBar_DisappearEffect);
