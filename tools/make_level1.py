@@ -199,7 +199,7 @@ def game_over_ui():
 
 def level_complete_ui():
     weapons = [("Boss1", "CANNON"), ("Boss2", "FLAME THROWER"), ("Boss3", "HAIL STORMER"), ("Boss4", "LASER GUN")]
-    unlock = ent("NewWeaponUnlockPanel", [fill_rt(), navigator(["Box/Continue", "Box/PlayAgain"])], [
+    unlock = ent("NewWeaponUnlockPanel", [fill_rt(), navigator(["Box/Continue", "Box/UnlockPlayAgain"])], [
         dim("Dim", 0.5),
         panel_box("Box", (760, 560), [
             ribbon("NEW WEAPON!", 0, GREEN),
@@ -210,7 +210,7 @@ def level_complete_ui():
             pos=(0, -60), active=False) for b, name in weapons] + [
             gated(big_button("Continue", "CONTINUE", "green", [call("ContinueButtonBehaviour")], (0, -200),
                              (420, 120), "icon_play.svg"), "Map"),
-            gated(big_button("PlayAgain", "PLAY AGAIN", "green", [call("RestartLevel")], (0, -200), (420, 120),
+            gated(big_button("UnlockPlayAgain", "PLAY AGAIN", "green", [call("RestartLevel")], (0, -200), (420, 120),
                              "icon_restart.svg"), "Map", True)], pos=(0, -10), extra=[pop_tweens("open", "close")]),
     ], active=False)
     unlock["children"][1]["components"][-1]["tweens"][0]["autoplay"] = True
