@@ -8,6 +8,8 @@ void RegisterWorldComponents();     // world/
 void RegisterWeaponsComponents();   // weapons/
 void RegisterFrontendComponents();  // frontend/
 void RegisterEnemiesComponents();   // enemies/, bosses/, damage zones, hazards
+void RegisterGarageComponents();    // garage/
+void RegisterMapComponents();       // map/
 
 void RegisterGameComponents() {
     RegisterLevelComponents();
@@ -16,5 +18,7 @@ void RegisterGameComponents() {
     RegisterWeaponsComponents();
     RegisterFrontendComponents();
     RegisterEnemiesComponents();
+    RegisterGarageComponents();
+    RegisterMapComponents();
 }
 }  // namespace ts
