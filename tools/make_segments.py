@@ -1896,8 +1896,10 @@ def debris(colour, colour2):
 
 def obstacle(name, art, size, health, damage, extra=None, body=None):
     w, h = size
+    # Pooled: a target stands in a segment that the spawner reuses, so its death switches it off
+    # and the segment's next outing brings it back as it was made.
     o = {"type": "Obstacle", "Health": health, "Damage": damage, "DamagedSprites": ["Art"], "DeathFX": "DeathFX",
-         "HealthBar": "HealthBar/Fill", "ImpactSound": "audio/hit.wav", "audioSource": "."}
+         "HealthBar": "HealthBar/Fill", "ImpactSound": "audio/hit.wav", "audioSource": ".", "isUseInPooling": True}
     o.update(extra or {})
     comps = ([body] if body else []) + [
         {"type": "BoxCollider", "size": [w, h], "offset": [0, h / 2], "friction": 0.4}, o,
@@ -1916,7 +1918,7 @@ def walker(name, health, tint="#ffffff"):
         {"type": "BoxCollider", "size": [w, h], "offset": [0, h / 2], "friction": 0.4},
         {"type": "Obstacle", "Health": health, "Damage": 8, "isMovingEnemy": True, "EnemyBody": "Body",
          "EnemyDeathBody": "Corpse", "enemyTopDead": "Head", "DamagedSprites": ["Body"], "HealthBar": "HealthBar/Fill",
-         "ImpactSound": "audio/hit.wav", "audioSource": "."},
+         "ImpactSound": "audio/hit.wav", "audioSource": ".", "isUseInPooling": True},
         {"type": "AudioSource", "playOnAwake": False, "volume": 0.6, "mixerGroup": "SFX"}],
         "children": [
             {"name": "Body", "position": [0, h / 2], "components": [
@@ -1969,13 +1971,17 @@ def tree():
         {"type": "Tree"}]}]}
 
 
+# What the tank breaks through gives way: a light body knocked aside in the one physics step
+# before it breaks, where a fixed one would throw the tank (its shield, in speed mode) high up.
+LIGHT_BODY = {"type": "RigidBody", "mass": 4}
+
 TARGETS = {
     "Target_Crate": (["A wooden crate: pushed along by the tank, smashed by its weapons; it hurts a little."],
                      obstacle("Target_Crate", "world/crate.svg", (1.3, 1.3), 20, 5,
-                              extra={"isTouchDestroy": True})),
+                              extra={"isTouchDestroy": True}, body=LIGHT_BODY)),
     "Target_Barricade": (["A road barricade: the tank breaks through it and is hurt doing so, or shoots it down first."],
                          obstacle("Target_Barricade", "world/barricade.svg", (2.0, 1.5), 40, 12,
-                                  extra={"isTouchDestroy": True})),
+                                  extra={"isTouchDestroy": True}, body=LIGHT_BODY)),
     "Target_Walker": (["A walker on foot: shot, sawn or stomped on the head it leaves its corpse and counts a kill."],
                       walker("Target_Walker", 12)),
     "Target_Brute": (["A tougher walker of the harder streets: more health, darker skin."],
@@ -2041,9 +2047,7 @@ def finish(name, doc):
     doc = copy.deepcopy(doc)
     if name == "GasStation":
         return gas_station(doc)
-    # place_targets(name, ...) is not applied yet: with the targets standing, the autopilot stopped
-    # short of the boss and streaming a segment allocated; see docs/targets.md.
-    return bridge_pits(doc)
+    return place_targets(name, bridge_pits(doc))
 
 
 def write(root, name, header, doc):

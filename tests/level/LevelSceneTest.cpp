@@ -185,5 +185,47 @@ TEST_F(LevelSceneTest, SameSeedAndInputGiveTheSameReport) {
     EXPECT_GT(reports[0]["currentDisplacement"].get<double>(), 100.0);
 }
 
+// The whole fight through the binary: the large body with five weapons, resumed at the third
+// checkpoint, reaches the boss, is held at its blade and kills it; the level passes, the results
+// show the run and the boss's weapon is unlocked in the store. No autopilot: it would press the
+// results panel away.
+TEST_F(LevelSceneTest, AFullLoadoutFromTheLastCheckpointKillsTheBossAndUnlocksItsWeapon) {
+    FreshProfile({{"int", "P1VehicleType", "3"},
+                  {"string", "P1Slot1", "HandSawDual"},
+                  {"string", "P1Slot2", "CounterSink"},
+                  {"string", "P1Slot3", "RocketLauncher"},
+                  {"string", "P1Slot4", "HailStormer"},
+                  {"string", "P1Slot5", "LargeTank"},
+                  {"int", "LevelDestination", "400"},
+                  {"int", "Checkpoint", "300"}});
+    EXPECT_FALSE(Dump().contains("P1CannonUnlocked"));
+    nlohmann::json r = Play(40);
+    ASSERT_TRUE(r.is_object());
+    EXPECT_EQ(r["isReachedBoss"], true);
+    EXPECT_EQ(r["outcome"], "passed");
+    EXPECT_EQ(r["bossHealth"], 0.0);
+    EXPECT_GT(r["bossMaxHealth"].get<double>(), 0.0);
+    for (const char* gun : {"CounterSink", "HailStormer", "RocketLauncher"}) {
+        EXPECT_GT(r["weapons"][gun]["shots"].get<int>(), 0) << gun;
+        EXPECT_GT(r["weapons"][gun]["hits"].get<int>(), 0) << gun;
+    }
+    const nlohmann::json prefs = Dump();
+    EXPECT_EQ(prefs["P1CannonUnlocked"]["value"], true);
+    EXPECT_EQ(prefs["P1UnlockedLevelsCount"]["value"], 2);
+}
+
+// The starter loadout, a single saw, wins the same fight too, in a while.
+TEST_F(LevelSceneTest, TheStarterSawAloneKillsTheBossInAWhile) {
+    FreshProfile({{"int", "LevelDestination", "400"}, {"int", "Checkpoint", "300"}});
+    nlohmann::json r = Play(20);
+    ASSERT_TRUE(r.is_object());
+    EXPECT_EQ(r["outcome"], "playing") << "the fight lasts";
+    EXPECT_GT(r["bossHealth"].get<double>(), 0.0);
+    EXPECT_LT(r["bossHealth"].get<double>(), r["bossMaxHealth"].get<double>());
+    r = Play(60);
+    ASSERT_TRUE(r.is_object());
+    EXPECT_EQ(r["outcome"], "passed");
+}
+
 }  // namespace
 }  // namespace ts::test
