@@ -1,5 +1,5 @@
 // Level 1's targets in the streamed city: every segment carries its "Targets", more and tougher
-// ones further on; a segment whose targets were all killed comes back from the pool with every
+// ones further on, each with a flash and a health bar; a segment whose targets were all killed comes back from the pool with every
 // target standing as its template made it, and a drive that kills everything it meets allocates
 // nothing between placements. The boss's blade stops and holds the tank.
 
@@ -14,6 +14,7 @@
 #include "enemies/Obstacle.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/ui/Graphic.h"
 #include "tests/enemies/CombatFixture.h"
 #include "tests/support/AllocCounter.h"
 #include "world/LevelSpawner.h"
@@ -53,6 +54,9 @@ TEST_F(SegmentTargetsTest, EverySegmentHasTargetsMoreAndTougherFurtherOn) {
             for (Obstacle* o : targets) {
                 EXPECT_TRUE(o->isUseInPooling) << name << ": " << o->entity().name() << " must go back with its segment";
                 EXPECT_TRUE(o->entity().CompareTag("Enemy")) << name << ": the weapons hurt it";
+                // Every hit shows: the flash has sprites to tint, the bar a fill to empty.
+                EXPECT_FALSE(o->DamagedSprites.empty()) << name << ": " << o->entity().name();
+                EXPECT_NE(o->HealthBar.get(), nullptr) << name << ": " << o->entity().name();
                 health[s] += o->Health;
                 enemies[s] += o->isMovingEnemy;
             }

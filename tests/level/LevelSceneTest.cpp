@@ -205,7 +205,7 @@ TEST_F(LevelSceneTest, AFullLoadoutFromTheLastCheckpointKillsTheBossAndUnlocksIt
     EXPECT_EQ(r["outcome"], "passed");
     EXPECT_EQ(r["bossHealth"], 0.0);
     EXPECT_GT(r["bossMaxHealth"].get<double>(), 0.0);
-    for (const char* gun : {"CounterSink", "HailStormer", "RocketLauncher"}) {
+    for (const char* gun : {"HandSawDual", "CounterSink", "HailStormer", "RocketLauncher"}) {
         EXPECT_GT(r["weapons"][gun]["shots"].get<int>(), 0) << gun;
         EXPECT_GT(r["weapons"][gun]["hits"].get<int>(), 0) << gun;
     }
@@ -225,6 +225,7 @@ TEST_F(LevelSceneTest, TheStarterSawAloneKillsTheBossInAWhile) {
     r = Play(60);
     ASSERT_TRUE(r.is_object());
     EXPECT_EQ(r["outcome"], "passed");
+    EXPECT_GT(r["weapons"]["HandSawSingle"]["hits"].get<int>(), 1000) << "the saw ground it down, a step at a time";
 }
 
 }  // namespace
