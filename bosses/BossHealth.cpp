@@ -59,18 +59,21 @@ void BossHealth::BossTakeDamage(float damage) {
 }
 
 Sequence BossHealth::GetHit_Proccess() {
+    const unsigned flash = ++flashes_;
     if (!spriteRenderers.empty()) {
         for (auto& r : spriteRenderers)
             if (SpriteRenderer* s = r.get()) s->color = kRed;
         co_await Wait(0.1f);
-        for (auto& r : spriteRenderers)
-            if (SpriteRenderer* s = r.get()) s->color = kWhite;
+        if (flash == flashes_)
+            for (auto& r : spriteRenderers)
+                if (SpriteRenderer* s = r.get()) s->color = kWhite;
         co_await Wait(0.1f);
     }
     if (SpriteRenderer* mesh = meshRenderer.get()) {
         mesh->material().SetColor("_Color", kRed);
         co_await Wait(0.3f);
-        if (SpriteRenderer* still = meshRenderer.get()) still->material().SetColor("_Color", kWhite);
+        if (SpriteRenderer* still = meshRenderer.get(); still && flash == flashes_)
+            still->material().SetColor("_Color", kWhite);
     }
 }
 
