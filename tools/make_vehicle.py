@@ -583,8 +583,10 @@ def flash(colour, colour2):
 
 def saw_blade(blade, radius):
     """A blade grinds what it touches: enemies, crates and the boss every physics step, the dog too."""
+    # Weightless, as every zone a module carries on the vehicle's body: a shape with density
+    # would pull the tank's centre of mass out to its nose and stand it on it.
     blade['components'] += [
-        {'type': 'CircleCollider', 'radius': radius, 'isTrigger': True},
+        {'type': 'CircleCollider', 'radius': radius, 'isTrigger': True, 'density': 0},
         {'type': 'PlayerDamage', 'Damage': 1, 'ImpactFX': 'Sparks', 'ImpactSoundClip': 'audio/hit.wav'},
         {'type': 'SawWeapon', 'DamageAmount': 4, 'weaponName': 'saw'},
         dict(SFX)]
@@ -635,7 +637,7 @@ def arm(modules):
     flame = m['FlameThrower']
     flame['children'] += [
         {'name': 'Flame', 'layer': 'Projectile', 'active': False, 'position': [2.6, 0.5], 'components': [
-            {'type': 'BoxCollider', 'size': [3.6, 1.1], 'isTrigger': True},
+            {'type': 'BoxCollider', 'size': [3.6, 1.1], 'isTrigger': True, 'density': 0},
             {'type': 'FireDamage', 'isDamageEnemy': True, 'Damage': 1},
             dict(SFX, clip='audio/engine_drive.wav', loop=True, playOnAwake=True, volume=0.4)],
          'children': [{'name': 'Fire', 'layer': 'Projectile', 'position': [-1.8, 0], 'components': [
@@ -656,7 +658,7 @@ def arm(modules):
             sprite('vehicle/fx/laser_aim', (14, 0.08), pivot=[0, 0.5])]},
         {'name': 'LaserRay', 'layer': 'Projectile', 'active': False, 'position': [0.9, 0.5], 'components': [
             sprite('vehicle/fx/laser_beam', (14, 0.4), 2, pivot=[0, 0.5]),
-            {'type': 'BoxCollider', 'size': [14, 0.4], 'offset': [7, 0], 'isTrigger': True},
+            {'type': 'BoxCollider', 'size': [14, 0.4], 'offset': [7, 0], 'isTrigger': True, 'density': 0},
             {'type': 'FireDamage', 'isDamageEnemy': True, 'Damage': 2}]},
     ]
     gun(laser, {'type': 'LaserGunBehavior', 'CooldownLaser': 3, 'ShootDuration': 0.7, 'AimRay': 'AimRay',

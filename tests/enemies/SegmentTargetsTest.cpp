@@ -141,6 +141,31 @@ TEST_F(SegmentTargetsTest, KilledTargetsComeBackWithTheirSegmentAsMadeAndCostNot
     EXPECT_EQ(quietAllocs, 0u) << "over " << quietTicks << " quiet ticks";
 }
 
+// Every weapon module, its zones switched on, mounted on a body of authored mass: the body's
+// centre of mass stays where it was (a zone with density pulled it out to the saw and the tank
+// drove on its nose).
+TEST_F(SegmentTargetsTest, AWeaponModuleDoesNotMoveTheTanksCentreOfMass) {
+    Entity* tank = world_->content().BuildFromJson(nlohmann::json::parse(R"({"name": "Tank", "components": [
+        {"type": "RigidBody", "mass": 220, "inertia": 40, "gravityScale": 0},
+        {"type": "BoxCollider", "size": [2.8, 0.6], "density": 0}]})"), "test", nullptr);
+    RigidBody* body = tank->GetComponent<RigidBody>();
+    const Vec2 before = body->centerOfMass();
+    for (const char* module : {"CounterSink", "HandSawSingle", "HandSawDual", "ToasterGun", "Cannon", "FlameThrower",
+                               "HailStormer", "LaserGun", "RocketLauncher"}) {
+        Entity* m = world_->Instantiate(module, tank->position() + Vec3{1, 0.7f, 0}, 0, tank);
+        std::vector<Entity*> tree{m};
+        for (size_t i = 0; i < tree.size(); ++i) {
+            tree[i]->SetActive(true);  // flames, beams and aim lines too
+            for (Entity* c : tree[i]->children()) tree.push_back(c);
+        }
+        world_->Tick();
+        const Vec2 now = body->centerOfMass();
+        EXPECT_NEAR(now.x, before.x, 1e-4f) << module;
+        EXPECT_NEAR(now.y, before.y, 1e-4f) << module;
+        world_->DestroyImmediate(m);
+    }
+}
+
 // ---- the boss's blade ---------------------------------------------------------------------------
 
 class BossBladeTest : public CombatTest {};

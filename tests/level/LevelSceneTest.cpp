@@ -110,13 +110,16 @@ TEST_F(LevelSceneTest, LevelDestinationZeroNeverCountsProgress) {
 }
 
 // The autopilot plays the panels too: it buys fuel at each gas station and drives on, so an
-// unattended run reaches the boss instead of standing for ever behind the first panel.
+// unattended run reaches the boss instead of standing for ever behind the first panel. Unarmed,
+// so that it stops at the boss's blade rather than winning the level and pressing on past the
+// results (the fights are the tests below).
 TEST_F(LevelSceneTest, TheAutopilotGoesThroughEveryGasStationToTheBoss) {
-    FreshProfile({{"int", "LevelDestination", "400"}, {"int", "P1FuelValue", "60"}});
+    FreshProfile({{"int", "LevelDestination", "400"}, {"int", "P1FuelValue", "60"}, {"string", "P1Slot1", "NULL"}});
     nlohmann::json r = Play(80, {"--autopilot"});
     ASSERT_TRUE(r.is_object());
     EXPECT_EQ(r["checkpoint"], 3);
     EXPECT_EQ(r["isReachedBoss"], true);
+    EXPECT_EQ(r["outcome"], "playing") << "held at the boss";
     EXPECT_LT(r["coinCount"].get<int>(), 100) << "fuel was bought";
     const nlohmann::json prefs = Dump();
     EXPECT_EQ(prefs["Checkpoint"]["value"], 300) << "the last gas station was left from its checkpoint";
