@@ -48,6 +48,11 @@ T* At(const std::vector<Ref<T>>& v, int i) {
 }
 Entity* AtEntity(const std::vector<Ref<Entity>>& v, int i) { return At(v, i); }
 
+// An open picture of a level that is not in the game yet is drawn faded: reached, not playable.
+void Dim(Entity* e, bool dim) {
+    if (Image* img = e->GetComponent<Image>()) img->SetColor(dim ? Color{0.62f, 0.66f, 0.72f, 1} : Color{1, 1, 1, 1});
+}
+
 // The tank a body's fuel-tank slot gives on the map: 100 plus the tank module's capacity.
 int TankOf(const std::string& module) {
     if (module == "SmallTank") return 120;
@@ -181,7 +186,10 @@ void MapManager::SetUpMap() {
     for (int a = 0; a < static_cast<int>(levelButtons.size()); ++a) {
         const bool open = a < levelsUnlocked;
         const bool playable = LevelPlayable(a + 1);
-        if (Entity* e = AtEntity(unlockedLevelsImages, a)) e->SetActive(open);
+        if (Entity* e = AtEntity(unlockedLevelsImages, a)) {
+            e->SetActive(open);
+            Dim(e, !playable);
+        }
         if (Entity* e = AtEntity(lockedLevelsImages, a)) e->SetActive(!open);
         if (Button* b = At(levelButtons, a)) b->SetInteractable(open && playable);
         if (Entity* e = AtEntity(comingSoonBadges, a)) e->SetActive(!playable);
@@ -191,7 +199,10 @@ void MapManager::SetUpMap() {
         const bool open = a < unlockedCheckpointsCount;
         int level = 0, local = 0;
         SplitCheckpoint(a + 1, &level, &local);
-        if (Entity* e = AtEntity(unlockedCheckpointImages, a)) e->SetActive(open);
+        if (Entity* e = AtEntity(unlockedCheckpointImages, a)) {
+            e->SetActive(open);
+            Dim(e, !LevelPlayable(level));
+        }
         if (Entity* e = AtEntity(lockedCheckpointImages, a)) e->SetActive(!open);
         if (Button* b = At(checkpointButtons, a)) b->SetInteractable(open && LevelPlayable(level));
     }

@@ -152,7 +152,7 @@ def level_pin(level):
     soon = ent("Level%dComingSoon" % level, [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (220, 56)),
                                              image("ribbon.svg", ORANGE)], [
         label("Text", "COMING SOON", (0.5, 0.5), (0.5, 0.5), (0, 6), (200, 40), 24, WHITE, outline=3)],
-        pos=(0, 86), active=False)
+        pos=(0, 102), active=False)
     title_label = ent("Level%dTitle" % level, [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (360, 50)),
                                                text("LEVEL %d \u00b7 %s" % (level, key), 32, WHITE, outline=4),
                                                {"type": "TweenPreset", "tweens": [
@@ -199,7 +199,7 @@ def round_button(name, sprite_path, actions, amin, pos, colour="blue", size=110)
 
 def hud():
     tabs = []
-    width, gap = 196, 10
+    width, gap = 212, 10
     x0 = -(5 * width + 4 * gap) / 2 + width / 2
     travel = ["cityTravel", "fairTravel", "statueTravel", "towerTravel", "twinClocksTravel"]
     for i, (key, _, _, _, _) in enumerate(LOCATIONS):
@@ -209,7 +209,7 @@ def hud():
                                {"type": "Button", "onClick": [button_sfx(),
                                                               call(travel[i], "/MapView", "horizontalDrag")]}],
                         [ent(name + "Title", [rt((0, 0), (1, 1), (0.5, 0.5), (-16, 0)),
-                                              text(key, 28 if len(key) < 8 else 24, WHITE, outline=3)],
+                                              text(key, 28 if len(key) < 8 else 23, WHITE, outline=3)],
                              pos=(0, 4))], pos=(x0 + i * (width + gap), 0)))
     tab_bar = ent("Tabs", [rt((0.5, 1), (0.5, 1), (0.5, 1), (5 * width + 4 * gap, 92))], tabs, pos=(0, -22))
 
@@ -292,7 +292,7 @@ def start_panel():
             pos=(0, 50)),
         label("Detail", "from the start", (0.5, 0.5), (0.5, 0.5), (0, -30), (800, 46), 32, "#dfe7f0", outline=3),
         big_button("StartBack", "BACK", "grey", [call("CloseStartPanel", "/MapManager", "MapManager")],
-                   (-230, -210), (340, 124), None, 44),
+                   (-250, -210), (300, 124), None, 44),
         big_button("StartPlay", "PLAY", "green", [call("LoadLevelOnClick", "/MapManager", "MapManager")],
                    (170, -210), (460, 136), "icon_play.svg", 56),
         ent("ComingSoonNote", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (460, 136)),

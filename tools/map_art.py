@@ -85,14 +85,23 @@ def road_tile():
 
 
 def earth_tile():
-    # 4 units wide, 4 tall: the earth below the road, darker with depth, a few stones.
+    # 4 units wide, 4 tall: the earth below the road in strata, darker with depth, with stones
+    # and roots; the edges line up so the tiles run on without a seam.
     body = ['<defs><linearGradient id="e" x1="0" y1="0" x2="0" y2="400" gradientUnits="userSpaceOnUse">'
-            '<stop offset="0" stop-color="#5e4450"/><stop offset="1" stop-color="#22171f"/></linearGradient></defs>',
+            '<stop offset="0" stop-color="#6a4d59"/><stop offset="1" stop-color="#2a1d26"/></linearGradient></defs>',
             rect(0, 0, 400, 400, "url(#e)"),
-            '<ellipse cx="80" cy="70" rx="26" ry="14" fill="#4d3742"/>',
-            '<ellipse cx="270" cy="150" rx="34" ry="16" fill="#4a3440"/>',
-            '<ellipse cx="180" cy="260" rx="22" ry="11" fill="#3c2a34"/>',
-            '<ellipse cx="350" cy="40" rx="16" ry="9" fill="#4d3742"/>']
+            path("M0 120 C80 104 160 136 240 120 C300 108 350 116 400 120 L400 150 C340 146 300 138 240 150 "
+                 "C160 166 80 134 0 150 Z", "#1b1528", op=0.18),
+            path("M0 270 C100 252 180 290 270 268 C330 254 370 262 400 270 L400 300 C360 294 320 286 270 300 "
+                 "C180 320 100 282 0 300 Z", "#1b1528", op=0.2),
+            path("M120 0 C124 30 108 44 118 70", "none", "#3d2a33", 6),
+            path("M310 0 C304 24 322 40 312 58", "none", "#3d2a33", 5)]
+    for cx, cy, rx, ry, c in ((70, 80, 30, 16, "#8a7080"), (262, 190, 38, 18, "#7a6070"), (170, 330, 26, 13, "#5e4a56"),
+                              (352, 60, 18, 10, "#8a7080"), (40, 220, 20, 11, "#6e5664"), (330, 350, 24, 12, "#54424e")):
+        body.append('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="%s" stroke="#2a1d26" stroke-width="3"/>'
+                    % (cx, cy, rx, ry, c))
+        body.append('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="#ffffff" fill-opacity="0.18"/>'
+                    % (cx - rx // 3, cy - ry // 3, rx // 3, ry // 3))
     return svg(400, 400, body)
 
 
@@ -245,12 +254,10 @@ def finish_gate():
 # ---- pins (UI, drawn on the screen canvas over the map) ----------------------------------------
 
 def badge(open_):
-    # The level button: a round medal on a short stand.
+    # The level button: a round medal with a rim and a highlight arc.
     face, rim, dark = ("#4cd964", "#ffd04d", "#1f4a29") if open_ else ("#8d93a6", "#a9afc0", "#2a2e3a")
     body = [circle(80, 84, 72, NAVY), circle(80, 76, 70, rim, dark, 6), circle(80, 76, 54, face, dark, 5),
-            path("M36 60 C44 30 80 18 112 30", "none", "#ffffff", 10), ]
-    body[-1] = path("M40 58 C50 32 84 22 112 34", "none", "#ffffff", 9)
-    body.insert(len(body), circle(80, 76, 54, "#ffffff", op=0.0))
+            path("M40 58 C50 32 84 22 112 34", "none", "#ffffff", 9)]
     return svg(160, 164, body)
 
 

@@ -15,6 +15,7 @@
 #include "map/MapManager.h"
 #include "map/horizontalDrag.h"
 #include "platform/core/Entity.h"
+#include "platform/core/InputScript.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/MemoryPrefStore.h"
@@ -71,6 +72,7 @@ protected:
 
     void Load() {
         world.reset();
+        Input::Reset();  // a new world counts its ticks from 0 again
         world = std::make_unique<World>(dir.path() / "content");
         InstallPhysicsSystem(*world);
         InstallMediaSystem(*world);
@@ -105,6 +107,16 @@ protected:
     }
     // Opens the service panel as its button does.
     void OpenService() { ASSERT_TRUE(Click("MapService")); }
+    // Clicks as the --input script does, within a tick: for buttons that load another scene (a
+    // load asked for outside a tick happens at once, under the button's feet).
+    void ClickInTick(const std::string& name) {
+        InputEvent ev;
+        ev.time = world->time().unscaledTime;
+        ev.kind = InputEvent::Kind::Click;
+        ev.arg = name;
+        world->AddSystem<InputScriptSystem>(std::vector<InputEvent>{ev});
+        Tick(2);
+    }
     float ViewX() { return view->entity().position().x; }
     int Int(const std::string& key) { return store.GetInt(key, -999); }
     // Every saved entry, as text: what a visit must leave alone.

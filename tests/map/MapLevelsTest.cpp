@@ -156,8 +156,8 @@ TEST_F(MapLevelsTest, PlayStartsTheMarkersPointAndLoadsTheLevel) {
     EXPECT_EQ(map->sceneNameString, "Level2");
     EXPECT_EQ(Int("Checkpoint"), 300);
     EXPECT_EQ(Int("LevelDestination"), 1200);
-    ASSERT_TRUE(Click("StartPlay"));
-    Tick();
+    ASSERT_TRUE(Active("StartPlay"));
+    ClickInTick("StartPlay");
     EXPECT_EQ(world->activeScene(), "Level2");
 }
 

@@ -121,6 +121,29 @@ TEST_F(MapNavigationTest, KeyboardFocusBringsAPinIntoViewAndEnterChoosesIt) {
     EXPECT_FALSE(Active("StartPanel")) << "Esc backs out of the start panel";
 }
 
+TEST_F(MapNavigationTest, HomeAndGarageShowOnceTheirScenesExistAndLeadThere) {
+    Levels({1});
+    Profile(1, 2, 1, 0);
+    Load();
+    EXPECT_FALSE(Active("MapHome"));
+    EXPECT_FALSE(Active("MapGarage"));
+    Input::InjectKeyTap("Escape");
+    Tick(2);
+    EXPECT_EQ(world->activeScene(), "Map") << "no home to go back to yet";
+
+    dir.Write("content/scenes/HomeScene.json", R"({"entities": []})");
+    dir.Write("content/scenes/VehicleAssemblyScene.json", R"({"entities": []})");
+    Load();
+    ASSERT_TRUE(Active("MapHome"));
+    ASSERT_TRUE(Active("MapGarage"));
+    ClickInTick("MapGarage");
+    EXPECT_EQ(world->activeScene(), "VehicleAssemblyScene");
+    Load();
+    Input::InjectKeyTap("Escape");  // Esc goes back home
+    Tick(3);
+    EXPECT_EQ(world->activeScene(), "HomeScene");
+}
+
 TEST_F(MapNavigationTest, TheTutorialShowsOnlyOnTheVisitWhenPlayTimeIsOne) {
     Levels({1});
     for (int playTime : {0, 2, 5}) {
