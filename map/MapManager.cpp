@@ -19,6 +19,7 @@
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 
 namespace ts {
@@ -306,12 +307,23 @@ void MapManager::FollowFocus() {
     // keeps it within the map.
     PanelNavigator* nav = mapNavigator.get();
     Entity* view = mapView.get();
-    if (!nav || !view || PanelNavigator::Top() != nav) return;
-    const int f = nav->focused();
-    if (f < 0 || f >= static_cast<int>(nav->buttons.size())) return;
-    Button* b = nav->buttons[static_cast<size_t>(f)].get();
-    MapPin* pin = b ? b->entity().GetComponentInParent<MapPin>() : nullptr;
+    Entity* ring = focusRing.get();
+    MapPin* pin = nullptr;
+    if (nav && view && PanelNavigator::Top() == nav) {
+        const int f = nav->focused();
+        Button* b = f >= 0 && f < static_cast<int>(nav->buttons.size()) ? nav->buttons[static_cast<size_t>(f)].get()
+                                                                         : nullptr;
+        pin = b ? b->entity().GetComponentInParent<MapPin>() : nullptr;
+    }
     Entity* anchor = pin ? pin->anchor.get() : nullptr;
+    if (ring) {
+        if (ring->activeSelf() != (anchor != nullptr)) ring->SetActive(anchor != nullptr);
+        if (anchor) {
+            RectTransform* from = pin->entity().GetComponent<RectTransform>();
+            RectTransform* to = ring->GetComponent<RectTransform>();
+            if (from && to) to->SetAnchoredPosition(from->anchoredPosition());
+        }
+    }
     if (!anchor) return;
     const Vec3 v = view->position();
     const float x = anchor->position().x;
@@ -604,6 +616,7 @@ void MapManager::Describe(Describer<MapManager>& d) {
     d.Field("mapNavigator", &MapManager::mapNavigator);
     d.Field("mapView", &MapManager::mapView);
     d.Field("viewHalfWidth", &MapManager::viewHalfWidth);
+    d.Field("focusRing", &MapManager::focusRing);
     d.Field("serviceFuelText", &MapManager::serviceFuelText);
     d.Field("serviceCoinText", &MapManager::serviceCoinText);
     d.Method("SetLevelTitle", &MapManager::SetLevelTitle);

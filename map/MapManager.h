@@ -110,6 +110,8 @@ public:
     Ref<PanelNavigator> mapNavigator;
     Ref<Entity> mapView;
     float viewHalfWidth = 9.6f;
+    // Drawn around the pin that has the keyboard or controller focus (hidden otherwise).
+    Ref<Entity> focusRing;
     // The fuel label on the service panel (the HUD's fuelText is the other).
     Ref<Text> serviceFuelText;
     Ref<Text> serviceCoinText;

@@ -240,11 +240,13 @@ def hud():
 
 
 def tutorial():
-    arrow = pin("ArrowLevelbutton", "/World/Points/Level1Point", (110, 130), [], offset=(0, 190), comps=[
-        image("arrow.svg", folder=MAPART, preserveAspect=True),
-        {"type": "TweenPreset", "tweens": [{"id": "bob", "kind": "anchorMove", "from": [0, 0], "to": [0, 26],
-                                            "relative": True, "duration": 0.45, "loops": -1, "loopType": "yoyo",
-                                            "ease": "inOutSine", "autoplay": True, "realTime": True}]}])
+    bob = {"type": "TweenPreset", "tweens": [{"id": "bob", "kind": "anchorMove", "to": [0, 26], "relative": True,
+                                              "duration": 0.45, "loops": -1, "loopType": "yoyo", "ease": "inOutSine",
+                                              "autoplay": True, "realTime": True}]}
+    # The pin follows the badge; the arrow bobs inside it.
+    arrow = pin("ArrowLevelbutton", "/World/Points/Level1Point", (110, 130), [
+        ent("Arrow", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (110, 130)),
+                      image("arrow.svg", folder=MAPART, preserveAspect=True), bob])], offset=(0, 190))
     welcome = ent("TutorialWelcome", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (760, 200)),
                                       image("panel_light.svg", sliced=40),
                                       {"type": "TweenPreset", "tweens": [
@@ -253,15 +255,21 @@ def tutorial():
                                            "onComplete": [call("AutoChangeDialog", "/TutorialMap", "TutorialMap",
                                                                "/MapCanvas/TutorialCanvas/TutorialHint")]}]}], [
         label("Text", "Welcome to the world map!\nTap LEVEL 1 to start your journey.", (0.5, 0.5), (0.5, 0.5),
-              (0, 0), (700, 160), 36, NAVY, outline=0, wrap=True)], pos=(0, 200))
+              (0, 0), (700, 160), 36, NAVY, outline=0, wrap=True)], pos=(0, 270))
     hint = ent("TutorialHint", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (760, 90)), image("hud_chip.svg", sliced=30)],
                [label("Text", "Drag the map or use the tabs to look around.", (0.5, 0.5), (0.5, 0.5), (0, 2),
-                      (720, 60), 30, WHITE, outline=3)], pos=(0, 60), active=False)
+                      (720, 60), 30, WHITE, outline=3)], pos=(0, -390), active=False)
     return ent("TutorialCanvas", [fill_rt()], [welcome, hint, arrow], active=False)
 
 
 def map_canvas():
-    pins = [level_pin(level) for level in range(1, 6)] + [checkpoint_pin(k) for k in range(1, 16)]
+    ring = ent("FocusRing", [rt((0, 0), (0, 0), (0.5, 0.5), (190, 190)),
+                             image("focus_ring.svg", folder=MAPART, preserveAspect=True),
+                             {"type": "TweenPreset", "tweens": [
+                                 {"id": "pulse", "kind": "scale", "from": 0.92, "to": 1.06, "duration": 0.5,
+                                  "loops": -1, "loopType": "yoyo", "ease": "inOutSine", "autoplay": True,
+                                  "realTime": True}]}], active=False)
+    pins = [level_pin(level) for level in range(1, 6)] + [checkpoint_pin(k) for k in range(1, 16)] + [ring]
     nav_buttons = (["HUD/MapPlay", "HUD/MapHome", "HUD/MapGarage", "HUD/MapService"]
                    + ["Pins/Level%dPin/Level%d" % (lv, lv) for lv in range(1, 6)]
                    + ["Pins/Checkpoint%dPin/Checkpoint%d" % (k, k) for k in range(1, 16)]
@@ -300,14 +308,14 @@ def start_panel():
             label("Text", "COMING SOON", (0.5, 0.5), (0.5, 0.5), (0, 18), (420, 56), 40, WHITE),
             label("Sub", "still being built", (0.5, 0.5), (0.5, 0.5), (0, -26), (420, 36), 26, "#dfe7f0", outline=2)],
             pos=(170, -210), active=False),
-        ent("Level1Tutorial_SpeechBox", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0), (420, 140)),
+        ent("Level1Tutorial_SpeechBox", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0), (320, 130)),
                                          image("speech.svg", folder=MAPART),
                                          {"type": "TweenPreset", "tweens": [
-                                             {"id": "bob", "kind": "anchorMove", "from": [0, 0], "to": [0, 14],
-                                              "relative": True, "duration": 0.5, "loops": -1, "loopType": "yoyo",
+                                             {"id": "bob", "kind": "anchorMove", "to": [0, 14], "relative": True, "duration": 0.5, "loops": -1, "loopType": "yoyo",
                                               "ease": "inOutSine", "autoplay": True, "realTime": True}]}], [
-            label("Text", "Press PLAY to drive!", (0.5, 0.5), (0.5, 0.5), (0, 10), (380, 70), 34, NAVY, outline=0)],
-            pos=(260, -140), active=False),
+            label("Text", "Press PLAY\nto drive!", (0.5, 0.5), (0.5, 0.5), (0, 12), (280, 90), 30, NAVY, outline=0,
+                  wrap=True)],
+            pos=(330, -128), active=False),
     ], pos=(0, -10), extra=[pop_tweens("open", "close")])
     box["components"][-1]["tweens"][0]["autoplay"] = True
     return ent("StartPanel", [fill_rt(), navigator(["Box/StartPlay", "Box/StartBack"], "Box/StartBack", default=0)],
@@ -457,6 +465,7 @@ def map_manager():
         "mapNavigator": "/MapCanvas",
         "mapView": "/MapView",
         "viewHalfWidth": VIEW_HALF_WIDTH,
+        "focusRing": "/MapCanvas/Pins/FocusRing",
         "serviceFuelText": sp + "Box/Fuel/ServiceFuel",
         "serviceCoinText": sp + "Box/Coins/ServiceCoins",
     }

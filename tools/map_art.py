@@ -271,6 +271,12 @@ def flag(open_):
     return svg(120, 162, body)
 
 
+def focus_ring():
+    # Drawn around the pin the keys or a controller point at.
+    return svg(200, 200, [circle(100, 100, 88, "none", "#ffd04d", 12), circle(100, 100, 96, "none", "#ffffff", 3),
+                          circle(100, 100, 78, "none", "#ffffff", 3)])
+
+
 def lock():
     return svg(64, 64, [path("M20 28 L20 20 C20 4 44 4 44 20 L44 28", "none", NAVY, 9),
                         path("M20 28 L20 20 C20 4 44 4 44 20 L44 28", "none", "#dfe3ec", 5),
@@ -322,7 +328,7 @@ ART = {
     "landmark_city.svg": city, "landmark_fair.svg": fair, "landmark_statue.svg": statue,
     "landmark_tower.svg": tower, "landmark_twin_clocks.svg": twin_clocks, "finish_gate.svg": finish_gate,
     "badge_open.svg": lambda: badge(True), "badge_locked.svg": lambda: badge(False),
-    "flag_open.svg": lambda: flag(True), "flag_locked.svg": lambda: flag(False), "lock.svg": lock,
+    "flag_open.svg": lambda: flag(True), "flag_locked.svg": lambda: flag(False), "lock.svg": lock, "focus_ring.svg": focus_ring,
     "progress_bg.svg": progress_bg, "progress_fill.svg": progress_fill, "arrow.svg": arrow,
     "speech.svg": speech, "tab_on.svg": lambda: tab(True), "tab_off.svg": lambda: tab(False),
     "icon_map.svg": icon_map, "icon_garage.svg": icon_garage,
