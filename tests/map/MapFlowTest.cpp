@@ -135,5 +135,24 @@ TEST(MapBlackBoxTest, TheMapStartsLevelOneAtAReachedCheckpointWithInputAlone) {
     EXPECT_EQ(j["outcome"], "playing");
 }
 
+TEST(MapBlackBoxTest, TheAutopilotPlaysTheMapIntoTheNextLevel) {
+    TempDir dir;
+    const std::string data = (dir.path() / "data").string();
+    for (const ProfileSetting& s : ReadProfile(Level1ProfilePath())) {
+        ProcessResult r = test::Run({Binary(), "--data-dir", data, "prefs", "set", s.type, s.key, s.value});
+        ASSERT_EQ(r.status, 0) << r.out;
+    }
+    ASSERT_EQ(test::Run({Binary(), "--data-dir", data, "prefs", "set", "int", "P1UnlockedCheckpointsCount", "1"}).status, 0);
+    const std::string report = (dir.path() / "report.json").string();
+    ProcessResult r = test::Run({Binary(), "--data-dir", data, "--headless", "--scene", "Map", "--autopilot",
+                                 "--seconds", "5", "--report", report});
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::ifstream in(report);
+    nlohmann::json j;
+    in >> j;
+    EXPECT_EQ(j["scene"], "Level1") << "PLAY, then the start panel's PLAY";
+    EXPECT_GE(j["currentDisplacement"].get<double>(), 250.0) << "from the furthest checkpoint reached";
+}
+
 }  // namespace
 }  // namespace ts::test
