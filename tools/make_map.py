@@ -64,13 +64,15 @@ def sprite(name, spr, pos, size, layer, order=0, pivot=None, color=None, folder=
 # ---- the world -----------------------------------------------------------------------------------
 
 def landscape():
-    kids = []
-    for i in range(7):
-        kids.append(sprite("Hills%d" % (i + 1), "hills_far.svg", (i * 16.0, ROAD_TOP - 0.3), (16.05, 3.0),
-                           "Background", 0, (0, 0)))
-    for i, (x, y, s) in enumerate([(4, 3.2, 2.4), (17, 2.4, 1.8), (25, 3.6, 2.6), (37, 2.8, 2.0), (52, 3.4, 2.8),
-                                   (60, 2.2, 1.6), (71, 3.5, 2.2), (86, 2.9, 2.6), (99, 3.3, 2.0)]):
-        kids.append(sprite("Cloud%d" % (i + 1), "cloud.svg", (x, y), (s * 2.14, s), "Background", 1))
+    # The far hills and the clouds drift slower than the road while the map is dragged.
+    hills = [sprite("Hills%d" % (i + 1), "hills_far.svg", (i * 16.0, ROAD_TOP - 0.3), (16.05, 3.0),
+                    "Background", 0, (0, 0)) for i in range(7)]
+    clouds = [sprite("Cloud%d" % (i + 1), "cloud.svg", (x, y), (s * 2.14, s), "Background", 1)
+              for i, (x, y, s) in enumerate([(4, 3.2, 2.4), (17, 2.4, 1.8), (25, 3.6, 2.6), (37, 2.8, 2.0),
+                                             (52, 3.4, 2.8), (60, 2.2, 1.6), (71, 3.5, 2.2), (86, 2.9, 2.6),
+                                             (99, 3.3, 2.0)])]
+    kids = [ent("FarHills", [{"type": "ParallaxLayer", "factor": [0.35, 0], "loopWidth": 112}], hills),
+            ent("Clouds", [{"type": "ParallaxLayer", "factor": [0.6, 0], "loopWidth": 110}], clouds)]
     trees = [(3.5, 0), (5.0, 1), (18.5, 0), (20.0, 1), (22.5, 0), (35.0, 1), (37.5, 0), (39.0, 0), (52.0, 1),
              (54.5, 0), (56.0, 1), (69.0, 0), (71.5, 1), (73.0, 0), (87.0, 1), (89.5, 0), (91.0, 1),
              (100.0, 0), (102.0, 1)]
