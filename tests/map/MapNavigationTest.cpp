@@ -5,6 +5,7 @@
 
 #include "level/PanelNavigator.h"
 #include "map/TutorialMap.h"
+#include "tests/support/AllocCounter.h"
 
 namespace ts::test {
 namespace {
@@ -142,6 +143,29 @@ TEST_F(MapNavigationTest, HomeAndGarageShowOnceTheirScenesExistAndLeadThere) {
     Input::InjectKeyTap("Escape");  // Esc goes back home
     Tick(3);
     EXPECT_EQ(world->activeScene(), "HomeScene");
+}
+
+TEST_F(MapNavigationTest, DraggingAndBrowsingTheMapAllocateNothingOnceUnderWay) {
+    Levels({1});
+    Profile(1, 2, 1, 2);
+    Load();
+    const Vec2 ground{960, 100};
+    auto browse = [&](int ticks) {
+        Input::InjectPointer(0, ground, true);
+        Tick();
+        Input::InjectPointerMove(0, {ground.x + 300, ground.y});
+        Tick(ticks);
+        Input::InjectPointer(0, {ground.x + 300, ground.y}, false);
+        Tick();
+        for (int i = 0; i < 4; ++i) {
+            Input::InjectKeyTap("Tab");  // the focus walks over the pins, the view follows
+            Tick(2);
+        }
+    };
+    browse(300);  // warm up: layouts, the marker landing, the first focus moves
+    const unsigned long long before = AllocationCount();
+    browse(300);
+    EXPECT_EQ(AllocationCount() - before, 0u);
 }
 
 TEST_F(MapNavigationTest, TheTutorialShowsOnlyOnTheVisitWhenPlayTimeIsOne) {
