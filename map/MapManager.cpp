@@ -253,11 +253,13 @@ float MapManager::barFill(int location) const {
 }
 
 void MapManager::PlaceMarker() {
+    if (MapPin* tag = markerTag.get()) tag->entity().SetActive(IsBody(vehicleType));
     if (!IsBody(vehicleType)) return;
     for (int i = 0; i < 3; ++i)
         if (Entity* m = AtEntity(vehicleMarkers, i)) m->SetActive(i == vehicleType - 1);
     spawnObj = AtEntity(vehicleMarkers, vehicleType - 1);
     if (Entity* m = spawnObj.get(); m && spawnPoint) m->SetPosition(spawnPoint->position());
+    if (MapPin* tag = markerTag.get()) tag->anchor = spawnObj.get();
 }
 
 void MapManager::AnimateTitle() {
@@ -617,6 +619,7 @@ void MapManager::Describe(Describer<MapManager>& d) {
     d.Field("mapView", &MapManager::mapView);
     d.Field("viewHalfWidth", &MapManager::viewHalfWidth);
     d.Field("focusRing", &MapManager::focusRing);
+    d.Field("markerTag", &MapManager::markerTag);
     d.Field("serviceFuelText", &MapManager::serviceFuelText);
     d.Field("serviceCoinText", &MapManager::serviceCoinText);
     d.Method("SetLevelTitle", &MapManager::SetLevelTitle);

@@ -110,6 +110,8 @@ public:
     Ref<PanelNavigator> mapNavigator;
     Ref<Entity> mapView;
     float viewHalfWidth = 9.6f;
+    // The "you are here" tag that follows the shown vehicle marker (hidden with no marker).
+    Ref<MapPin> markerTag;
     // Drawn around the pin that has the keyboard or controller focus (hidden otherwise).
     Ref<Entity> focusRing;
     // The fuel label on the service panel (the HUD's fuelText is the other).

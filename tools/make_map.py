@@ -271,7 +271,14 @@ def map_canvas():
                                  {"id": "pulse", "kind": "scale", "from": 0.92, "to": 1.06, "duration": 0.5,
                                   "loops": -1, "loopType": "yoyo", "ease": "inOutSine", "autoplay": True,
                                   "realTime": True}]}], active=False)
-    pins = [level_pin(level) for level in range(1, 6)] + [checkpoint_pin(k) for k in range(1, 16)] + [ring]
+    you = pin("YouTag", "/World/Markers/MediumMarker", (120, 72), [
+        ent("Tag", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (120, 72)), image("you_tag.svg", folder=MAPART),
+                    {"type": "TweenPreset", "tweens": [
+                        {"id": "bob", "kind": "anchorMove", "to": [0, 12], "relative": True, "duration": 0.6,
+                         "loops": -1, "loopType": "yoyo", "ease": "inOutSine", "autoplay": True, "realTime": True}]}],
+            [label("Text", "YOU", (0.5, 0.5), (0.5, 0.5), (0, 6), (110, 50), 30, WHITE, outline=3)])],
+        offset=(0, 190))
+    pins = [you] + [level_pin(level) for level in range(1, 6)] + [checkpoint_pin(k) for k in range(1, 16)] + [ring]
     nav_buttons = (["HUD/MapPlay", "HUD/MapHome", "HUD/MapGarage", "HUD/MapService"]
                    + ["Pins/Level%dPin/Level%d" % (lv, lv) for lv in range(1, 6)]
                    + ["Pins/Checkpoint%dPin/Checkpoint%d" % (k, k) for k in range(1, 16)]
@@ -468,6 +475,7 @@ def map_manager():
         "mapView": "/MapView",
         "viewHalfWidth": VIEW_HALF_WIDTH,
         "focusRing": "/MapCanvas/Pins/FocusRing",
+        "markerTag": "/MapCanvas/Pins/YouTag",
         "serviceFuelText": sp + "Box/Fuel/ServiceFuel",
         "serviceCoinText": sp + "Box/Coins/ServiceCoins",
     }

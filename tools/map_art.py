@@ -271,6 +271,13 @@ def flag(open_):
     return svg(120, 162, body)
 
 
+def you_tag():
+    # The tag over the player's tank: a rounded label with a point at the bottom.
+    return svg(160, 96, [path("M18 6 L142 6 C150 6 154 10 154 18 L154 62 C154 70 150 74 142 74 L94 74 L80 90 "
+                              "L66 74 L18 74 C10 74 6 70 6 62 L6 18 C6 10 10 6 18 6 Z", "#ff4f5e", "#5e1911", 5),
+                         rect(16, 12, 128, 12, "#ffffff", rx=6, op=0.3)])
+
+
 def focus_ring():
     # Drawn around the pin the keys or a controller point at.
     return svg(200, 200, [circle(100, 100, 88, "none", "#ffd04d", 12), circle(100, 100, 96, "none", "#ffffff", 3),
@@ -328,7 +335,7 @@ ART = {
     "landmark_city.svg": city, "landmark_fair.svg": fair, "landmark_statue.svg": statue,
     "landmark_tower.svg": tower, "landmark_twin_clocks.svg": twin_clocks, "finish_gate.svg": finish_gate,
     "badge_open.svg": lambda: badge(True), "badge_locked.svg": lambda: badge(False),
-    "flag_open.svg": lambda: flag(True), "flag_locked.svg": lambda: flag(False), "lock.svg": lock, "focus_ring.svg": focus_ring,
+    "flag_open.svg": lambda: flag(True), "flag_locked.svg": lambda: flag(False), "lock.svg": lock, "focus_ring.svg": focus_ring, "you_tag.svg": you_tag,
     "progress_bg.svg": progress_bg, "progress_fill.svg": progress_fill, "arrow.svg": arrow,
     "speech.svg": speech, "tab_on.svg": lambda: tab(True), "tab_off.svg": lambda: tab(False),
     "icon_map.svg": icon_map, "icon_garage.svg": icon_garage,
