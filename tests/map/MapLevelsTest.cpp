@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "map/MapPin.h"
 #include "map/controlCarInMap.h"
 #include "platform/anim/TweenPreset.h"
 #include "platform/core/Log.h"
@@ -108,6 +109,7 @@ TEST_F(MapLevelsTest, ProgressOpensLevelsAndCheckpointsFillsBarsAndPlacesTheMark
         ASSERT_NE(map->spawnObj.get(), nullptr);
         EXPECT_EQ(map->spawnObj->name(), "MediumMarker");
         EXPECT_TRUE(Active("MediumMarker"));
+        EXPECT_EQ(Find("YouTag")->GetComponent<MapPin>()->anchor.get(), Find("MediumMarker"));
         EXPECT_FALSE(Active("SmallMarker"));
         EXPECT_FALSE(Active("LargeMarker"));
         for (const char* t : {"Level1Title", "Level2Title", "Level3Title", "Level4Title"}) {
@@ -167,6 +169,7 @@ TEST_F(MapLevelsTest, NoProfileOrABadBodyShowsNoMarkerAndOpensNothingItShouldNot
     EXPECT_FALSE(Interactable("Level1"));
     EXPECT_FALSE(Interactable("MapPlay") && map->chosenLevel() != 0);
     EXPECT_FALSE(Active("SmallMarker") || Active("MediumMarker") || Active("LargeMarker"));
+    EXPECT_FALSE(Active("YouTag"));
     ASSERT_TRUE(Click("MapPlay"));
     EXPECT_FALSE(Active("StartPanel")) << "nothing to start";
 
