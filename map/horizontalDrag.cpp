@@ -1,6 +1,7 @@
 #include "map/horizontalDrag.h"
 
 #include "data/SaveKeys.h"
+#include "level/PanelNavigator.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -52,6 +53,13 @@ void horizontalDrag::Update() {
     else if (view.position().x > limitRight.x) view.SetPosition(limitRight);
     // 2. The title of the location in view.
     ColourTitles(LocationAt(view.position().x));
+    // Location to location from the keyboard or a controller, while no panel is open over the map.
+    if (PanelNavigator* nav = mapNavigator.get(); nav && PanelNavigator::Top() == nav) {
+        static const int pageUp = Input::KeyCode("PageUp"), pageDown = Input::KeyCode("PageDown");
+        if (Input::GetKeyDown(pageUp) || PanelNavigator::ControllerDown(ControllerButton::LeftShoulder)) TravelBy(-1);
+        else if (Input::GetKeyDown(pageDown) || PanelNavigator::ControllerDown(ControllerButton::RightShoulder))
+            TravelBy(1);
+    }
     // A mouse wheel (or a touchpad's two-finger swipe) scrolls the map too.
     const Vec2 wheel = Input::wheelDelta();
     if ((wheel.x != 0 || wheel.y != 0) && !isMouseOverUI()) {
@@ -74,6 +82,14 @@ void horizontalDrag::Update() {
     view.SetPosition(Vec3{p.x + move.x, p.y + move.y, p.z + move.z});
 }
 
+void horizontalDrag::TravelBy(int step) {
+    const int here = LocationAt(entity().position().x);
+    const int next = here + step < 0 ? 0 : here + step > 4 ? 4 : here + step;
+    const Vec3 points[5] = {cityQuickTravel, fairQuickTravel, statueQuickTravel, towerQuickTravel,
+                            twinClocksQuickTravel};
+    Travel(points[next], next);
+}
+
 void horizontalDrag::Travel(Vec3 point, int location) {
     entity().SetPosition(point);
     ColourTitles(location);
@@ -92,6 +108,7 @@ void horizontalDrag::Describe(Describer<horizontalDrag>& d) {
     d.Field("disableColor", &horizontalDrag::disableColor);
     d.Field("cars", &horizontalDrag::cars);
     d.Field("wheelStep", &horizontalDrag::wheelStep);
+    d.Field("mapNavigator", &horizontalDrag::mapNavigator);
     d.Method("cityTravel", &horizontalDrag::cityTravel);
     d.Method("fairTravel", &horizontalDrag::fairTravel);
     d.Method("statueTravel", &horizontalDrag::statueTravel);

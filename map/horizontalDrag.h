@@ -2,7 +2,8 @@
 // The map view: the entity whose position is the map camera's. Dragging moves it sideways (the
 // further the finger is from where it went down, the faster, and against the finger's offset),
 // the quick-travel buttons jump it to a location, it stays between its two limits, and the
-// title of the location in view is drawn white while the others take `disableColor`. On opening
+// title of the location in view is drawn white while the others take `disableColor`. Page Up /
+// Page Down and a controller's shoulder buttons step from location to location. On opening
 // it starts at the player's vehicle marker once two checkpoints have been reached.
 // The map's controller must start first (it places the marker this reads).
 
@@ -14,6 +15,7 @@
 namespace ts {
 
 class Text;
+class PanelNavigator;
 
 class horizontalDrag : public Component {
     TS_COMPONENT(horizontalDrag)
@@ -34,6 +36,9 @@ public:
     std::vector<Ref<Entity>> cars;
     Vec3 carPos;
     float wheelStep = 1.5f;  // world units per wheel notch
+    // While this navigator is the open one, Page Up / Page Down and a controller's shoulder
+    // buttons jump to the previous / next location.
+    Ref<PanelNavigator> mapNavigator;
 
     void Start() override;
     void Update() override;
@@ -52,6 +57,7 @@ public:
 
 private:
     void Travel(Vec3 point, int location);
+    void TravelBy(int step);
     void ColourTitles(int location);
     bool pressed_ = false;  // the press began off the UI and is still held
 };

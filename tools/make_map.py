@@ -492,6 +492,7 @@ def map_view():
             "locationTitleText": ["/MapCanvas/HUD/Tabs/Travel%s/Travel%sTitle" % (k, k)
                                   for k in (key.title().replace(" ", "") for key, *_ in LOCATIONS)],
             "disableColor": "#8fa3b8",
+            "mapNavigator": "/MapCanvas",
             "cars": ["/World/Markers/SmallMarker", "/World/Markers/MediumMarker", "/World/Markers/LargeMarker"]}
     return ent("MapView", [{"type": "Camera", "orthographicSize": 5.4, "backgroundColor": "#8fd3f4"}, drag],
                [sprite("Sky", "sky.svg", (0, 0, 20), (19.4, 10.9), "Sky")], tag="MainCamera",

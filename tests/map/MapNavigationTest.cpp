@@ -122,6 +122,44 @@ TEST_F(MapNavigationTest, KeyboardFocusBringsAPinIntoViewAndEnterChoosesIt) {
     EXPECT_FALSE(Active("StartPanel")) << "Esc backs out of the start panel";
 }
 
+TEST_F(MapNavigationTest, AControllerStepsThroughTheLocationsAndChoosesAPin) {
+    Levels({1});
+    Profile(1, 2, 1, 3);
+    Load();
+    EXPECT_EQ(view->LocationAt(ViewX()), 0);
+    for (int expect : {1, 2, 3, 4, 4}) {
+        Input::InjectController(ControllerButton::RightShoulder, true);
+        Tick();
+        Input::InjectController(ControllerButton::RightShoulder, false);
+        Tick();
+        EXPECT_EQ(view->LocationAt(ViewX()), expect);
+    }
+    Input::InjectKeyTap("PageUp");
+    Tick(2);
+    EXPECT_EQ(view->LocationAt(ViewX()), 3);
+
+    // The d-pad walks the focus PLAY -> SERVICE -> LEVEL 1 -> CHECKPOINT 1; A presses it.
+    for (int i = 0; i < 3; ++i) {
+        Input::InjectController(ControllerButton::DpadDown, true);
+        Tick();
+        Input::InjectController(ControllerButton::DpadDown, false);
+        Tick();
+    }
+    Input::InjectController(ControllerButton::A, true);
+    Tick();
+    Input::InjectController(ControllerButton::A, false);
+    Tick();
+    EXPECT_TRUE(Active("StartPanel"));
+    EXPECT_EQ(map->chosenCheckpoint(), 1);
+    EXPECT_EQ(Int("Checkpoint"), 250);
+    EXPECT_EQ(view->LocationAt(ViewX()), 0) << "the view came back with the focus";
+    Input::InjectController(ControllerButton::B, true);
+    Tick();
+    Input::InjectController(ControllerButton::B, false);
+    Tick();
+    EXPECT_FALSE(Active("StartPanel"));
+}
+
 TEST_F(MapNavigationTest, HomeAndGarageShowOnceTheirScenesExistAndLeadThere) {
     Levels({1});
     Profile(1, 2, 1, 0);
