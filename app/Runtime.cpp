@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/GameRegistry.h"
+#include "frontend/SceneTransition.h"
 #include "platform/Registration.h"
 #include "platform/anim/AnimAudioRegistration.h"
 #include "platform/audio/AudioSystem.h"
@@ -26,6 +27,7 @@ Runtime::Runtime(const RuntimeConfig& config) : config_(config) {
     AudioDevice::SetDecoding(!config.headless);
     InstallAudioSystem(*world_, config.headless);
     if (config.autopilot) InstallAutopilot(*world_);
+    InstallSceneTransitions(*world_);
 }
 
 Runtime::~Runtime() {
@@ -114,7 +116,10 @@ int Runtime::Run(const RunLimits& limits) {
             takeShots();
             lag -= tick;
         }
-        if (presenter_) presenter_->Render(w);
+        if (presenter_) {
+            presenter_->Render(w);
+            SceneTransition::FramePresented();
+        }
         else std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (limits.frameTimes) limits.frameTimes->push_back(std::chrono::duration<double>(clock::now() - frameStart).count());
     }
