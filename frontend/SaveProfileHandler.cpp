@@ -91,7 +91,9 @@ void SaveProfileHandler::SetVehicleType(int _type) {
     const int n = activeProfileCheck;
     if (!IsProfileNumber(n)) return;
     ProfileOps::CreateProfile(Prefs::Get(), n, _type);
-    Show(CreateButton(n), false);
+    // The new profile's card offers what an existing profile offers (select and delete) at once,
+    // not only after the scene is opened again.
+    ShowButtons(n, true);
     RefreshCards();
 }
 
@@ -208,6 +210,9 @@ void SaveProfileHandler::RefreshCards() {
         SetLabel(card, "Info/Progress",
                  exists ? "LEVEL " + std::to_string(levels) + " · " + std::to_string(checkpoints) + "/15" : "-");
         if (Entity* badge = card->Find("Badge")) Show(badge, exists && n == active);
+        const char* hulls[3] = {"Info/Hull1", "Info/Hull2", "Info/Hull3"};
+        for (int b = 1; b <= 3; ++b)
+            if (Entity* h = card->Find(hulls[b - 1])) Show(h, exists && body == b);
         if (Entity* info = card->Find("Info")) Show(info, exists);
         if (Entity* empty = card->Find("Empty")) Show(empty, !exists);
     }

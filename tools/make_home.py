@@ -59,16 +59,6 @@ ART = {
   <path d="M 46 16 L 60 16 L 60 70 L 46 70 Z" fill="#ffffff" fill-opacity="0.3"/>
 </svg>
 """,
-    # The soft glow behind the PLAY button (the glow material pulses its inner glow).
-    "glow.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="240" height="120" viewBox="0 0 240 120">
-  <defs><radialGradient id="g" cx="50%" cy="50%" r="50%">
-    <stop offset="0%" stop-color="#fff6c2" stop-opacity="0.9"/>
-    <stop offset="60%" stop-color="#ffd04d" stop-opacity="0.45"/>
-    <stop offset="100%" stop-color="#ffd04d" stop-opacity="0"/>
-  </radialGradient></defs>
-  <rect x="0" y="0" width="240" height="120" rx="60" fill="url(#g)"/>
-</svg>
-""",
     # The game's name plate: a steel badge with treads either side.
     "logo_plate.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="700" height="180" viewBox="0 0 700 180">
   <rect x="14" y="22" width="672" height="150" rx="44" fill="#0d1724" opacity="0.4"/>
@@ -232,7 +222,7 @@ def backdrop():
         sprite("SkylineMid", "city/skyline_mid", (1.5, -1.2), (24, 4.6), "Background", 2),
         sprite("Street", "world/ground_tile", (0, -3.6), (24, 2.6), "Terrain", 0),
         sprite("Lamp1", "city/streetlamp", (-8.3, -1.0), (1.0, 3.6), "Midground", 1),
-        sprite("Billboard", "city/billboard", (6.9, 0.2), (3.6, 2.6), "Midground", 0),
+        sprite("Billboard", "city/billboard", (1.2, 0.1), (3.4, 2.5), "Midground", 0),
         sprite("Cone1", "city/cone", (-1.1, -2.25), (0.5, 0.6), "Props", 0),
         sprite("Cone2", "city/cone", (-7.0, -2.25), (0.5, 0.6), "Props", 0),
     ])
@@ -299,13 +289,13 @@ def top_bar():
         label("Title", "TREADSTORM", (0.5, 0.5), (0.5, 0.5), (0, 14), (560, 110), 68, WHITE, outline=7,
               shadowOffset=[0, -6], shadowColor="#1b152899"),
     ], pos=(36, -24))
-    chip = ent("ProfileChip", [rt((1, 1), (1, 1), (1, 1), (470, 100)), image("hud_chip.svg", sliced=30)], [
+    chip = ent("ProfileChip", [rt((1, 1), (1, 1), (1, 1), (500, 100)), image("hud_chip.svg", sliced=30)], [
         home_icon("Icon", "icon_profile.svg", (0, 0.5), (16, 0), 62, pivot=(0, 0.5)),
         ent("ProfileName", [rt((0, 0.5), (0, 0.5), (0, 0.5), (180, 56)), text("PROFILE 1", 32, WHITE, "MiddleLeft", 3)],
             pos=(88, 2)),
-        icon("Coin", "icon_coin.svg", (0, 0.5), (276, 0), 58, pivot=(0, 0.5)),
+        icon("Coin", "icon_coin.svg", (0, 0.5), (300, 0), 58, pivot=(0, 0.5)),
         ent("Coins", [rt((0, 0.5), (0, 0.5), (0, 0.5), (130, 62)), text("0", 46, YELLOW, "MiddleLeft", 4)],
-            pos=(340, 2)),
+            pos=(364, 2)),
     ], pos=(-30, -30))
     return [logo, chip]
 
@@ -313,10 +303,10 @@ def top_bar():
 def home_buttons():
     play = big_button("PlayButton", "PLAY", "green", [home("Play")], (-300, 170), (520, 150), "icon_play.svg", 64,
                       amin=(1, 0.5))
-    glow = ent("PlayGlow", [rt((1, 0.5), (1, 0.5), (0.5, 0.5), (640, 250)),
-                            image("glow.svg", folder=HOME, material="UIGlowPulse")], pos=(-300, 170))
-    play["components"].append({"type": "HightLightButton", "GlowInnerValue": 9, "HightLightFX": "../PlayGlow",
-                               "glowMaterial": "UIGlowPulse", "uIMaterial": "UIPlain",
+    # The button's own image carries the pulsing glow.
+    play["components"][1]["material"] = "UIGlowPulse"
+    play["components"].append({"type": "HightLightButton", "GlowInnerValue": 9, "HightLightFX": ".",
+                               "glowMaterial": "UIGlowPulse", "uIMaterial": "UIGlowPulse",
                                "otherButtonImages": ["../ProfilesButton", "../GarageButton", "../MapButton"]})
     play["components"].append({"type": "TweenPreset", "tweens": [
         {"id": "pulse", "kind": "scale", "from": 1, "to": 1.05, "duration": 0.7, "loops": -1, "loopType": "yoyo",
@@ -336,7 +326,7 @@ def home_buttons():
                              ent("Label", [rt((0, 0), (1, 1), (0.5, 0.5), (-110, 0)), text("MAP", 42)], pos=(44, 6))]
     # The navigator lists only the buttons; the glow stays out of it.
     return ent("HomeButtons", [fill_rt(), navigator(["PlayButton", "ProfilesButton", "GarageButton", "MapButton"])],
-               [glow, play, profiles, garage, world_map])
+               [play, profiles, garage, world_map])
 
 
 def empty_stand():
@@ -354,24 +344,30 @@ def empty_stand():
 def profile_card(n):
     base = PT + "Box/Viewport/SlidingUI/Profiles/Card%d" % n
     select = big_button("P%dSelect" % n, "SELECT", "green",
-                        [handler("SetActiveProfileIndex", n), home("CloseProfiles")], (-50, 70), (250, 110),
+                        [handler("SetActiveProfileIndex", n), home("CloseProfiles")], (-58, 70), (244, 110),
                         "icon_play.svg", 32, amin=(0.5, 0))
     delete = round_button("P%dDelete" % n, "icon_trash.svg", "red",
-                          [handler("SetResetIndex", n), show(PT + "ConfirmDelete")], (125, 75), 100, amin=(0.5, 0))
+                          [handler("SetResetIndex", n), show(PT + "ConfirmDelete")], (128, 75), 96, amin=(0.5, 0))
     delete["children"][0]["components"][1]["sprite"] = HOME + "icon_trash.svg"
     create = big_button("P%dCreate" % n, "NEW TANK", "blue",
-                        [handler("SetNewProfileIndex", n), home("OpenBodyChoice")], (0, 70), (320, 110), None, 38,
+                        [handler("SetNewProfileIndex", n), home("OpenBodyChoice")], (0, 70), (344, 110), None, 38,
                         amin=(0.5, 0))
     create["children"] = [home_icon("Icon", "icon_plus.svg", (0, 0.5), (22, 4), 56, pivot=(0, 0.5)),
                           ent("Label", [rt((0, 0), (1, 1), (0.5, 0.5), (-90, 0)), text("NEW TANK", 38)], pos=(36, 6))]
     info = ent("Info", [rt((0, 0), (1, 1), (0.5, 0.5), (0, 0))], [
         ent("Body", [rt((0.5, 1), (0.5, 1), (0.5, 0.5), (340, 50)), text("MEDIUM TANK", 34, NAVY, outline=0)],
             pos=(0, -150)),
-        icon("CoinIcon", "icon_coin.svg", (0.5, 0.5), (-70, -2), 54),
-        ent("Coins", [rt((0.5, 0.5), (0.5, 0.5), (0, 0.5), (180, 56)), text("0", 44, "#c98a00", "MiddleLeft", 0)],
-            pos=(-36, 0)),
-        ent("Progress", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (340, 44)), text("LEVEL 1", 30, "#5b6170", outline=0)],
-            pos=(0, -56)),
+        ent("Hull1", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (250, 84)),
+                      image(None, preserveAspect=True) | {"sprite": "vehicle/hull_small.svg"}], pos=(0, 44), active=False),
+        ent("Hull2", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (270, 88)),
+                      image(None, preserveAspect=True) | {"sprite": "vehicle/hull_medium.svg"}], pos=(0, 44), active=False),
+        ent("Hull3", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (290, 92)),
+                      image(None, preserveAspect=True) | {"sprite": "vehicle/hull_large.svg"}], pos=(0, 44), active=False),
+        icon("CoinIcon", "icon_coin.svg", (0.5, 0.5), (-70, -32), 50),
+        ent("Coins", [rt((0.5, 0.5), (0.5, 0.5), (0, 0.5), (180, 56)), text("0", 42, "#c98a00", "MiddleLeft", 0)],
+            pos=(-38, -30)),
+        ent("Progress", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (340, 44)), text("LEVEL 1", 28, "#5b6170", outline=0)],
+            pos=(0, -80)),
     ])
     empty = ent("Empty", [rt((0, 0), (1, 1), (0.5, 0.5), (0, 0))], [
         home_icon("Picture", "empty_tank.svg", (0.5, 0.5), (0, 10), 200),
@@ -411,21 +407,22 @@ def how_to_play_page():
                              "verticalScrollbar": "../TipsBar", "movementType": "Clamped"}],
                [content], pos=(-40, 0))
     bar = ent("TipsBar", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (34, 300)), image("bar_bg.svg", sliced=16),
-                          {"type": "Scrollbar", "direction": "TopToBottom", "size": 0.65, "handleRect": "Handle"}], [
+                          {"type": "Scrollbar", "direction": "BottomToTop", "value": 1, "size": 0.65,
+                           "handleRect": "Handle"}], [
         ent("Handle", [rt((0, 0), (1, 1), (0.5, 0.5), (-8, 0)), image("bar_fill.svg", YELLOW, sliced=14)])],
         pos=(600, 0))
     up = round_button("TipsUp", "icon_chevron.svg", "blue", [], (600, 210), 80)
     down = round_button("TipsDown", "icon_chevron.svg", "blue", [], (600, -210), 80)
-    for b, rot in ((up, -90), (down, 90)):
+    for b, rot in ((up, 90), (down, -90)):
         b["children"][0]["rotation"] = rot
         b["children"][0]["components"][1]["sprite"] = HOME + "icon_chevron.svg"
     up["components"].append({"type": "ScrollbarIncrementer", "Target": "../TipsBar", "TheOtherButton": "../TipsDown",
                              "Step": 0.34})
     down["components"].append({"type": "ScrollbarIncrementer", "Target": "../TipsBar", "TheOtherButton": "../TipsUp",
                                "Step": 0.34})
-    up["components"][2]["onClick"].append({"target": ".", "component": "ScrollbarIncrementer", "method": "Decrement"})
+    up["components"][2]["onClick"].append({"target": ".", "component": "ScrollbarIncrementer", "method": "Increment"})
     down["components"][2]["onClick"].append({"target": ".", "component": "ScrollbarIncrementer",
-                                             "method": "Increment"})
+                                             "method": "Decrement"})
     up["components"][2]["interactable"] = False
     return ent("HowToPlay", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (1340, 560))], [
         label("Heading", "HOW TO PLAY", (0.5, 1), (0.5, 1), (0, 20), (800, 60), 44, YELLOW),
@@ -443,7 +440,7 @@ def profile_table():
     ])
     viewport = ent("Viewport", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (1340, 600)),
                                 {"type": "ScrollView", "content": "SlidingUI", "horizontal": False, "vertical": False}],
-                   [sliding], pos=(0, -30))
+                   [sliding], pos=(0, -20))
     nxt = round_button("ProfilesNext", "icon_chevron.svg", "orange",
                        [handler("ScrollUI", True), show(PT + "Box/ProfilesNext", False),
                         show(PT + "Box/ProfilesBack", True)], (-4, -30), 110, amin=(1, 0.5))
@@ -453,11 +450,11 @@ def profile_table():
     for b in (nxt, back):
         b["children"][0]["components"][1]["sprite"] = HOME + "icon_chevron.svg"
     back["active"] = False
-    hint = label("NextHint", "HOW TO PLAY", (1, 0.5), (1, 0.5), (-20, -120), (220, 40), 24, SUB, outline=0)
+    nxt["children"].append(label("Hint", "HOW TO PLAY", (0.5, 0), (0.5, 1), (0, -8), (220, 40), 24, SUB, outline=0))
     close = round_button("ProfilesClose", "icon_close.svg", "red", [home("CloseProfiles")], (-34, -34), 96,
                          amin=(1, 1))
     close["children"][0]["components"][1]["sprite"] = HOME + "icon_close.svg"
-    box = panel_box("Box", (1560, 860), [ribbon("PROFILES", 0, BLUE, 700), viewport, nxt, back, hint, close],
+    box = panel_box("Box", (1560, 780), [ribbon("PROFILES", 0, BLUE, 700), viewport, nxt, back, close],
                     pos=(0, -30), extra=[pop_tweens("open", "close")])
     box["components"][-1]["tweens"][0]["autoplay"] = True
     buttons = []
@@ -492,10 +489,10 @@ def body_card(prefix, n, key, caption, hull, tread, slots, hp, blurb, actions, x
                      image(None, preserveAspect=True) | {"sprite": "vehicle/%s.svg" % hull}], pos=(0, -140)),
         label("Name", caption, (0.5, 0.5), (0.5, 0.5), (0, -20), (360, 60), 46, NAVY, outline=0),
         label("Blurb", blurb, (0.5, 0.5), (0.5, 0.5), (0, -70), (360, 40), 28, "#5b6170", outline=0),
-        ent("Stats", [rt((0.5, 0), (0.5, 0), (0.5, 0), (340, 80)), image("hud_chip.svg", sliced=30)], [
-            label("Slots", slots, (0, 0.5), (0, 0.5), (22, 2), (150, 50), 30, WHITE, "MiddleLeft", 3),
-            icon("Heart", "icon_heart.svg", (1, 0.5), (-150, 0), 44),
-            label("HP", "%d HP" % hp, (1, 0.5), (1, 0.5), (-20, 2), (100, 50), 30, WHITE, "MiddleRight", 3),
+        ent("Stats", [rt((0.5, 0), (0.5, 0), (0.5, 0), (350, 80)), image("hud_chip.svg", sliced=30)], [
+            label("Slots", slots, (0, 0.5), (0, 0.5), (20, 2), (150, 50), 28, WHITE, "MiddleLeft", 3),
+            icon("Heart", "icon_heart.svg", (1, 0.5), (-150, 0), 40),
+            label("HP", "%d HP" % hp, (1, 0.5), (1, 0.5), (-18, 2), (112, 50), 28, WHITE, "MiddleRight", 3),
         ], pos=(0, 24)),
     ], pos=(x, -10))
     return b
@@ -508,7 +505,7 @@ def body_choice():
                                [handler("SetVehicleType", t), handler("SelectCreatedProfile"), home("CloseProfiles")],
                                (t - 2) * 440))
     cancel = big_button("BodyCancel", "BACK", "grey", [home("CloseBodyChoice")], (0, -340), (300, 100), None, 38)
-    box = panel_box("Box", (1440, 860), [ribbon("CHOOSE YOUR TANK", 0, GREEN, 820, 56)] + cards + [cancel],
+    box = panel_box("Box", (1440, 860), [ribbon("CHOOSE YOUR TANK", 0, GREEN, 940, 52)] + cards + [cancel],
                     pos=(0, -30), extra=[pop_tweens("open", "close")])
     box["components"][-1]["tweens"][0]["autoplay"] = True
     return ent("BodyChoice", [fill_rt(), navigator(["Box/BodySmall", "Box/BodyMedium", "Box/BodyLarge",
@@ -537,7 +534,7 @@ def tutorial_steps():
     scene2 = ent("Scene2", [fill_rt(), navigator(["Box/TutorialSmall", "Box/TutorialMedium", "Box/TutorialLarge"],
                                                  default=1)], [
         dim("Dim", 0.55),
-        panel_box("Box", (1440, 820), [ribbon("CHOOSE A BODY", 0, GREEN, 760, 56)] + cards + [
+        panel_box("Box", (1440, 820), [ribbon("CHOOSE A BODY", 0, GREEN, 820, 54)] + cards + [
             label("Hint", "Bigger tanks carry more weapons and take more hits.", (0.5, 0), (0.5, 0.5), (0, 70),
                   (1300, 50), 32, SUB, outline=0)], pos=(0, -20), extra=[pop_tweens("open", "close")]),
     ], active=False)

@@ -1,0 +1,88 @@
+#pragma once
+// The shipped home scene in a world of its own, over a save store in memory: tests press its
+// buttons by name, as a player (or an --input script) does, and read the store and what shows.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "frontend/SceneTransition.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+#include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/render/MediaSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Widgets.h"
+#include "tests/support/Fixture.h"
+
+namespace ts::test {
+
+class HomeFixture : public ::testing::Test {
+protected:
+    HomeFixture() { Prefs::Install(&store); }
+    ~HomeFixture() override {
+        world.reset();
+        Prefs::Install(nullptr);
+    }
+
+    void Open(const std::string& scene = "HomeScene", const std::filesystem::path& content = ContentDir()) {
+        world.reset();  // one world at a time
+        SceneTransition::Reset();
+        world = std::make_unique<World>(content);
+        InstallMediaSystem(*world);
+        InstallSceneTransitions(*world);
+        world->LoadScene(scene);
+        Tick();
+    }
+    // A player who has been here before: the installation is set up and the tutorial is done.
+    void Returning(int playTime = 1) {
+        store.SetInt("GameInstance", 1);
+        store.SetInt("PlayTime", playTime);
+    }
+    void Tick(int n = 1) { world->RunFrames(static_cast<uint64_t>(n)); }
+
+    Entity* Find(const std::string& name) { return world->FindByName(name, true); }
+    bool Shown(const std::string& name) {
+        Entity* e = Find(name);
+        EXPECT_NE(e, nullptr) << name;
+        return e && e->activeInHierarchy();
+    }
+    // Shown by its own flag, whether or not its panel is open.
+    bool On(const std::string& name) {
+        Entity* e = Find(name);
+        EXPECT_NE(e, nullptr) << name;
+        return e && e->activeSelf();
+    }
+    // Presses a button the player can see and press, without a tick.
+    void Press(const std::string& name) {
+        Entity* e = Find(name);
+        ASSERT_NE(e, nullptr) << name;
+        Button* b = e->GetComponent<Button>();
+        ASSERT_NE(b, nullptr) << name;
+        ASSERT_TRUE(b->IsInteractable()) << name << " cannot be pressed";
+        b->Invoke();
+    }
+    // Presses a button the player can see and press, then lets a tick pass.
+    void Click(const std::string& name) {
+        Entity* e = Find(name);
+        ASSERT_NE(e, nullptr) << name;
+        Button* b = e->GetComponent<Button>();
+        ASSERT_NE(b, nullptr) << name;
+        ASSERT_TRUE(b->IsInteractable()) << name << " cannot be pressed";
+        b->Invoke();
+        Tick();
+    }
+    std::string TextOf(const std::string& name) {
+        Entity* e = Find(name);
+        Text* t = e ? e->GetComponent<Text>() : nullptr;
+        return t ? t->text() : "<no label>";
+    }
+    std::string P(int n, const char* suffix) { return "P" + std::to_string(n) + suffix; }
+
+    MemoryPrefStore store;
+    std::unique_ptr<World> world;
+};
+
+}  // namespace ts::test
