@@ -105,6 +105,14 @@ ART = {
   <path d="M 22 10 L 48 36 L 74 10 L 86 22 L 60 48 L 86 74 L 74 86 L 48 60 L 22 86 L 10 74 L 36 48 L 10 22 Z" fill="#ffffff" stroke="#0d1724" stroke-width="5" stroke-linejoin="round"/>
 </svg>
 """,
+    # Share: a box with an arrow going out of it.
+    "icon_share.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">
+  <path d="M 30 36 L 14 36 L 14 86 L 82 86 L 82 36 L 66 36" fill="none" stroke="#0d1724" stroke-width="13" stroke-linejoin="round" stroke-linecap="round"/>
+  <path d="M 30 36 L 14 36 L 14 86 L 82 86 L 82 36 L 66 36" fill="none" stroke="#ffffff" stroke-width="6" stroke-linejoin="round" stroke-linecap="round"/>
+  <path d="M 48 62 L 48 14 M 30 30 L 48 12 L 66 30" fill="none" stroke="#0d1724" stroke-width="13" stroke-linejoin="round" stroke-linecap="round"/>
+  <path d="M 48 62 L 48 14 M 30 30 L 48 12 L 66 30" fill="none" stroke="#ffffff" stroke-width="6" stroke-linejoin="round" stroke-linecap="round"/>
+</svg>
+""",
     # The empty profile slot's picture: a tank outline in dashes.
     "empty_tank.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="240" height="130" viewBox="0 0 240 130">
   <g fill="none" stroke="#9aa3b2" stroke-width="7" stroke-linecap="round" stroke-linejoin="round" stroke-dasharray="16 12">
