@@ -13,6 +13,7 @@
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/render/MediaSystem.h"
 
 namespace ts {
 
@@ -112,9 +113,17 @@ int Runtime::Run(const RunLimits& limits) {
         if (lag > 0.25) lag = 0.25;  // after a stall, don't try to catch up for seconds
         const double tick = w.time().TickSeconds();
         while (lag >= tick && !done()) {
+            const uint32_t loads = MediaSystem::SceneLoads();
             w.Tick();
             takeShots();
             lag -= tick;
+            if (MediaSystem::SceneLoads() != loads) {
+                // A new scene: its first frame is drawn now, and the time its build took is not
+                // made up in a burst of ticks.
+                lag = 0;
+                last = clock::now();
+                break;
+            }
         }
         if (presenter_) {
             presenter_->Render(w);
