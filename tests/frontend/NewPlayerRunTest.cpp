@@ -70,6 +70,22 @@ TEST_F(NewPlayerRunTest, StoryHomeMediumTankAndLevelOneWithInputAlone) {
     EXPECT_EQ(Get("PlayTime"), "1");
 }
 
+TEST_F(NewPlayerRunTest, TheKeyboardAloneSkipsTheStoryAndBuildsALargeTank) {
+    // Esc skips the story; in the tutorial Enter presses the highlighted button, Right moves
+    // the highlight from the medium body to the large one.
+    const auto script = dir.Write("keys.txt",
+                                  "0.5 key Escape\n"
+                                  "2.0 key Return\n"
+                                  "3.0 key Right\n"
+                                  "3.2 key Return\n"
+                                  "4.5 key Return\n");
+    nlohmann::json r = Play(7, {"--input", script.string()});
+    EXPECT_EQ(r["scene"], "Level1");
+    EXPECT_EQ(r["vehicle"]["body"], "LargeVehicle");
+    EXPECT_EQ(Get("P1VehicleType"), "3");
+    EXPECT_EQ(Get("P1HPValue"), "150");
+}
+
 TEST_F(NewPlayerRunTest, TheAutopilotFindsTheSameWayAndTheHomeReportsTheProfile) {
     nlohmann::json r = Play(12, {"--autopilot"});
     ASSERT_TRUE(r.is_object());
