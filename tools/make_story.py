@@ -156,7 +156,7 @@ def pages():
         tank("Tank", (-120, -150), 1.25),
         img("Spark1", "vehicle/fx/spark.svg", (180, -60), (90, 90)),
         img("Spark2", "vehicle/fx/spark.svg", (240, -20), (60, 60)),
-        img("Wrench", "ui/level/icon_wrench.svg", (-520, 140), (130, 130), rotation=20),
+        img("Wrench", "ui/level/icon_wrench.svg", (-520, -250), (120, 120), rotation=-70),
         img("Fuel", "ui/level/icon_fuel.svg", (520, -200), (120, 120)),
     ]
     rollout = [
@@ -171,8 +171,8 @@ def pages():
     return [
         page(1, "Rivet Bay was a quiet city of cranes, lamps and billboards...", city),
         page(2, "...until the scrap boss rolled in, eating cars and lamp posts!", invasion),
-        page(3, "In a garage across town, a small crew built a small tank.", garage),
-        page(4, "Now it is your turn: fuel it, arm it, flip it. Roll out!", rollout),
+        page(3, "Across town, in a garage, a small crew built a small tank.", garage),
+        page(4, "Your turn now: fuel it, arm it, flip it. Roll out!", rollout),
     ]
 
 
