@@ -2,7 +2,7 @@
 // What the headless report adds in a scene that is not a level (story, home, garage, map):
 // "activeProfile", the profile's "coinCount", "vehicleType" and "slots" (the module name of each
 // of its body's slots), and "openPanel", the name of the panel the keys work on (null when
-// none). Every report also lists the run's scene changes with their timings.
+// none). Every report also lists the run's scene changes (from, to).
 
 #include <nlohmann/json_fwd.hpp>
 

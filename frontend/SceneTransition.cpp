@@ -88,8 +88,7 @@ void InstallSceneTransitions(World& world) {
 void SceneTransition::WriteReport(nlohmann::json& out) {
     nlohmann::json list = nlohmann::json::array();
     for (const SceneChange& c : changes_)
-        list.push_back({{"from", c.from}, {"to", c.to}, {"loadingShownMs", c.loadingShownMs}, {"builtMs", c.builtMs},
-                        {"firstFrameMs", c.firstFrameMs}});
+        list.push_back({{"from", c.from}, {"to", c.to}});
     out["sceneChanges"] = std::move(list);
 }
 

@@ -4,8 +4,8 @@
 // with no window, one tick), so the player sees the loading screen within one frame of the tap.
 // The presenter reports each presented frame; the first frame of the new scene closes the
 // change, and its figures (milliseconds of wall time from the request to the loading screen on
-// screen, to the new scene built, and to its first frame presented) are logged and kept for the
-// run's report.
+// screen, to the new scene built, and to its first frame presented) are logged. The run's report
+// lists the changes without the figures: the same seed and input give the same report.
 
 #include <chrono>
 #include <string>

@@ -495,8 +495,8 @@ def body_card(prefix, n, key, caption, hull, tread, slots, hp, blurb, actions, x
                       image(None, preserveAspect=True) | {"sprite": "vehicle/%s.svg" % tread}], pos=(0, -205)),
         ent("Hull", [rt((0.5, 1), (0.5, 1), (0.5, 0.5), (320, 110)),
                      image(None, preserveAspect=True) | {"sprite": "vehicle/%s.svg" % hull}], pos=(0, -140)),
-        label("Name", caption, (0.5, 0.5), (0.5, 0.5), (0, -20), (360, 60), 46, NAVY, outline=0),
-        label("Blurb", blurb, (0.5, 0.5), (0.5, 0.5), (0, -70), (360, 40), 28, "#5b6170", outline=0),
+        label("Name", caption, (0.5, 0.5), (0.5, 0.5), (0, -34), (360, 60), 46, NAVY, outline=0),
+        label("Blurb", blurb, (0.5, 0.5), (0.5, 0.5), (0, -82), (360, 40), 28, "#5b6170", outline=0),
         ent("Stats", [rt((0.5, 0), (0.5, 0), (0.5, 0), (350, 80)), image("hud_chip.svg", sliced=30)], [
             label("Slots", slots, (0, 0.5), (0, 0.5), (20, 2), (150, 50), 28, WHITE, "MiddleLeft", 3),
             icon("Heart", "icon_heart.svg", (1, 0.5), (-150, 0), 40),
