@@ -59,6 +59,11 @@ ART = {
   <path d="M 46 16 L 60 16 L 60 70 L 46 70 Z" fill="#ffffff" fill-opacity="0.3"/>
 </svg>
 """,
+    # The halo around the PLAY button: a sun-yellow ring whose glow HightLightButton pulses.
+    "halo.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="280" height="100" viewBox="0 0 280 100">
+  <rect x="7" y="7" width="266" height="86" rx="34" fill="none" stroke="#ffd04d" stroke-width="10"/>
+</svg>
+""",
     # The game's name plate: a steel badge with treads either side.
     "logo_plate.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="700" height="180" viewBox="0 0 700 180">
   <rect x="14" y="22" width="672" height="150" rx="44" fill="#0d1724" opacity="0.4"/>
@@ -129,8 +134,8 @@ ART = {
 MATERIALS = {
     "UIGlowPulse": {"comment": "Menu highlight: HightLightButton pulses the inner glow's size with the time.",
                     "shader": "Sprites/Default",
-                    "floats": {"_InnerGlowHQ_Size_1": 0, "_InnerGlowHQ_Intensity_1": 1.2},
-                    "colors": {"_InnerGlowHQ_Color_1": "#fff2a8ff"}},
+                    "floats": {"_InnerGlowHQ_Size_1": 0, "_InnerGlowHQ_Intensity_1": 1.0},
+                    "colors": {"_InnerGlowHQ_Color_1": "#ffe066a0"}},
     "UIPlain": {"comment": "Menu buttons without a highlight.", "shader": "Sprites/Default"},
 }
 
@@ -309,12 +314,15 @@ def top_bar():
 
 
 def home_buttons():
-    play = big_button("PlayButton", "PLAY", "green", [home("Play")], (-300, 170), (520, 150), "icon_play.svg", 64,
+    play = big_button("PlayButton", "PLAY", "green", [call("OnTap", ".", "HightLightButton"), home("Play")], (-300, 170), (520, 150), "icon_play.svg", 64,
                       amin=(1, 0.5))
-    # The button's own image carries the pulsing glow.
-    play["components"][1]["material"] = "UIGlowPulse"
-    play["components"].append({"type": "HightLightButton", "GlowInnerValue": 9, "HightLightFX": ".",
-                               "glowMaterial": "UIGlowPulse", "uIMaterial": "UIGlowPulse",
+    halo = ent("PlayHalo", [rt((1, 0.5), (1, 0.5), (0.5, 0.5), (556, 184)),
+                            image("halo.svg", folder=HOME, material="UIGlowPulse")], pos=(-300, 170))
+    halo["components"].append({"type": "TweenPreset", "tweens": [
+        {"id": "pulse", "kind": "scale", "from": 1, "to": 1.05, "duration": 0.7, "loops": -1, "loopType": "yoyo",
+         "ease": "inOutSine", "autoplay": True}]})
+    play["components"].append({"type": "HightLightButton", "GlowInnerValue": 14, "HightLightFX": "../PlayHalo",
+                               "glowMaterial": "UIGlowPulse", "uIMaterial": "UIPlain",
                                "otherButtonImages": ["../ProfilesButton", "../GarageButton", "../MapButton"]})
     play["components"].append({"type": "TweenPreset", "tweens": [
         {"id": "pulse", "kind": "scale", "from": 1, "to": 1.05, "duration": 0.7, "loops": -1, "loopType": "yoyo",
@@ -334,7 +342,7 @@ def home_buttons():
                              ent("Label", [rt((0, 0), (1, 1), (0.5, 0.5), (-110, 0)), text("MAP", 42)], pos=(44, 6))]
     # The navigator lists only the buttons; the glow stays out of it.
     return ent("HomeButtons", [fill_rt(), navigator(["PlayButton", "ProfilesButton", "GarageButton", "MapButton"])],
-               [play, profiles, garage, world_map])
+               [halo, play, profiles, garage, world_map])
 
 
 def empty_stand():
