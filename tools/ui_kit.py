@@ -195,7 +195,7 @@ def loading_screen(name="LoadingScreen"):
     Put it in a canvas drawn over everything else, inactive."""
     return ent(name, [fill_rt(), image(None, NAVY + "ff", raycast=True)], [
         ent("Plate", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (620, 160)), image("logo_plate.svg", folder="ui/home/")], [
-            label("Title", "TREADSTORM", (0.5, 0.5), (0.5, 0.5), (0, 16), (560, 110), 84, WHITE, outline=7)],
+            label("Title", "TREADSTORM", (0.5, 0.5), (0.5, 0.5), (0, 14), (560, 110), 68, WHITE, outline=7)],
             pos=(0, 90)),
         ent("Wheel", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (110, 110)),
                       image(None, preserveAspect=True) | {"sprite": "vehicle/wheel.svg"},
