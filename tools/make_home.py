@@ -535,7 +535,7 @@ def body_choice():
 
 def tutorial_steps():
     create = big_button("TutorialCreate", "BUILD MY TANK", "green",
-                        [handler("SetNewProfileIndex", 1), tutorial("CreateNewCar")], (0, 80), (460, 120),
+                        [handler("SetNewProfileIndex", 1), tutorial("CreateNewCar")], (0, 80), (520, 120),
                         "icon_wrench.svg", 40, amin=(0.5, 0))
     scene1 = ent("Scene1", [fill_rt(), navigator(["Box/TutorialCreate"])], [
         dim("Dim", 0.35),
@@ -615,7 +615,7 @@ def scene():
          "Scene1": "/HomeCanvas/Scene1", "Scene2": "/HomeCanvas/Scene2", "Scene3": "/HomeCanvas/Scene3",
          "CustomTutotrial": "/HomeCanvas/GarageHint", "CustomButtonSpeechBox": "/HomeCanvas/GarageHint/GarageHintSpeech",
          "Modify_Arrow": "/HomeCanvas/ModifyArrow", "ModifySpeechBox": "/HomeCanvas/ModifySpeech",
-         "ProfileTable": "/HomeCanvas/ProfileTable", "DisableSlot": [hb + "ProfilesButton", hb + "MapButton", "/HomeCanvas/EmptyStand"],
+         "ProfileTable": "/HomeCanvas/ProfileTable", "DisableSlot": [hb + "ProfilesButton", hb + "MapButton", hb + "PlayHalo", "/HomeCanvas/EmptyStand"],
          "PlayButton": hb + "PlayButton", "firstLevelLength": LEVEL1_LENGTH,
          "P1_SelectButton": PT + "Box/Viewport/SlidingUI/Profiles/Card1/P1Select",
          "P2_SelectButton": PT + "Box/Viewport/SlidingUI/Profiles/Card2/P2Select",
