@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frontend/SceneTransition.h"
 #include "platform/core/Entity.h"
@@ -42,6 +44,22 @@ protected:
         store.SetInt("PlayTime", playTime);
     }
     void Tick(int n = 1) { world->RunFrames(static_cast<uint64_t>(n)); }
+
+    // The shipped content with only some of its scenes, and scenes of the test's own: the home
+    // as it is while the garage or the map is not in the game yet, or once one is.
+    std::filesystem::path ContentWith(const std::vector<std::string>& shippedScenes,
+                                      const std::vector<std::pair<std::string, std::string>>& ownScenes = {}) {
+        namespace fs = std::filesystem;
+        const fs::path root = variant.path() / "content";
+        fs::remove_all(root);
+        fs::create_directories(root / "scenes");
+        for (const auto& entry : fs::directory_iterator(ContentDir()))
+            if (entry.path().filename() != "scenes") fs::create_symlink(entry.path(), root / entry.path().filename());
+        for (const std::string& s : shippedScenes)
+            fs::create_symlink(ContentDir() / "scenes" / (s + ".json"), root / "scenes" / (s + ".json"));
+        for (const auto& [name, json] : ownScenes) variant.Write("content/scenes/" + name + ".json", json);
+        return root;
+    }
 
     Entity* Find(const std::string& name) { return world->FindByName(name, true); }
     bool Shown(const std::string& name) {
@@ -82,6 +100,7 @@ protected:
     std::string P(int n, const char* suffix) { return "P" + std::to_string(n) + suffix; }
 
     MemoryPrefStore store;
+    TempDir variant;
     std::unique_ptr<World> world;
 };
 

@@ -195,22 +195,39 @@ TEST_F(HomeSceneTest, SelectingAndDeletingWorkOnTheirOwnProfileOnly) {
     EXPECT_TRUE(Shown("ProfileTable"));
 }
 
-TEST_F(HomeSceneTest, PlayWithoutAMapStartsLevelOneAtTheFurthestCheckpointReached) {
-    Returning();
-    store.SetInt("ActiveProfile", 2);
-    store.SetBool("P2ProfileActivation", true);
-    store.SetInt("P2VehicleType", 2);
-    store.SetInt("P2UnlockedCheckpointsCount", 2);
-    store.SetInt("LevelDestination", 0);
-    Open();
+TEST_F(HomeSceneTest, PlayGoesToTheMapOrWithoutOneStraightIntoLevelOne) {
+    auto playable = [this] {
+        Returning();
+        store.SetInt("ActiveProfile", 2);
+        store.SetBool("P2ProfileActivation", true);
+        store.SetInt("P2VehicleType", 2);
+        store.SetInt("P2UnlockedCheckpointsCount", 2);
+        store.SetInt("LevelDestination", 0);
+    };
+    // Without a map: Level 1 at the furthest checkpoint reached, with the level's length.
+    playable();
+    Open("HomeScene", ContentWith({"HomeScene", "Level1"}));
     EXPECT_FALSE(Shown("ProfileTable"));
-    EXPECT_FALSE(Shown("GarageButton")) << "there is no garage scene yet";
-    EXPECT_FALSE(Shown("MapButton")) << "there is no map scene yet";
+    EXPECT_FALSE(Shown("GarageButton")) << "no garage scene here";
+    EXPECT_FALSE(Shown("MapButton")) << "no map scene here";
     Click("PlayButton");
     Tick();
     EXPECT_EQ(world->activeScene(), "Level1");
     EXPECT_EQ(store.GetInt("LevelDestination"), 1000);
     EXPECT_EQ(store.GetInt("Checkpoint"), 500);
+
+    // With a map, PLAY and MAP go there and the map hands the level over.
+    playable();
+    Open("HomeScene", ContentWith({"HomeScene", "Level1"}, {{"Map", R"({"entities": []})"}}));
+    EXPECT_TRUE(Shown("MapButton"));
+    Click("PlayButton");
+    Tick();
+    EXPECT_EQ(world->activeScene(), "Map");
+    EXPECT_EQ(store.GetInt("LevelDestination"), 0);
+    Open("HomeScene", ContentWith({"HomeScene", "Level1"}, {{"Map", R"({"entities": []})"}}));
+    Click("MapButton");
+    Tick();
+    EXPECT_EQ(world->activeScene(), "Map");
 }
 
 TEST_F(HomeSceneTest, PlayWithoutATankOpensTheProfileTable) {
@@ -284,25 +301,16 @@ TEST_F(HomeSceneTest, TheGarageHintWaitsForAGarageToPointAt) {
     // the hint stays away and nothing is hidden for it.
     Returning(2);
     store.SetInt("PlayTimeShop", 0);
-    Open();
+    Open("HomeScene", ContentWith({"HomeScene", "Level1"}));
     EXPECT_EQ(store.GetInt("PlayTime"), 3);
     EXPECT_FALSE(Shown("GarageHint"));
     EXPECT_TRUE(Shown("ProfilesButton"));
 
     // With a garage in the game the hint shows and the other controls stay hidden.
-    TempDir content;
-    std::filesystem::create_directories(content.path() / "content");
-    for (const auto& entry : std::filesystem::directory_iterator(ContentDir()))
-        std::filesystem::create_symlink(entry.path(), content.path() / "content" / entry.path().filename());
-    std::filesystem::remove(content.path() / "content" / "scenes");
-    std::filesystem::create_directories(content.path() / "content" / "scenes");
-    for (const char* s : {"HomeScene.json", "Level1.json"})
-        std::filesystem::create_symlink(ContentDir() / "scenes" / s, content.path() / "content" / "scenes" / s);
-    content.Write("content/scenes/VehicleAssemblyScene.json", R"({"entities": []})");
     store.SetInt("ActiveProfile", 1);
     store.SetBool("P1ProfileActivation", true);
     store.SetInt("P1VehicleType", 2);
-    Open("HomeScene", content.path() / "content");
+    Open("HomeScene", ContentWith({"HomeScene", "Level1"}, {{"VehicleAssemblyScene", R"({"entities": []})"}}));
     EXPECT_EQ(store.GetInt("PlayTime"), 4);
     EXPECT_TRUE(Shown("GarageHint"));
     EXPECT_TRUE(Shown("GarageButton"));
