@@ -332,16 +332,16 @@ def home_buttons():
     profiles["children"].insert(0, home_icon("Icon", "icon_profile.svg", (0, 0.5), (30, 4), 66, pivot=(0, 0.5)))
     profiles["children"][1] = ent("Label", [rt((0, 0), (1, 1), (0.5, 0.5), (-110, 0)), text("PROFILES", 42)],
                                   pos=(44, 6))
-    garage = gated(big_button("GarageButton", "GARAGE", "blue", [home("OpenGarage")], (-300, -130), (440, 120), None,
+    garage = gated(big_button("GarageButton", "GARAGE", "blue", [home("OpenGarage")], (-300, -270), (440, 120), None,
                               42, amin=(1, 0.5)), "VehicleAssemblyScene")
     garage["children"] = [home_icon("Icon", "icon_garage.svg", (0, 0.5), (30, 4), 66, pivot=(0, 0.5)),
                           ent("Label", [rt((0, 0), (1, 1), (0.5, 0.5), (-110, 0)), text("GARAGE", 42)], pos=(44, 6))]
-    world_map = gated(big_button("MapButton", "MAP", "orange", [home("OpenMap")], (-300, -270), (440, 120), None, 42,
+    world_map = gated(big_button("MapButton", "MAP", "orange", [home("OpenMap")], (-300, -130), (440, 120), None, 42,
                                  amin=(1, 0.5)), "Map")
     world_map["children"] = [home_icon("Icon", "icon_map.svg", (0, 0.5), (30, 4), 66, pivot=(0, 0.5)),
                              ent("Label", [rt((0, 0), (1, 1), (0.5, 0.5), (-110, 0)), text("MAP", 42)], pos=(44, 6))]
     # The navigator lists only the buttons; the glow stays out of it.
-    return ent("HomeButtons", [fill_rt(), navigator(["PlayButton", "ProfilesButton", "GarageButton", "MapButton"])],
+    return ent("HomeButtons", [fill_rt(), navigator(["PlayButton", "ProfilesButton", "MapButton", "GarageButton"])],
                [halo, play, profiles, garage, world_map])
 
 
@@ -567,7 +567,7 @@ def tutorial_steps():
     return [scene1, scene2, scene3]
 
 
-GARAGE_Y = -130  # the garage button's height on the right-hand column
+GARAGE_Y = -270  # the garage button's height on the right-hand column
 
 
 def pointer(name):
