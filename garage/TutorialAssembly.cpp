@@ -1,6 +1,7 @@
 #include "garage/TutorialAssembly.h"
 
 #include "data/SaveKeys.h"
+#include "frontend/SceneGate.h"
 #include "platform/anim/TweenPreset.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
@@ -14,6 +15,14 @@ namespace ts {
 namespace {
 void Show(Entity* e, bool on) {
     if (e && e->activeSelf() != on) e->SetActive(on);
+}
+
+// Gives a control back, unless its scene gate keeps it out of sight (a MAP button without a map).
+void GiveBack(Entity* e) {
+    if (!e) return;
+    if (auto* gate = e->GetComponent<SceneGate>())
+        if (!gate->scene.empty() && e->world().SceneExists(gate->scene) == gate->showWhileMissing) return;
+    Show(e, true);
 }
 
 Sequence ShowAfter(Ref<Entity> dialog, float seconds) {
@@ -49,7 +58,7 @@ void TutorialAssembly::Start() {
             if (auto* img = b->GetComponent<Image>()) img->SetEnabled(false);
         ShowOnly(Scene4.get());
     } else {
-        Show(PlayButton.get(), true);
+        GiveBack(PlayButton.get());
         Show(TutorialCanvas.get(), false);
     }
     Log::Info("Play time shop " + std::to_string(visits));
@@ -111,9 +120,9 @@ void TutorialAssembly::FinishTutorial() {
     StopAllSequences();
     ShowOnly(nullptr);
     Show(TutorialCanvas.get(), false);
-    Show(PlayButton.get(), true);
+    GiveBack(PlayButton.get());
     for (const Ref<Button>& b : DisableButtons)
-        if (b) Show(&b->entity(), true);
+        if (b) GiveBack(&b->entity());
     if (Entity* b = ButtonS1.get())
         if (auto* img = b->GetComponent<Image>()) img->SetEnabled(true);
 }

@@ -161,7 +161,16 @@ void VehicleAssembler::Start() {
     PurchasedModuleIconMethod();
     ShowDimFor(kEmptySlot);
     for (int b = 1; b <= 3; ++b)
-        if (Entity* e = BodyButton(b)) e->SetLocalScale(b == typeCheck ? Vec2{1.2f, 1.2f} : Vec2{1, 1});
+        if (Entity* e = BodyButton(b)) {
+            // The body in use starts grown, its tween at the end so that it can shrink back.
+            TweenPreset* tw = e->GetComponent<TweenPreset>();
+            if (b == typeCheck && tw) {
+                tw->DORestart();
+                tw->DOComplete();
+            } else {
+                e->SetLocalScale(b == typeCheck ? Vec2{1.2f, 1.2f} : Vec2{1, 1});
+            }
+        }
     for (int b = 1; b <= 3; ++b)
         for (const Ref<Entity>& h : HighlightsOf(b)) Show(h, false);
     RefreshSlotButtons();
@@ -371,7 +380,10 @@ void VehicleAssembler::ModuleButtonControl(int n) {
     for (int i = 0; i < 3; ++i) Show(lists[i], i == n);
     if (ScrollView* sv = moduleElementsScroller.get()) {
         if (n >= 0 && n < 3 && lists[n])
-            if (auto* r = lists[n]->GetComponent<RectTransform>()) sv->content = r;
+            if (auto* r = lists[n]->GetComponent<RectTransform>()) {
+                sv->content = r;
+                r->Layout();  // the list was just shown: its rect is needed now, not next frame
+            }
         sv->StopMovement();
         sv->SetNormalizedPosition({0, 0});
     }
@@ -388,7 +400,8 @@ void VehicleAssembler::ModuleButtonControl(int n) {
 
 void VehicleAssembler::ScrollModules(int direction) {
     ScrollView* sv = moduleElementsScroller.get();
-    if (!sv) return;
+    if (!sv || !sv->content) return;
+    sv->content->Layout();
     Vec2 p = sv->normalizedPosition();
     p.x = std::clamp(p.x + 0.5f * static_cast<float>(direction), 0.0f, 1.0f);
     sv->StopMovement();
@@ -722,6 +735,7 @@ void VehicleAssembler::Update() {
     const int n = static_cast<int>(list->children().size());
     const int at = b->entity().SiblingIndex();
     if (n > 1) {
+        sv->content->Layout();
         sv->StopMovement();
         sv->SetNormalizedPosition({static_cast<float>(at) / static_cast<float>(n - 1), 0});
     }
