@@ -465,8 +465,14 @@ def sound_manager():
         {"type": "AudioSource", "playOnAwake": False, "loop": False, "volume": 0.55, "mixerGroup": "SFX"},
         {"type": "SoundManager", "audioSource": ".", "audioMixer": ".", "BGM_audioSource": "Music",
          "buttonSFXClip": "audio/click.wav", "showPanelClip": "audio/panel.wav"},
+        # The music starts half a second in: reading the clip would otherwise hold up the
+        # garage's first frame.
+        {"type": "TweenPreset", "tweens": [
+            {"id": "music", "kind": "scale", "from": 1, "to": 1, "duration": 0.01, "delay": 0.5, "autoplay": True,
+             "realTime": True, "onComplete": [{"target": "Music", "component": "Entity", "method": "SetActive",
+                                               "arg": True}]}]},
     ], [ent("Music", [{"type": "AudioSource", "clip": "audio/music_loop.wav", "playOnAwake": True, "loop": True,
-                       "volume": 0.35, "mixerGroup": "Music"}])], tag="SoundManager")
+                       "volume": 0.35, "mixerGroup": "Music"}], active=False)], tag="SoundManager")
 
 
 def assembler(prices):
@@ -532,6 +538,21 @@ def tutorial_controller():
         "vehicleAssembler": "/Garage", "sceneLoader": "/SceneLoader", "bonusCoins": 100}])
 
 
+def backdrop():
+    # The garage behind the tank, in pieces that rasterise side by side on the loader's workers
+    # (one picture the size of the screen would hold the first frame up on its own); the wall
+    # itself is the camera's background colour. One unit is 90 px of the 1920 x 1080 frame.
+    def piece(name, sprite, x, y, w, h, layer="Background", order=0):
+        return ent(name, [{"type": "SpriteRenderer", "sprite": G + sprite, "size": [w, h], "sortingLayer": layer,
+                           "orderInLayer": order}], pos=(x, y, 0))
+    return ent("Backdrop", [], [
+        piece("Wall", "wall.svg", 0, 1.222, 21.4, 6.23),
+        piece("Floor", "floor.svg", 0, -3.833, 21.4, 4.34),
+        piece("LampLeft", "lamp.svg", -4.89, 5.42, 1.56, 1.33, order=1),
+        piece("LampRight", "lamp.svg", 3.11, 5.42, 1.56, 1.33, order=1),
+    ])
+
+
 def scene(prices):
     showroom = ent("Showroom", [], [showroom_body(b[1]) for b in BODIES], pos=(-4.3, -1.05, 0), scale=(1.6, 1.6))
     return {"frameRate": 300, "entities": [
@@ -539,10 +560,9 @@ def scene(prices):
         tutorial_controller(),
         ent("SceneLoader", [{"type": "SceneLoader", "loadingScreen": "/LoadingCanvas/LoadingScreen"}]),
         sound_manager(),
-        ent("MainCamera", [{"type": "Camera", "orthographicSize": 6, "backgroundColor": "#2b3b52"}],
+        ent("MainCamera", [{"type": "Camera", "orthographicSize": 6, "backgroundColor": "#33465f"}],
             tag="MainCamera", pos=(0, 0, -10)),
-        ent("Backdrop", [{"type": "SpriteRenderer", "sprite": G + "backdrop.svg", "size": [21.4, 12.04],
-                          "sortingLayer": "Background"}]),
+        backdrop(),
         ent("Lift", [{"type": "SpriteRenderer", "sprite": G + "lift.svg", "size": [10, 1.7],
                       "sortingLayer": "Midground"}], pos=(-4.3, -1.72, 0)),
         showroom,

@@ -391,6 +391,16 @@ TEST_F(GarageTest, WithoutAProfileNothingIsReadOrWritten) {
     EXPECT_FALSE(store.HasKey("P1VehicleType"));
 }
 
+TEST_F(GarageTest, TheMusicStartsOnceTheScreenIsUp) {
+    Profile(2, 0);
+    Open();
+    Entity* music = world->FindByName("Music", true);
+    ASSERT_NE(music, nullptr);
+    EXPECT_FALSE(music->activeSelf()) << "not read before the first frame";
+    world->RunFrames(300);  // a second
+    EXPECT_TRUE(music->activeSelf());
+}
+
 // ---- the binary --------------------------------------------------------------------------
 
 TEST(GarageBinary, BuysAndFitsAModuleThroughInputAlone) {
