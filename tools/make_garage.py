@@ -567,9 +567,20 @@ def scene(prices):
                       "sortingLayer": "Midground"}], pos=(-4.3, -1.72, 0)),
         showroom,
         ent("GarageCanvas", [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5,
-                              "sortingOrder": 10}], [screen(prices), tutorial()]),
+                              "sortingOrder": 10}], [focus_tint(screen(prices)), focus_tint(tutorial())]),
         loading_screen(),
     ]}
+
+
+def focus_tint(e):
+    """Every button of the screen shows the keyboard and controller focus in a warm tint as well
+    as the navigator's grow, so the focus is plain on the paper cards and the dark slots alike."""
+    for c in e.get("components", []):
+        if c.get("type") == "Button" and "colors" not in c:
+            c["colors"] = {"selectedColor": "#ffe27a", "highlightedColor": "#fff4cc"}
+    for ch in e.get("children", []):
+        focus_tint(ch)
+    return e
 
 
 def write(root, rel, header, doc):
