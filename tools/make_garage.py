@@ -384,17 +384,19 @@ def confirm():
 def screen(prices):
     body_hint = hidden(label("ChooseBodyHint", "Choose a body for your tank", (0, 1), (0.5, 0.5), (560, -520),
                              (900, 60), 40, WHITE, outline=5))
-    nav_buttons = (["HomeButton"] + [b[2] for b in BODIES] + ["SlotViewer/SlotButton%d" % s for s in range(1, 6)]
+    # The slots come first: when the autopilot finds neither the map nor home to go to, it falls
+    # back on the first button it can press, and selecting slot 1 changes nothing.
+    nav_buttons = (["SlotViewer/SlotButton%d" % s for s in range(1, 6)]
                    + ["ModuleBrowser/" + t for t in ("WeaponsTab", "EnginesTab", "FuelTab")]
                    + ["ModuleBrowser/ModuleScroller/%s/%s" % (CATEGORY_LIST[m[1]], m[0]) for m in MODULES]
                    + ["ModuleDetails/SelectButton", "ModuleDetails/BuyButton", "ModuleDetails/RemoveButton",
-                      "MapButton"])
+                      "MapButton", "HomeButton"] + [b[2] for b in BODIES])
     # The autopilot buys and fits the counter sink in slot 1 (taking the tutorial's coins on a
     # first visit), closes the tutorial, then goes on to the map.
     autopilot = ["SlotViewer/SlotButton1", "ModuleBrowser/ModuleScroller/WeaponList/CounterSink",
                  "ModuleDetails/BuyButton", "ModuleDetails/SelectButton",
                  "/GarageCanvas/Tutorial/Bravo/Done/TutorialDone", "/GarageCanvas/Tutorial/SkipTutorial"]
-    nav = navigator(nav_buttons, "HomeButton", default=len(nav_buttons) - 1, autopilot=autopilot)
+    nav = navigator(nav_buttons, "HomeButton", default=nav_buttons.index("MapButton"), autopilot=autopilot)
     kids = top_bar() + body_picker() + [body_hint, slot_row(), browser(prices), details(), confirm()]
     return ent("Screen", [fill_rt(), nav], kids)
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -437,6 +439,37 @@ TEST(GarageBinary, BuysAndFitsAModuleThroughInputAlone) {
     nlohmann::json rep = nlohmann::json::parse(in);
     EXPECT_EQ(rep["scene"], "VehicleAssemblyScene");
     EXPECT_EQ(rep["garage"]["fitted"][0], "CounterSink");
+}
+
+TEST(GarageBinary, TheAutopilotPlaysTheFirstVisitThrough) {
+    // A fresh garage (tutorial due) on 100 coins: the autopilot takes the tutorial's coins, buys
+    // and fits the counter sink, closes the tutorial and leaves for the map when there is one.
+    TempDir dir;
+    const std::string data = dir.path().string();
+    for (auto [type, key, value] : {std::array<std::string, 3>{"int", "ActiveProfile", "1"},
+                                    {"int", "P1VehicleType", "2"},
+                                    {"int", "P1CoinCount", "100"},
+                                    {"string", "P1Slot1", "NULL"},
+                                    {"string", "P1Slot2", "NULL"},
+                                    {"string", "P1Slot3", "NULL"},
+                                    {"string", "P1Slot4", "NULL"}}) {
+        ProcessResult r = test::Run({Binary(), "--data-dir", data, "prefs", "set", type, key, value});
+        ASSERT_EQ(r.status, 0) << r.out;
+    }
+    ProcessResult r = test::Run({Binary(), "--data-dir", data, "--headless", "--autopilot", "--scene",
+                                 "VehicleAssemblyScene", "--seconds", "15", "--report",
+                                 (dir.path() / "report.json").string()});
+    ASSERT_EQ(r.status, 0) << r.out;
+    ProcessResult dump = test::Run({Binary(), "--data-dir", data, "prefs", "dump"}, "");
+    nlohmann::json j = nlohmann::json::parse(dump.out);
+    EXPECT_EQ(j["P1Slot1"]["value"], "CounterSink");
+    EXPECT_EQ(j["P1CoinCount"]["value"], 50);
+    EXPECT_EQ(j["P1VehicleType"]["value"], 2) << "the autopilot leaves the body alone";
+    std::ifstream in(dir.path() / "report.json");
+    nlohmann::json rep = nlohmann::json::parse(in);
+    if (std::filesystem::exists(ContentDir() / "scenes" / "Map.json")) {
+        EXPECT_EQ(rep["scene"], "Map");
+    }
 }
 
 }  // namespace
