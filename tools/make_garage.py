@@ -221,7 +221,7 @@ def slot_row():
             ent("Badge", [rt((0, 1), (0, 1), (0.5, 0.5), (54, 54)), image("round_button.svg")],
                 [label("Number", str(s), (0.5, 0.5), (0.5, 0.5), (0, 2), (54, 54), 30, WHITE, outline=3)],
                 pos=(2, -2)),
-            label("Kind", "WEAPON", (0.5, 1), (0.5, 0.5), (8, -44), (170, 30), 19, "#7fd3ff", outline=0),
+            label("Kind", "WEAPON", (0.5, 1), (0.5, 0.5), (4, -44), (184, 30), 17, "#7fd3ff", outline=0),
             ent("Content", [rt((0.5, 0), (0.5, 0), (0.5, 0.5), (184, 76)),
                             text("EMPTY", 26, WHITE, "MiddleCenter", 3, wrap=True)], pos=(0, 52)),
         ] + ([pointer_at("TutorialPointer", (0.5, 1), (0, 70))] if s == 1 else []), pos=(SLOT_X0 + i * SLOT_STEP, SLOT_Y), active=(s <= 3))
@@ -331,7 +331,7 @@ def browser(prices):
 
 def stat_bar(name, caption, y, colour):
     return ent(name + "Row", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (380, 44))], [
-        label("Caption", caption, (0, 0.5), (0, 0.5), (0, 0), (130, 40), 24, GREY_TEXT, "MiddleLeft", 0),
+        label("Caption", caption, (0, 0.5), (0, 0.5), (0, 0), (126, 40), 21, GREY_TEXT, "MiddleLeft", 0),
         bar(name, (130, 0), (250, 34), colour, amin=(0, 0.5), pivot=(0, 0.5), value=0, max_value=1),
     ], pos=(0, y))
 
@@ -411,8 +411,8 @@ def pointer_at(name, amin, pos, rotation=0):
 
 
 def speech(name, message, pos, pointer=None, extra=None, size=(620, 170), active=False):
-    kids = [label("Message", message, (0.5, 0.5), (0.5, 0.5), (0, 10 if not extra else 34),
-                  (size[0] - 60, size[1] - 60 if not extra else 90), 30, NAVY, outline=0, wrap=True)]
+    kids = [label("Message", message, (0.5, 0.5), (0.5, 0.5), (0, 10 if not extra else 60),
+                  (size[0] - 60, size[1] - 60 if not extra else size[1] - 170), 30, NAVY, outline=0, wrap=True)]
     if pointer:
         px, py, rot = pointer
         p = pointer_at("Pointer", (0.5, 0.5), (px, py), rot)
@@ -442,9 +442,9 @@ def tutorial():
                (-250, 110, 180)),
         speech("Weapons", "Tap the COUNTER SINK to see what it does.", (right - 20, -650), (-250, 110, 180)),
         speech("Buy", "Here are 100 coins to get you started. Then tap BUY and say YES!", (560, -420),
-               None, [gift], (640, 260)),
+               None, [gift], (640, 300)),
         speech("Select", "It is yours! Tap SELECT to fit it in slot 1.", (right, -560), (170, -300, 0)),
-        speech("Bravo", "Bravo! Your tank is armed. Off you go!", (960, -540), None, [done], (640, 260)),
+        speech("Bravo", "Bravo! Your tank is armed. Off you go!", (960, -540), None, [done], (640, 280)),
     ]
     skip = big_button("SkipTutorial", "SKIP", "grey", [tut("FinishTutorial")], (150, -80), (250, 120), None, 38,
                       amin=(0, 1))

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/Runtime.h"
 #include "garage/TutorialAssembly.h"
 #include "garage/VehicleAssembler.h"
 #include "platform/core/Entity.h"
@@ -401,6 +402,90 @@ TEST_F(GarageTest, TheMusicStartsOnceTheScreenIsUp) {
     EXPECT_FALSE(music->activeSelf()) << "not read before the first frame";
     world->RunFrames(300);  // a second
     EXPECT_TRUE(music->activeSelf());
+}
+
+// ---- text fits ---------------------------------------------------------------------------
+
+// Every label that is up fits its box, drawn at the 1920 x 1080 frame (a 1280 x 720 window
+// shows the same frame scaled by 2/3, so the same holds there): the garage in every state a
+// module's details put it in, the tutorial's boxes and the confirmation.
+void ExpectTextsFit(Entity* e, const std::string& state) {
+    if (!e->activeInHierarchy()) return;
+    if (auto* t = e->GetComponent<Text>(); t && !t->text().empty()) {
+        auto* r = e->GetComponent<RectTransform>();
+        const Vec2 size = t->renderedSize();
+        if (r && size.x > 0) {
+            const Vec2 scale = e->lossyScale();
+            const float w = r->rect().width() * scale.x, h = r->rect().height() * scale.y;
+            EXPECT_LE(size.x, w + 2) << state << ": \"" << t->text() << "\" is wider than " << e->Path();
+            EXPECT_LE(size.y, h + 2) << state << ": \"" << t->text() << "\" is taller than " << e->Path();
+        }
+    }
+    for (Entity* c : e->children()) ExpectTextsFit(c, state);
+}
+
+TEST_F(GarageTest, EveryLabelFitsItsBox) {
+    Profile(3, 40, /*tutorialSeen=*/false);
+    store.SetString("P1Slot1", "RocketLauncher");
+    store.SetBool("P1RocketLauncherUnlocked", true);
+    store.SetString("P1Slot4", "EngineLevel4");
+    TempDir dir;
+    RuntimeConfig rc;
+    rc.contentDir = ContentDir();
+    rc.dataDir = dir.path();
+    rc.headless = true;
+    Runtime rt(rc);
+    std::string err;
+    ASSERT_TRUE(rt.StartPresenter(&err)) << err;
+    World& w = rt.world();
+    w.LoadScene("VehicleAssemblyScene");
+    w.RunFrames(2);
+    auto* g = w.FindByName("Garage")->GetComponent<VehicleAssembler>();
+    const std::string shot = (dir.path() / "shot.png").string();
+    auto check = [&](const std::string& state) {
+        w.RunFrames(1);
+        ASSERT_TRUE(rt.presenter()->Screenshot(w, shot, &err)) << err;
+        for (Entity* root : w.roots()) ExpectTextsFit(root, state);
+    };
+    check("first visit");
+    // Every module's details, from a slot that takes it.
+    const struct {
+        int slot, category;
+    } views[] = {{1, 0}, {2, 1}, {5, 2}};
+    for (const auto& v : views) {
+        g->SetSlotNumber(v.slot);
+        g->ModuleButtonControl(v.category);
+        for (int k = 0; k < kModuleCount; ++k) {
+            const Module m = static_cast<Module>(k);
+            if (static_cast<int>(CategoryOf(m)) != v.category) continue;
+            Entity* card = w.FindByName(NameOf(m));
+            ASSERT_NE(card, nullptr) << NameOf(m);
+            card->GetComponent<Button>()->Invoke();
+            check(std::string("slot ") + std::to_string(v.slot) + ", " + NameOf(m));
+        }
+    }
+    g->moduleSelectionName = "RocketLauncher";
+    g->OpenPurchaseConfirmation();
+    check("confirmation");
+    auto* tut = w.FindByName("GarageTutorial")->GetComponent<TutorialAssembly>();
+    tut->Slot_Tutorial();
+    check("tutorial: weapons");
+    tut->CounterSink_Tutorial();
+    check("tutorial: coins");
+    tut->Buy_Tutorial();
+    check("tutorial: select");
+    tut->Select_Tutorial();
+    check("tutorial: bravo");
+    // The longest notice a body change writes.
+    store.SetString("P1Slot1", "RocketLauncher");
+    store.SetString("P1Slot3", "FlameThrower");
+    store.SetString("P1Slot4", "HailStormer");
+    store.SetBool("P1FlameThrowerUnlocked", true);
+    store.SetBool("P1HailStormerUnlocked", true);
+    g->typeCheck = 3;
+    g->SetVehicleTypeIndex(1);
+    g->VehicleTypeSelection();
+    check("large to small");
 }
 
 // ---- the binary --------------------------------------------------------------------------
