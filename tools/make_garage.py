@@ -226,10 +226,30 @@ def slot_row():
                             text("EMPTY", 26, WHITE, "MiddleCenter", 3, wrap=True)], pos=(0, 52)),
         ] + ([pointer_at("TutorialPointer", (0.5, 1), (0, 70))] if s == 1 else []), pos=(SLOT_X0 + i * SLOT_STEP, SLOT_Y), active=(s <= 3))
         kids.append(b)
-    hint = label("ChooseSlotHint", "Tap a slot to fit a module", (0, 1), (0.5, 0.5), (560, -940), (900, 50), 34,
-                 WHITE, outline=4)
-    notice = label("Notice", "", (0, 1), (0.5, 0.5), (560, -985), (1000, 44), 28, YELLOW, outline=3)
-    return ent("SlotViewer", [fill_rt()], kids + [hint, notice])
+    notice = label("Notice", "", (0, 1), (0.5, 0.5), (560, -960), (1000, 80), 28, YELLOW, outline=3, wrap=True)
+    return ent("SlotViewer", [fill_rt()], kids + [notice])
+
+
+def slot_guide():
+    """What the right column shows before a slot is chosen: what the three kinds of module do."""
+    rows = [("icon_weapon.svg", "WEAPONS", "Smash crates, zombies and bosses."),
+            ("icon_engine.svg", "ENGINES", "Jump higher, drive faster, boost."),
+            ("icon_tank.svg", "FUEL TANKS", "More fuel: drive further.")]
+    kids = [label("Title", "FIT YOUR TANK", (0.5, 1), (0.5, 0.5), (0, -50), (700, 64), 46, YELLOW, outline=4)]
+    for i, (ico, title, line) in enumerate(rows):
+        y = 110 - i * 120
+        kids += [ent("Row%d" % (i + 1), [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (680, 110)),
+                                        image("panel_light.svg", sliced=40, borderScale=0.6)], [
+            gicon("Icon", ico, (0, 0.5), (60, 0), 76),
+            label("Name", title, (0, 0.5), (0, 0.5), (120, 22), (540, 40), 30, NAVY, "MiddleLeft", 0),
+            label("Line", line, (0, 0.5), (0, 0.5), (120, -20), (540, 40), 24, PAPER_TEXT, "MiddleLeft", 0),
+        ], pos=(0, y))]
+    kids.append(label("Hint", "Tap a slot under your tank to start", (0.5, 0), (0.5, 0.5), (0, 50), (700, 50), 32,
+                      WHITE, outline=4))
+    box = panel_box("SlotGuide", (760, 600), kids)
+    box["components"][0] = rt((1, 1), (1, 1), (0.5, 0.5), (760, 600))
+    box["position"] = [-410, -600]
+    return box
 
 
 def card(k, name, cat, title, price):
@@ -311,7 +331,7 @@ def tabs():
 
 def browser(prices):
     scroller = ent("ModuleScroller", [rt((1, 1), (1, 1), (0.5, 0.5), (VIEW_W, 270)),
-                                      image(None, "#0d172466", raycast=True),
+                                      image(None, "#0d172400", raycast=True),
                                       {"type": "ScrollView", "content": "WeaponList", "viewport": ".",
                                        "horizontal": True, "vertical": False, "movementType": "Clamped"}],
                    module_lists(prices), pos=(-410, -435))
@@ -397,7 +417,7 @@ def screen(prices):
                  "ModuleDetails/BuyButton", "ModuleDetails/SelectButton",
                  "/GarageCanvas/Tutorial/Bravo/Done/TutorialDone", "/GarageCanvas/Tutorial/SkipTutorial"]
     nav = navigator(nav_buttons, "HomeButton", default=nav_buttons.index("MapButton"), autopilot=autopilot)
-    kids = top_bar() + body_picker() + [body_hint, slot_row(), browser(prices), details(), confirm()]
+    kids = top_bar() + body_picker() + [body_hint, slot_row(), slot_guide(), browser(prices), details(), confirm()]
     return ent("Screen", [fill_rt(), nav], kids)
 
 
@@ -436,8 +456,8 @@ def tutorial():
                            "icon_play.svg", 34)], pos=(0, 70))
     right = 1920 - 410
     boxes = [
-        speech("Welcome", "Welcome to your garage! Tap SLOT 1 to fit a weapon on your tank.", (right, -560),
-               active=True),
+        speech("Welcome", "Welcome to your garage! Tap SLOT 1 to fit a weapon on your tank.", (right, -222),
+               size=(720, 150), active=True),
         speech("Type", "The weapons that fit slot 1 are here. Tap the COUNTER SINK!", (right - 20, -650),
                (-250, 110, 180)),
         speech("Weapons", "Tap the COUNTER SINK to see what it does.", (right - 20, -650), (-250, 110, 180)),
@@ -522,7 +542,7 @@ def assembler(prices):
         "largeVehicleButton": CANVAS + "LargeBody",
         "coinText": CANVAS + "CoinChip/Coins", "coinCostText": md + "PurchaseUI/Cost", "purchaseNote": md + "Note",
         "noticeText": sc + "Notice",
-        "chooseBodyHint": CANVAS + "ChooseBodyHint", "chooseSlotHint": sc + "ChooseSlotHint",
+        "chooseBodyHint": CANVAS + "ChooseBodyHint", "chooseSlotHint": CANVAS + "SlotGuide",
         "chooseModuleHint": mb + "ChooseModuleHint",
         "selectedColor": selected, "unselectedColor": unselected,
         "_sceneLoader": "/SceneLoader", "navigator": "/GarageCanvas/Screen",
