@@ -410,6 +410,12 @@ void VehicleAssembler::ScrollModules(int direction) {
 
 // ---- a module ----------------------------------------------------------------------------
 
+void VehicleAssembler::SetModuleSelectionSprite(Entity* element) {
+    if (!element) return;
+    moduleSelectionSprite = element->Find("Picture");
+    ChooseModule(element->name());
+}
+
 void VehicleAssembler::ChooseModule(const std::string& name) {
     moduleSelectionName = name;
     DisplaySelectedModuleUI(name);
@@ -814,6 +820,7 @@ void VehicleAssembler::Describe(Describer<VehicleAssembler>& d) {
     d.Method("SetSlotNumber", &VehicleAssembler::SetSlotNumber);
     d.Method("ModuleButtonControl", &VehicleAssembler::ModuleButtonControl);
     d.Method("ChooseModule", &VehicleAssembler::ChooseModule);
+    d.Method("SetModuleSelectionSprite", &VehicleAssembler::SetModuleSelectionSprite);
     d.Method("DisplaySelectedModuleUI", &VehicleAssembler::DisplaySelectedModuleUI);
     d.Method("SetModuleTitle", &VehicleAssembler::SetModuleTitle);
     d.Method("SetWeaponModuleDescription", &VehicleAssembler::SetWeaponModuleDescription);

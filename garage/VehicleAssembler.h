@@ -47,6 +47,7 @@ public:
     Ref<Entity> tappedButtonObj;
     std::string moduleSelectionName;  // the module last chosen in a list
     std::string loadedModule;         // what the selected slot holds, as read by SetSlotNumber
+    Ref<Entity> moduleSelectionSprite;  // the picture of the element last tapped (kept only)
     std::map<std::string, TemplateRef, std::less<>> ModuleUIDictionary;  // name -> preview
     std::map<std::string, int, std::less<>> ModuleCostDictionary;        // name -> price
     Vec3 weaponsInitialRect, enginesInitialRect, fuelsInitialRect;
@@ -89,7 +90,10 @@ public:
     void VehicleTypeSelection();
     void SetSlotNumber(int slotNum);
     void ModuleButtonControl(int n);
-    // The tapped element's module: what the original bound as "the selected element".
+    // A list element's tap: the element is the module chosen (its name is the module's);
+    // its picture is kept as moduleSelectionSprite. Then ChooseModule.
+    void SetModuleSelectionSprite(Entity* element);
+    // Chooses a module by name: its preview and the action buttons.
     void ChooseModule(const std::string& name);
     void DisplaySelectedModuleUI(const std::string& _module);
     void SetModuleTitle(const std::string& s);

@@ -263,7 +263,7 @@ def card(k, name, cat, title, price):
         binds += [ga("SetEngineModuleDescription", desc), ga("SetEngineUIDisplay")]
     else:
         binds += [ga("SetFuelModuleDescription", desc), ga("SetCapacityBarSize", dmg)]
-    binds += [ga("DisplayCost", name), ga("SetDimLayer", k + 1), ga("ChooseModule", name)]
+    binds += [ga("DisplayCost", name), ga("SetDimLayer", k + 1), ga("SetModuleSelectionSprite", ".")]
     if name == "CounterSink":
         binds.append(tut("CounterSink_Tutorial"))
     price_row = (ent("Price", [rt((0.5, 0), (0.5, 0), (0.5, 0.5), (180, 40))], [
