@@ -548,12 +548,16 @@ TEST(GarageBinary, TheAutopilotPlaysTheFirstVisitThrough) {
     ProcessResult dump = test::Run({Binary(), "--data-dir", data, "prefs", "dump"}, "");
     nlohmann::json j = nlohmann::json::parse(dump.out);
     EXPECT_EQ(j["P1Slot1"]["value"], "CounterSink");
-    EXPECT_EQ(j["P1CoinCount"]["value"], 50);
+    EXPECT_TRUE(j["P1CounterSinkUnlocked"]["value"].get<bool>());
     EXPECT_EQ(j["P1VehicleType"]["value"], 2) << "the autopilot leaves the body alone";
     std::ifstream in(dir.path() / "report.json");
     nlohmann::json rep = nlohmann::json::parse(in);
     if (std::filesystem::exists(ContentDir() / "scenes" / "Map.json")) {
-        EXPECT_EQ(rep["scene"], "Map");
+        // Gone on to the map (whose own autopilot may have driven on into a level since).
+        const std::string scene = rep["scene"];
+        EXPECT_TRUE(scene == "Map" || scene.rfind("Level", 0) == 0) << scene;
+    } else {
+        EXPECT_EQ(j["P1CoinCount"]["value"], 50) << "200 with the tutorial's coins, less 150";
     }
 }
 
