@@ -38,10 +38,12 @@ protected:
         world->LoadScene(scene);
         Tick();
     }
-    // A player who has been here before: the installation is set up and the tutorial is done.
+    // A player who has been here before: the installation is set up, the tutorial is done and
+    // the garage has been seen (so its hint stays away).
     void Returning(int playTime = 1) {
         store.SetInt("GameInstance", 1);
         store.SetInt("PlayTime", playTime);
+        store.SetInt("PlayTimeShop", 1);
     }
     void Tick(int n = 1) { world->RunFrames(static_cast<uint64_t>(n)); }
 
