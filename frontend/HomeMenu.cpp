@@ -42,6 +42,8 @@ void HomeMenu::Start() {
     // Without the first-run tutorial, a player with no tank starts at the profile table.
     TutorialHomeScene* t = tutorial.get();
     if (!HasPlayableProfile() && !(t && t->isShowTutorial)) OpenProfiles();
+    // The garage hint says what it points at.
+    if (t && t->isTutorialCustom) t->TutorailCustom();
 }
 
 void HomeMenu::Load(const char* scene) {

@@ -313,6 +313,7 @@ TEST_F(HomeSceneTest, TheGarageHintWaitsForAGarageToPointAt) {
     Open("HomeScene", ContentWith({"HomeScene", "Level1"}, {{"VehicleAssemblyScene", R"({"entities": []})"}}));
     EXPECT_EQ(store.GetInt("PlayTime"), 4);
     EXPECT_TRUE(Shown("GarageHint"));
+    EXPECT_TRUE(Shown("GarageHintSpeech"));
     EXPECT_TRUE(Shown("GarageButton"));
     Tick(3);
     EXPECT_FALSE(Shown("ProfilesButton"));
