@@ -1,7 +1,8 @@
 // A new player's way through the game binary, headless, from an empty data folder: the story,
-// the home scene, a profile with the medium body through the tutorial, and into Level 1 — once
-// with an --input script alone and once with the autopilot. A further scenario (map, garage)
-// extends the script below once those scenes are in.
+// the home scene, a profile with the medium body through the tutorial, and into Level 1 — with
+// an --input script alone, the keyboard alone and the autopilot; and the whole round trip on
+// from there: Level 1's first gas station, home, the map, the garage (buy and fit a weapon), the
+// map again and Level 1 from its first checkpoint.
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,43 @@ TEST_F(NewPlayerRunTest, StoryHomeMediumTankAndLevelOneWithInputAlone) {
     EXPECT_EQ(Get("P1VehicleType"), "2");
     EXPECT_EQ(Get("P1HPValue"), "120");
     EXPECT_EQ(Get("PlayTime"), "1");
+}
+
+// On from kNewPlayerScript: the times follow Level 1 as the new tank drives it on its own (its
+// first gas station opens before 21 s; seed 1).
+const char* kRoundTripScript =
+    "21.0 click Leave\n"        // the gas station: on from checkpoint 1
+    "23.0 key Escape\n"         // pause
+    "24.0 click PauseHome\n"
+    "26.0 click PlayButton\n"   // home: PLAY goes to the map
+    "28.0 click MapGarage\n"
+    "31.0 click SlotButton1\n"  // the garage's first visit: its tutorial's way
+    "31.5 click CounterSink\n"
+    "32.0 click TakeCoins\n"
+    "32.5 click BuyButton\n"
+    "33.0 click BuyYes\n"
+    "33.5 click SelectButton\n"
+    "34.5 click TutorialDone\n"
+    "35.0 click MapButton\n"
+    "37.5 click Checkpoint1\n"  // the map: Level 1 from its first checkpoint
+    "38.0 click StartPlay\n";
+
+TEST_F(NewPlayerRunTest, TheRoundTripThroughMapAndGarageBackIntoLevelOneWithInputAlone) {
+    const auto script = dir.Write("round_trip.txt", std::string(kNewPlayerScript) + kRoundTripScript);
+    nlohmann::json r = Play(42, {"--input", script.string()});
+    ASSERT_TRUE(r.is_object());
+    std::vector<std::string> scenes;
+    for (const auto& c : r["sceneChanges"]) scenes.push_back(c["to"]);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"HomeScene", "Level1", "Level1", "HomeScene", "Map",
+                                                "VehicleAssemblyScene", "Map", "Level1"}));
+    EXPECT_EQ(r["scene"], "Level1");
+    EXPECT_EQ(r["outcome"], "playing");
+    EXPECT_EQ(r["checkpoint"], 1);
+    EXPECT_GT(r["currentDisplacement"].get<double>(), 250.0);
+    EXPECT_EQ(Get("P1Slot1"), "CounterSink");
+    EXPECT_EQ(Get("P1CounterSinkUnlocked"), "true");
+    EXPECT_EQ(Get("P1CoinCount"), "50") << "100 + the garage tutorial's 100 - 150";
+    EXPECT_EQ(Get("P1UnlockedCheckpointsCount"), "1");
 }
 
 TEST_F(NewPlayerRunTest, TheKeyboardAloneSkipsTheStoryAndBuildsALargeTank) {
