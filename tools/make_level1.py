@@ -11,7 +11,8 @@ import json
 import os
 
 from ui_kit import (rt, fill_rt, ent, image, text, call, gated, button_sfx, label, icon, big_button, bar, dim,
-                     panel_box, ribbon, pop_tweens, stat, navigator, popup, close_action, ok_button, NAVY,
+                     panel_box, ribbon, pop_tweens, stat, navigator, popup, close_action, ok_button, loading_screen,
+                     overlay_canvas, NAVY,
                      WHITE, YELLOW, GREEN, RED, BLUE, ORANGE)
 
 # ---------------------------------------------------------------------------------------------
@@ -240,10 +241,12 @@ def level_complete_ui():
                          "icon_restart.svg", 40), "Map", True),
         gated(big_button("CompleteHome", "HOME", "grey", [call("OnHome")], (-230, -270), (240, 110), "icon_home.svg",
                          32), "HomeScene"),
+        share_button(),
     ], pos=(0, -20), extra=[pop_tweens("open", "close")])
     box["components"][-1]["tweens"][0]["autoplay"] = True
-    return ent("LevelCompleteUI", [fill_rt(), navigator(["Box/Next", "Box/PlayAgain", "Box/CompleteHome"])],
-               [dim(), box, unlock], active=False)
+    return ent("LevelCompleteUI", [fill_rt(), navigator(["Box/Next", "Box/PlayAgain", "Box/CompleteHome",
+                                                          "Box/Share"])],
+               [dim(), box, unlock, shared_notice()], active=False)
 
 
 def busted_panel():
@@ -362,6 +365,66 @@ def panel_canvas():
                                 "sortingOrder": 20}],
                [busted_panel(), gas_station_panel(), game_over_ui(), level_complete_ui(), pause_ui(),
                 shop_reminder()] + fades())
+
+
+# ---------------------------------------------------------------------------------------------
+# Sharing a result, and the loading screen
+
+
+def share_button():
+    # SHARE on the results: the branded frame goes over the screen for the one frame captured.
+    return ent("Share", [rt((1, 1), (1, 1), (0.5, 0.5), (110, 110)),
+                         image("button_blue.svg", sliced=40, borderScale=0.8, raycast=True),
+                         {"type": "Button", "onClick": [button_sfx(), {"target": "/ShareController",
+                                                                       "component": "ScreenshotHandler",
+                                                                       "method": "TakeScreenshot"}]}],
+               [ent("Icon", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (62, 62)),
+                             image("icon_share.svg", folder="ui/home/", preserveAspect=True)], pos=(0, 5))],
+               pos=(-80, -120))
+
+
+def shared_notice():
+    # Where the shared picture went (a desktop saves it; nothing is sent anywhere).
+    return ent("SharedNotice", [rt((0.5, 0), (0.5, 0), (0.5, 0), (1400, 90)), image("hud_chip.svg", sliced=30),
+                                {"type": "TweenPreset", "tweens": [
+                                    {"id": "hide", "kind": "fade", "from": 1, "to": 1, "duration": 4,
+                                     "autoplay": True, "realTime": True,
+                                     "onComplete": [{"method": "SetActive", "arg": False}]}]}], [
+        ent("Text", [rt((0, 0), (1, 1), (0.5, 0.5), (-40, 0)), text("", 28, WHITE, "MiddleCenter", 3)])],
+        pos=(0, 30), active=False)
+
+
+def share_panel():
+    # The frame around a shared picture: the game's name plate and the level cleared.
+    return ent("SharePanel", [fill_rt()], [
+        ent("Frame", [fill_rt(), image("frame.svg", folder="ui/story/", sliced=50, borderScale=1.2)]),
+        ent("Plate", [rt((0, 1), (0, 1), (0, 1), (520, 134)), image("logo_plate.svg", folder="ui/home/")], [
+            label("Title", "TREADSTORM", (0.5, 0.5), (0.5, 0.5), (0, 12), (470, 90), 58, WHITE, outline=6)],
+            pos=(40, -40)),
+        ent("Banner", [rt((0.5, 0), (0.5, 0), (0.5, 0), (760, 150)), image("ribbon.svg", GREEN)], [
+            ent("Header", [rt((0.5, 0.5), (0.5, 0.5), (1, 0.5), (300, 90)), text("LEVEL", 60, WHITE, "MiddleRight", 6)],
+                pos=(-10, 18)),
+            ent("Level", [rt((0.5, 0.5), (0.5, 0.5), (0, 0.5), (120, 90)), text("1", 60, YELLOW, "MiddleLeft", 6)],
+                pos=(10, 18)),
+        ], pos=(0, 40)),
+        ent("Badge", [rt((0, 0), (0, 0), (0.5, 0.5), (150, 150)), image("icon_star.svg", preserveAspect=True)], [
+            ent("Body", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (100, 70)), text("1", 52, NAVY, outline=0)],
+                pos=(0, -4))], pos=(130, 130)),
+        label("Cleared", "CLEARED!", (1, 0), (1, 0), (-60, 60), (420, 90), 64, YELLOW, "MiddleRight", 6),
+    ], active=False)
+
+
+def share_controller():
+    return ent("ShareController", [
+        {"type": "ScreenshotHandler", "screenshotPanel": "/ShareCanvas/SharePanel",
+         "levelTextHeader": "/ShareCanvas/SharePanel/Banner/Level",
+         "levelTextBody": "/ShareCanvas/SharePanel/Badge/Body", "imagePath": "ShareHighScore.png",
+         "sharedNotice": "/PanelCanvas/LevelCompleteUI/SharedNotice",
+         "sharedNoticeText": "/PanelCanvas/LevelCompleteUI/SharedNotice/Text"}])
+
+
+def share_canvas():
+    return overlay_canvas([share_panel()], "ShareCanvas", 40)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -539,7 +602,7 @@ def scene(level, world_template, vehicle_template):
         # Roaming zombie dogs, placed on the spawn points of each segment as it comes into view.
         ent("DynamicObstacles", [{"type": "DynamicObstacleController", "dogTemplate": "ZombieDog",
                                   "spawnedDogsAmount": 6, "enemySpawnAmount": 0.3}]),
-        ent("SceneLoader", [{"type": "SceneLoader", "loadingScreen": "/PanelCanvas/DarkFading"}]),
+        ent("SceneLoader", [{"type": "SceneLoader", "loadingScreen": "/Overlay/LoadingScreen"}]),
         sound_manager(level.music),
         ent("MainCamera", [
             {"type": "Camera", "orthographicSize": 7, "backgroundColor": "#8fd3f4"},
@@ -547,6 +610,8 @@ def scene(level, world_template, vehicle_template):
              "damping": [0.08, 0.35, 0.6], "lensOrthographicSize": 7},
             {"type": "TrackCamera", "groundLayer": "Ground", "maxOrthographicSize": 32},
             {"type": "CameraImpulseSource", "amplitude": 0.3, "frequency": 18, "duration": 0.35},
+            # Testers' captures: F12 (Space jumps here) writes the screen; TakeScreenshot the camera.
+            {"type": "TestScreenshotScript", "triggerKey": "F12", "screenshotPanel": "/ShareCanvas/SharePanel"},
         ], [world_fx()], tag="MainCamera", pos=(6, 4.7, -10)),
         {"template": level.boss, "name": "Boss", "position": list(level.boss_position), "active": False},
     ]
@@ -555,6 +620,9 @@ def scene(level, world_template, vehicle_template):
     ents += [
         hud(),
         panel_canvas(),
+        share_controller(),
+        share_canvas(),
+        overlay_canvas([loading_screen()]),
     ]
     return {"frameRate": 300, "entities": ents}
 
