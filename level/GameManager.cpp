@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bosses/BossHealth.h"
+#include "bosses/BossReport.h"
 #include "data/SaveKeys.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/SoundManager.h"
@@ -406,6 +407,7 @@ void GameManager::WriteReport(nlohmann::json& out) const {
     if (Entity* boss = BossObject.get(); boss && isReachedBoss) {
         const Vec3 p = boss->position();
         out["boss"] = {{"x", p.x}, {"y", p.y}, {"active", boss->activeInHierarchy()}};
+        WriteBossReport(*boss, world(), out["boss"]);
     } else {
         out["boss"] = nullptr;
     }

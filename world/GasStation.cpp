@@ -67,7 +67,9 @@ void StationApproach::Update() {
     GameManager* gm = GameManager::current;
     if (!gm) return;
     LevelSpawner* spawner = gm->levelSpawner.get();
-    if (!spawner || spawner->isPreventSpawnGasStation) return;  // no gas station due
+    // Bridged on the road to a gas station, and on the street the boss races the tank down: the
+    // fight is fought, not lost to a gap the tank was dragged into at the blade.
+    if (!spawner || (spawner->isPreventSpawnGasStation && !gm->isReachedBoss)) return;
     VehicleController* vc = gm->vehicleController.get();
     Entity* b = bridge.get();
     if (!vc || !b) return;
