@@ -140,7 +140,7 @@ private:
 class BossStage4Behavior : public Component {
     TS_COMPONENT(BossStage4Behavior)
 public:
-    static constexpr float kLaunchRotation = 90;  // pointing up
+    static constexpr float kLaunchRotation = 90;  // a quarter turn: the rocket's launch axis to -x
 
     float Delay = 0;
     bool isDelay = false;

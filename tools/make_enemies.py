@@ -239,7 +239,7 @@ def enemy_obstacle(health, damage, extra=None):
 AUDIO = {"type": "AudioSource", "playOnAwake": False, "volume": 0.6, "mixerGroup": "SFX"}
 
 
-def walking(name, art, health, damage, movement, size=(0.8, 1.7), mass=20, head=True, extra_children=()):
+def walking(name, art, health, damage, movement, size=(0.8, 1.7), mass=20, head=True, extra_children=(), friction=0.2):
     """A two-legged enemy: body, corpse, head zone to stomp, health bar, its movement components."""
     w, h = size
     children = [
@@ -255,7 +255,7 @@ def walking(name, art, health, damage, movement, size=(0.8, 1.7), mass=20, head=
     obstacle = enemy_obstacle(health, damage, {"enemyTopDead": "Head"} if head else None)
     return {"name": name, "tag": "Enemy", "layer": "Enemy", "components": [
         {"type": "RigidBody", "mass": mass, "constraints": ["FreezeRotation"]},
-        {"type": "BoxCollider", "size": [w, h], "offset": [0, h / 2], "friction": 0.2}, obstacle, AUDIO] + movement,
+        {"type": "BoxCollider", "size": [w, h], "offset": [0, h / 2], "friction": friction}, obstacle, AUDIO] + movement,
         "children": children}
 
 
@@ -282,7 +282,7 @@ def chaser():
          "isRandomJump": True, "JumpForce": 9000, "jumpRate": 3},
         {"type": "SmartEnemyMovement", "enabled": False, "startScale": [1, 1], "RadarRange": 3,
          "RadarCheckgroundOffset": [-1.2, 0.5, 0], "colliderFillter": ["Ground"]}],
-        size=(0.9, 1.8), mass=60)
+        size=(0.9, 1.8), mass=60, friction=0)  # pressed down every frame, friction would hold it
     return {"name": "Enemy_Chaser", "children": [
         walker,
         {"name": "LimitLeft", "position": [-4, 0]},
