@@ -77,8 +77,9 @@ void BossMovement::BossBoostSpeed(int power) {
     if (!v && Player) v = Player->GetComponent<VehicleController>();
     const float p = static_cast<float>(power) + (v && v->isEnterInstantMode ? kSpeedModeBonus : 0);
     // The vertical speed is left to physics: held at 0 every frame, a boss lifted by a bump or a
-    // ramp would go on floating at that height and the tank would drive under it.
-    body->SetVelocity({powerOffset + p, std::min(body->velocity().y, 0.0f)});
+    // ramp would go on floating at that height and the tank would drive under it, and one at the
+    // foot of a ramp could not climb it.
+    body->SetVelocity({powerOffset + p, body->velocity().y});
 }
 
 Sequence BossMovement::BossCharge() {

@@ -1991,13 +1991,10 @@ TARGETS = {
 }
 
 # Per difficulty: what stands after each spawn point (by turns), and whether trees line the street.
-# The moving enemies (tools/make_enemies.py) that suit the city: the slow patrolling chaser in
-# the easy streets; runners, jumpers and a turret in the medium ones; in the hard ones turrets,
-# jumpers, the lurker that pops out when the tank reaches its zone, and a bomber overhead.
 PLACING = {
-    "Easy": ["Target_Crate", None, "Target_Walker", "Enemy_Chaser"],
-    "Medium": ["Target_Crate", "Enemy_Runner", "Target_Barricade", "Enemy_Jumper", "Target_Walker", "Enemy_Gunner"],
-    "Hard": ["Target_Brute", "Enemy_Gunner", "Target_Barricade", "Enemy_Jumper", "Enemy_Lurker", "Enemy_Bomber"],
+    "Easy": ["Target_Crate", None, "Target_Walker", None],
+    "Medium": ["Target_Crate", "Target_Walker", "Target_Barricade", "Target_Walker"],
+    "Hard": ["Target_Brute", "Target_Barricade", "Target_Walker", "Target_Crate", "Target_Brute"],
 }
 
 

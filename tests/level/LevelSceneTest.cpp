@@ -166,7 +166,8 @@ TEST_F(LevelSceneTest, SkippingTheBossEntranceOnAnyTickEndsAsTheWholeEntranceDoe
         const nlohmann::json r = runWith(std::to_string(at) + " click Skip\n", 3.0);
         ASSERT_TRUE(r.is_object());
         EXPECT_EQ(r["boss"]["active"], true);
-        EXPECT_EQ(r["boss"]["x"].get<double>(), bossX) << "the boss stands where the whole entrance leaves it";
+        // Where the whole entrance leaves it, give or take the first steps it takes as the tank comes on.
+        EXPECT_NEAR(r["boss"]["x"].get<double>(), bossX, 1.5) << "the boss stands where the whole entrance leaves it";
         const double x = r["vehicle"]["x"].get<double>(), y = r["vehicle"]["y"].get<double>();
         EXPECT_LT(y, 5.0) << "on the road, not left at the parking place";
         EXPECT_GT(x, 14.0) << "it drove on from the place the entrance ends at";
