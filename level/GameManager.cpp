@@ -10,6 +10,7 @@
 #include "frontend/SceneLoader.h"
 #include "frontend/SoundManager.h"
 #include "level/PanelNavigator.h"
+#include "level/RunTally.h"
 #include "platform/anim/CutscenePlayer.h"
 #include "platform/anim/ParticleEffect.h"
 #include "platform/anim/TweenPreset.h"
@@ -386,6 +387,7 @@ void GameManager::WriteReport(nlohmann::json& out) const {
     out["isReachedBoss"] = isReachedBoss;
     out["outcome"] = outcome();
     out["gameOverReason"] = gameOverReason();
+    RunTally::Get().Write(out);
     if (Entity* boss = BossObject.get(); boss && isReachedBoss) {
         const Vec3 p = boss->position();
         out["boss"] = {{"x", p.x}, {"y", p.y}, {"active", boss->activeInHierarchy()}};

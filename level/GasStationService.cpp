@@ -12,6 +12,7 @@
 #include "data/SaveKeys.h"
 #include "frontend/SoundManager.h"
 #include "level/GameManager.h"
+#include "level/RunTally.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/physics/RigidBody.h"
@@ -49,6 +50,7 @@ void GameManager::ReachGasStation() {
     // arriving would save the empty tank with the checkpoint and every later run there would
     // end at once.
     if (gameOverPending_ || levelPassStarted_) return;
+    if (!gasStationReached) ++RunTally::Get().gasStationVisits;
     gasStationReached = true;
     VehicleController* vc = vehicleController.get();
     if (vc) {
@@ -115,6 +117,8 @@ void GameManager::RepairPerHP() {
     if (coinCount < costPerHP || Health() == startHealth) return;
     coinCount -= costPerHP;
     SetHealth(Health() + 1);
+    ++RunTally::Get().repairs;
+    RunTally::Get().coinsSpentOnRepair += costPerHP;
     StoreRepairTransaction();
     DisplayPostRepairStats();
 }
@@ -138,6 +142,8 @@ void GameManager::PromptFullRepairUI() {
 void GameManager::FullRepairCar() {
     if (coinCount < FullRepairCost) return;
     coinCount -= FullRepairCost;
+    ++RunTally::Get().repairs;
+    RunTally::Get().coinsSpentOnRepair += FullRepairCost;
     SetHealth(vehicleController ? vehicleController->startHealth : Health());
     DisplayPostRepairStats();
     SetActive(confirmFullRepairPopUP, false);
@@ -164,6 +170,8 @@ void GameManager::promptFuelUPUI() {
 void GameManager::RefillFuelTank() {
     if (coinCount < fuelUpCost || Fuel() == Tank()) return;
     coinCount -= fuelUpCost;
+    ++RunTally::Get().fuelUps;
+    RunTally::Get().coinsSpentOnFuel += fuelUpCost;
     SetFuel(Tank());
     SetActive(confirmFuelUpPopUP, false);
     ShowInt(coinCountText, coinCount);

@@ -169,6 +169,12 @@ public:
     void PlayerHitEnemyHead();
     void TemporaryObjectDisable(Collider* other);
 
+    // ---- ring track ----
+    // Taken in by a ring loop: still, kinematic, rotation frozen, shielded, spawning stopped.
+    void EnterRingTrack();
+    // Let go at the loop's end: dynamic again, spawning resumed, rotation freed 0.5 s later.
+    void ExitRingTrack();
+
     // Run figures for the headless report and the autopilot.
     int flipsCompleted() const { return flipsCompleted_; }
     int jumpsMade() const { return jumpsMade_; }
@@ -182,6 +188,7 @@ private:
     Sequence FaceSeq(const char* skin, float time);
     Sequence GraceSeq();
     Sequence HideForSeconds(Ref<Entity> e, float seconds);
+    Sequence ReleaseConstraintsSeq();
     void TemporaryObjectDisableEntity(Entity* e);
     void SetFace(const char* skin);
     void UpdateHealthLabel();
