@@ -289,9 +289,9 @@ def gas_station_panel():
         picture("MediumVehicle", "vehicle/hull_medium.svg", 120),
         picture("LargeVehicle", "vehicle/hull_large.svg", 150),
         price_button("Repair", "REPAIR +1", 2, "green", [call("PromptRepairUI")], (250, 190), "icon_wrench.svg"),
-        price_button("FullRepair", "FULL REPAIR", 50, "blue", [call("PromptFullRepairUI")], (250, 50),
+        price_button("FullRepair", "FULL REPAIR", 80, "blue", [call("PromptFullRepairUI")], (250, 50),
                      "icon_heart.svg"),
-        price_button("FuelUp", "FILL TANK", 30, "orange", [call("promptFuelUPUI")], (250, -90), "icon_fuel.svg"),
+        price_button("FuelUp", "FILL TANK", 60, "orange", [call("promptFuelUPUI")], (250, -90), "icon_fuel.svg"),
         ent("Fuel", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (420, 70))], [
             icon("Icon", "icon_fuel.svg", (0, 0.5), (0, 0), 56, pivot=(0, 0.5)),
             label("Caption", "FUEL", (0, 0.5), (0, 0.5), (70, 0), (100, 44), 28, "#b9c7d6", "MiddleLeft", 0),
@@ -323,7 +323,9 @@ def gas_station_panel():
         popup("FullTank", "The fuel tank is already full!", [ok_button(panel_path + "FullTank")]),
     ]
     return ent("GasStationPanel", [fill_rt(), navigator(["Box/Repair", "Box/FullRepair", "Box/FuelUp", "Box/Leave"],
-                                                        default=3, autopilot=["Box/FuelUp", "Box/FullRepair"])],
+                                                        default=3),
+                                   {"type": "GasStationAutopilot", "navigator": ".", "fuelUpButton": "Box/FuelUp",
+                                    "fullRepairButton": "Box/FullRepair"}],
                [dim(), box] + pops, active=False)
 
 
@@ -427,9 +429,9 @@ def game_manager(level):
         "GasStationPanel": g[:-1],
         "GasStationText": h + "GasStationText",
         "levelSpawner": "/World/LevelSpawner",
-        "fuelUpCost": 30,
+        "fuelUpCost": 60,
         "costPerHP": 2,
-        "FullRepairCost": 50,
+        "FullRepairCost": 80,
         "smallVehicleObject": gb + "SmallVehicle",
         "mediumVehicleObject": gb + "MediumVehicle",
         "largeVehicleObject": gb + "LargeVehicle",
@@ -526,6 +528,7 @@ def scene(level, world_template, vehicle_template):
         ], [world_fx()], tag="MainCamera", pos=(6, 4.7, -10)),
         {"template": level.boss, "name": "Boss", "position": list(level.boss_position), "active": False},
     ]
+    ents += track_scene_pieces()
     if level.cutscene is not None:
         ents.append(boss_cutscene(level.cutscene))
     ents += [
@@ -533,6 +536,35 @@ def scene(level, world_template, vehicle_template):
         panel_canvas(),
     ]
     return {"frameRate": 300, "entities": ents}
+
+
+def track_scene_pieces():
+    """The level's portals and the fuel gauge beside the tank. The portal controller opens a
+    portal 40 ahead of the tank at each of its distances (in the medium and hard stretches of a
+    1000-long level, clear of the checkpoint windows); driving into it sends the tank to
+    PortalExit, which rides 85 ahead of it at street height. Zones in the medium and hard
+    segments let the portals open again after a trip."""
+    portal = ent("Portals", [{"type": "PortalController", "DistanceToActivePortal": [330, 600, 820],
+                              "OpenPortalFX": "Portal", "PortalObject": "Portal"}], [
+        ent("Portal", [{"type": "BoxCollider", "isTrigger": True, "size": [1.4, 5.0], "offset": [0, 0]},
+                       {"type": "SpriteRenderer", "sprite": "world/portal.svg", "size": [3.0, 5.0],
+                        "sortingLayer": "Effects", "orderInLayer": 0},
+                       {"type": "TweenPreset", "tweens": [
+                           {"id": "open", "kind": "scale", "from": [0.1, 0.1], "to": [1, 1], "duration": 0.45,
+                            "ease": "outBack"}]},
+                       {"type": "TeleportPlayer", "PlaceToTeleport": "/PortalExit"}], active=False),
+    ], pos=(-61.9, 0, 0))
+    portal["children"][0]["layer"] = "Trigger"
+    portal["components"][0]["OpenPortalFX"] = "Portal"
+    exit_ = ent("PortalExit", [{"type": "FollowPlayer", "isFollowHorizontal": True}], pos=(85, 2.5, 0))
+    gauge = ent("FuelGauge", [{"type": "FollowPlayer", "isFollowHorizontal": False, "isFollowBoth": True}], [
+        ent("Frame", [{"type": "SpriteRenderer", "sprite": "world/fuel_gauge.svg", "size": [0.42, 0.98],
+                       "sortingLayer": "WorldUI", "orderInLayer": 0, "color": "#2a2e3a99"}]),
+        ent("Fill", [{"type": "SpriteRenderer", "sprite": "world/fuel_gauge.svg", "size": [0.42, 0.98],
+                      "sortingLayer": "WorldUI", "orderInLayer": 1,
+                      "material": {"shader": "Sprites/Default", "floats": {"OffsetUV_Y_1": -1}}},
+                     {"type": "FuelShaderController"}])], pos=(-2.1, 3.1, 0))
+    return [portal, exit_, gauge]
 
 
 def placeholder_world():

@@ -517,7 +517,7 @@ Sequence VehicleController::FaceSeq(const char* skin, float time) {
 
 void VehicleController::FuelMeter() {
     if (currentFuelValue > 1) {
-        currentFuelValue -= world().time().deltaTime * (groundCheck ? 0.5f : 0.2f);
+        currentFuelValue -= world().time().deltaTime * (groundCheck ? fuelBurnGround : fuelBurnAir);
     } else if (GameManager* gm = Level()) {
         gm->GameOver();
     }
@@ -726,6 +726,8 @@ void VehicleController::Describe(Describer<VehicleController>& d) {
     d.Field("EffectHolder", &V::EffectHolder);
     // Ring track.
     d.Field("EnterRingTrackOffset", &V::EnterRingTrackOffset);
+    d.Field("fuelBurnGround", &V::fuelBurnGround);
+    d.Field("fuelBurnAir", &V::fuelBurnAir);
 
     // Operations other objects, animator events and buttons call by name.
     d.Method("disableController", &V::disableController);

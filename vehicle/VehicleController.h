@@ -110,6 +110,10 @@ public:
 
     // ---- health, fuel and damage ----
     int startHealth = 0;
+    // Fuel burnt per second on the ground and in the air (the level designer tunes them with
+    // the tank sizes, the fuel cans and the gas-station prices).
+    float fuelBurnGround = 0.5f;
+    float fuelBurnAir = 0.2f;
     bool dontDamage = false;
     bool playerDead = false;
     bool isSpawnDeathBody = false;

@@ -120,6 +120,10 @@ void TeleportPlayer::OnTriggerEnter(Collider& other) {
 
 void ActivePortal::Describe(Describer<ActivePortal>& d) { d.Field("Active_Portal", &ActivePortal::Active_Portal); }
 
+void ActivePortal::Start() {
+    if (!Active_Portal) Active_Portal = world().FindComponent<PortalController>();
+}
+
 void ActivePortal::OnTriggerEnter(Collider& other) {
     if (!IsPlayer(other.entity())) return;
     if (PortalController* pc = Active_Portal.get()) pc->DeActivePortal = false;

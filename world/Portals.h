@@ -67,8 +67,9 @@ public:
 class ActivePortal : public Component {
     TS_COMPONENT(ActivePortal)
 public:
-    Ref<PortalController> Active_Portal;
+    Ref<PortalController> Active_Portal;  // empty: the scene's portal controller
 
+    void Start() override;
     void OnTriggerEnter(Collider& other) override;
     static void Describe(Describer<ActivePortal>& d);
 };

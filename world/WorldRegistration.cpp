@@ -3,6 +3,7 @@
 
 #include "platform/core/Reflect.h"
 #include "world/ActiveLevelSpawner.h"
+#include "world/CameraHelpers.h"
 #include "world/DeadZone.h"
 #include "world/DisableLevelSpawner.h"
 #include "world/GasStation.h"
@@ -46,5 +47,11 @@ void RegisterWorldComponents() {
     r.Add<ToppleColliderScript>("ToppleColliderScript");
     r.Add<FixRotate>("FixRotate");
     r.Add<testStabilizerScript>("testStabilizerScript");
+    r.Add<FollowPlayer>("FollowPlayer");
+    r.Add<FollowObject>("FollowObject");
+    r.Add<CameraAdjust>("CameraAdjust");
+    r.Add<CullingSprite>("CullingSprite");
+    r.Add<SpriteLayerManager>("SpriteLayerManager");
+    r.Add<BlurController>("BlurController");
 }
 }  // namespace ts
