@@ -41,21 +41,39 @@ void CoinCollisionHandler::Describe(Describer<CoinCollisionHandler>& d) {
     d.Field("TwinkleFX", &CoinCollisionHandler::TwinkleFX);
 }
 
-void CoinCollisionHandler::OnEnable() { collected_ = false; }
+void CoinCollisionHandler::OnCreate() {
+    // The sparkle is switched on once here, with the rest of the coin, so that its own set-up
+    // (its tweens) is done when the coin comes out rather than in the middle of the drive.
+    if (Entity* fx = TwinkleFX.get(); fx && !fx->activeSelf()) {
+        fx->SetActive(true);
+        fx->SetActive(false);
+    }
+}
+
+void CoinCollisionHandler::OnEnable() {
+    collected_ = false;
+    sinceCollected_ = 0;
+}
 
 void CoinCollisionHandler::OnTriggerEnter(Collider& other) {
     if (collected_ || !IsPlayer(other) || !entity().activeInHierarchy()) return;
     collected_ = true;
-    StartSequence(Collect());
-}
-
-Sequence CoinCollisionHandler::Collect() {
+    sinceCollected_ = 0;
     if (GameManager* gm = GameManager::current) gm->CoinCounter(AmountOfCoin);
     RunTally::Get().Coin(kind, AmountOfCoin);
     if (Entity* fx = TwinkleFX.get()) fx->SetActive(true);
     if (Entity* s = CoinSprite.get()) s->SetActive(false);
-    co_await Wait(1.0f);
-    RemovePickup(entity());
+}
+
+void CoinCollisionHandler::Update() {
+    // The second of sparkle, in game time, counted here rather than in a timed sequence: a drive
+    // through a coin line takes many at once, and this costs no memory.
+    if (!collected_) return;
+    sinceCollected_ += world().time().deltaTime;
+    if (sinceCollected_ >= kGoneAfter) {
+        collected_ = false;  // a pooled coin comes back fresh; a destroyed one is gone
+        RemovePickup(entity());
+    }
 }
 
 // ---- PowerupHandler ---------------------------------------------------------------------

@@ -38,15 +38,19 @@ public:
     Ref<Entity> CoinSprite;
     Ref<Entity> TwinkleFX;
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
+    void Update() override;
+    // Between the pickup and the coin's end.
     bool collected() const { return collected_; }
 
+    static constexpr float kGoneAfter = 1.0f;
     static void Describe(Describer<CoinCollisionHandler>& d);
 
 private:
-    Sequence Collect();
     bool collected_ = false;
+    float sinceCollected_ = 0;
 };
 
 class PowerupHandler : public Component {

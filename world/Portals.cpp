@@ -87,6 +87,7 @@ void TeleportPlayer::Start() {
 void TeleportPlayer::OnTriggerEnter(Collider& other) {
     Entity& vehicle = other.entity();
     if (!IsPlayer(vehicle)) return;
+    if (!portalController) portalController = entity().GetComponentInParent<PortalController>();
     PortalController* pc = portalController.get();
     // One trip per opening: the vehicle's other shapes report the same zone in the same step.
     if (pc && pc->DeActivePortal) return;
