@@ -529,6 +529,7 @@ def scene(level, world_template, vehicle_template):
         {"template": level.boss, "name": "Boss", "position": list(level.boss_position), "active": False},
     ]
     ents += track_scene_pieces()
+    ents += gameplay_tutorial(ents)
     if level.cutscene is not None:
         ents.append(boss_cutscene(level.cutscene))
     ents += [
@@ -565,6 +566,68 @@ def track_scene_pieces():
                       "material": {"shader": "Sprites/Default", "floats": {"OffsetUV_Y_1": -1}}},
                      {"type": "FuelShaderController"}])], pos=(-2.1, 3.1, 0))
     return [portal, exit_, gauge]
+
+
+def find_entity(ents, name):
+    for e in ents:
+        if e.get("name") == name:
+            return e
+        found = find_entity(e.get("children", []), name)
+        if found:
+            return found
+    return None
+
+
+def gameplay_tutorial(ents):
+    """The tutorial on the first stretch of the level, while "PlayTime" is at most 2: zones at
+    x 14 (tap to jump, a rubble heap to clear), 60 (over the kicker at 46, in the air: hold to
+    flip), 96 (speed mode shields) and 126 (the end). The prompt names the key as well as the
+    on-screen control. StartSegment is the normal start: nothing added to the street."""
+    zones = {"type": "TutorialGameplay", "ControlStatusText": "/GuideCanvas/Prompt/Status",
+             "KeyHintText": "/GuideCanvas/Prompt/KeyHint", "LockedText_color": "#ffd04d",
+             "JumpButton": "/GameplayCanvas/UI_handeler/JumpControl",
+             "FlipButton": "/GameplayCanvas/UI_handeler/FlipControl",
+             "WarnningBubble": "/GuideCanvas/Warning", "ArrowTutorial": "/GuideCanvas/Arrow",
+             "FinishTutorialButton": "/GuideCanvas/FinishTutorial", "GuideCanvas": "/GuideCanvas",
+             "CanavasNeedToDisable": ["/GameplayCanvas/UI_handeler/DistancePanel",
+                                      "/GameplayCanvas/UI_handeler/PauseButton"],
+             "TutorialSegment": "/TutorialSegment", "StartSegment": "/StartSegment"}
+    trigger = lambda x, y, h: {"type": "BoxCollider", "isTrigger": True, "size": [1.5, h], "offset": [x, y]}
+    segment = ent("TutorialSegment", [], [
+        ent("TutorialZones", [trigger(14, 10, 20), trigger(60, 17, 28), trigger(96, 10, 20), trigger(126, 10, 20),
+                              zones]),
+        {"template": "Bump_Rubble", "name": "Rubble", "position": [30, 0]},
+        {"template": "Ramp_Kicker", "name": "Kicker", "position": [44, 0]},
+    ])
+    segment["children"][0]["layer"] = "Trigger"
+    start = ent("StartSegment", [], active=False)
+    guide = ent("GuideCanvas", [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5,
+                                 "sortingOrder": 15}], [
+        ent("Prompt", [rt((0.5, 1), (0.5, 1), (0.5, 1), (1300, 200)), image("panel.svg", "#ffffffd0", sliced=40)], [
+            label("Status", "LOCKED CONTROL", (0.5, 1), (0.5, 1), (0, -22), (1240, 100), 76, YELLOW, outline=6),
+            label("KeyHint", "", (0.5, 0), (0.5, 0), (0, 26), (1240, 56), 38, WHITE, outline=4)],
+            pos=(0, -150)),
+        ent("Warning", [rt((1, 0), (1, 0), (0.5, 0), (420, 196)), image("tutorial_bubble.svg")], [
+            label("Text", "DON'T LET GO!", (0.5, 1), (0.5, 1), (0, -24), (380, 80), 40, NAVY, outline=0)],
+            pos=(-260, 330), active=False),
+        ent("Arrow", [rt((0.5, 0), (0.5, 0), (0.5, 0), (120, 140)), image("tutorial_arrow.svg"),
+                      {"type": "TweenPreset", "tweens": [
+                          {"id": "bob", "kind": "anchorMove", "from": [0, 420], "to": [0, 380], "duration": 0.4,
+                           "loops": -1, "loopType": "yoyo", "ease": "inOutSine", "autoplay": True, "realTime": True}]}],
+            pos=(0, 400), active=False),
+        big_button("FinishTutorial", "GOT IT!", "green",
+                   [call("FinishTutorial", "/TutorialSegment/TutorialZones", "TutorialGameplay")], (0, 260),
+                   (460, 124), "icon_play.svg", amin=(0.5, 0)),
+    ], active=False)
+    guide["children"][3]["active"] = False
+    pulse = {"type": "TweenPreset", "tweens": [
+        {"id": "pulse", "kind": "scale", "from": [1, 1], "to": [1.18, 1.18], "duration": 0.35, "loops": -1,
+         "loopType": "yoyo", "ease": "inOutSine", "realTime": True}]}
+    for name in ("JumpControl", "FlipControl"):
+        control = find_entity(ents, name)
+        if control is not None:
+            control["components"].append(dict(pulse))
+    return [segment, start, guide]
 
 
 def placeholder_world():

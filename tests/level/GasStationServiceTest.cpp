@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "level/GasStationAutopilot.h"
+#include "level/PanelNavigator.h"
 #include "level/RunTally.h"
 #include "tests/level/LevelFixture.h"
 
@@ -208,6 +210,48 @@ TEST_F(GasStationServiceTest, LeavingSavesAndReloadsTheLevelAtTheCheckpoint) {
     EXPECT_FLOAT_EQ(again->offsetCurrentDisplacement, 600);
     EXPECT_EQ(again->coinCount, 90);
     EXPECT_FALSE(again->gasStationReached);
+}
+
+}  // namespace
+}  // namespace ts::test
+
+namespace ts::test {
+namespace {
+
+TEST_F(GasStationServiceTest, TheAutopilotFillsABelowHalfTankItCanPayForThenRepairsWhatIsLeft) {
+    const std::string nav = std::string(kPopups) + R"(,
+        {"name": "Service", "components": [
+            {"type": "PanelNavigator", "buttons": ["FuelUp", "FullRepair", "Leave"], "defaultButton": 2},
+            {"type": "GasStationAutopilot", "navigator": ".", "fuelUpButton": "FuelUp", "fullRepairButton": "FullRepair"}],
+         "children": [{"name": "FuelUp", "components": [{"type": "Button"}]},
+                      {"name": "FullRepair", "components": [{"type": "Button"}]},
+                      {"name": "Leave", "components": [{"type": "Button"}]}]})";
+    Profile(1, 1000, 0, 100, 100, 100);
+    Load("Level1", nav, kPopupFields);  // fuel up 25, full repair 30
+    vc = vehicle->AddComponent<VehicleController>();
+    vc->SetEnabled(false);
+    vc->startHealth = 100;
+    Tick();
+    gm->vehicleController = vc;
+    auto* plan = Find("Service")->GetComponent<GasStationAutopilot>();
+    auto* navigator = Find("Service")->GetComponent<PanelNavigator>();
+    VehicleController::fuelTank = 150;
+
+    struct Case { float fuel; int hp, coins; bool fuelUp, repair; };
+    const Case cases[] = {
+        {70, 100, 100, true, false}, {80, 100, 100, false, false}, {70, 100, 20, false, false},
+        {70, 40, 60, true, true},    {70, 40, 50, true, false},    {100, 40, 30, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fuel) + " fuel, " + std::to_string(c.hp) + " hp, " + std::to_string(c.coins));
+        VehicleController::currentFuelValue = c.fuel;
+        VehicleController::setCurrentHealth(c.hp);
+        gm->coinCount = c.coins;
+        plan->Plan();
+        EXPECT_EQ(plan->buysFuel(), c.fuelUp);
+        EXPECT_EQ(plan->buysRepair(), c.repair);
+        EXPECT_EQ(navigator->autopilotButtons.size(), static_cast<size_t>(c.fuelUp + c.repair));
+    }
 }
 
 }  // namespace
