@@ -580,8 +580,8 @@ def find_entity(ents, name):
 
 def gameplay_tutorial(ents):
     """The tutorial on the first stretch of the level, while "PlayTime" is at most 2: zones at
-    x 14 (tap to jump, a rubble heap to clear), 60 (over the kicker at 46, in the air: hold to
-    flip), 96 (speed mode shields) and 126 (the end). The prompt names the key as well as the
+    x 14 (tap to jump, a rubble heap at 36 to clear), 68 (over the kicker at 52, in the air: hold to
+    flip), 100 (speed mode shields) and 126 (the end). The prompt names the key as well as the
     on-screen control. StartSegment is the normal start: nothing added to the street."""
     zones = {"type": "TutorialGameplay", "ControlStatusText": "/GuideCanvas/Prompt/Status",
              "KeyHintText": "/GuideCanvas/Prompt/KeyHint", "LockedText_color": "#ffd04d",
@@ -594,10 +594,10 @@ def gameplay_tutorial(ents):
              "TutorialSegment": "/TutorialSegment", "StartSegment": "/StartSegment"}
     trigger = lambda x, y, h: {"type": "BoxCollider", "isTrigger": True, "size": [1.5, h], "offset": [x, y]}
     segment = ent("TutorialSegment", [], [
-        ent("TutorialZones", [trigger(14, 10, 20), trigger(60, 17, 28), trigger(96, 10, 20), trigger(126, 10, 20),
+        ent("TutorialZones", [trigger(14, 10, 20), trigger(68, 17, 28), trigger(100, 10, 20), trigger(126, 10, 20),
                               zones]),
-        {"template": "Bump_Rubble", "name": "Rubble", "position": [30, 0]},
-        {"template": "Ramp_Kicker", "name": "Kicker", "position": [44, 0]},
+        {"template": "Bump_Rubble", "name": "Rubble", "position": [36, 0]},
+        {"template": "Ramp_Kicker", "name": "Kicker", "position": [52, 0]},
     ])
     segment["children"][0]["layer"] = "Trigger"
     start = ent("StartSegment", [], active=False)

@@ -1894,18 +1894,10 @@ def coin_doc(name, sprite, size, amount, kind, radius):
         "children": [
             {"name": "Sprite", "components": [
                 {"type": "SpriteRenderer", "sprite": sprite, "size": [size, size], "sortingLayer": "Props",
-                 "orderInLayer": 6},
-                {"type": "TweenPreset", "tweens": [
-                    {"id": "spin", "kind": "scale", "from": [1, 1], "to": [0.2, 1], "duration": 0.45,
-                     "loops": -1, "loopType": "yoyo", "ease": "inOutSine", "autoplay": True}]}]},
+                 "orderInLayer": 6}]},
             {"name": "Twinkle", "active": False, "components": [
                 {"type": "SpriteRenderer", "sprite": "world/twinkle.svg", "size": [size * 1.8, size * 1.8],
-                 "sortingLayer": "Effects", "orderInLayer": 0},
-                {"type": "TweenPreset", "tweens": [
-                    {"id": "pop", "kind": "scale", "from": 0.3, "to": 1.3, "duration": 0.35, "ease": "outBack",
-                     "autoplay": True},
-                    {"id": "fade", "kind": "fade", "from": 1, "to": 0, "duration": 0.6, "delay": 0.3,
-                     "autoplay": True}]}]}]}
+                 "sortingLayer": "Effects", "orderInLayer": 0}]}]}
 
 
 pickup_template("Pickup_Coin", ["A coin worth 1 (tag \"Coin\"): driving through its trigger zone takes it.",
@@ -1920,10 +1912,7 @@ pickup_template("Pickup_FuelCan", ["A fuel can (tag \"Fuel\"): the vehicle takes
                     {"type": "BoxCollider", "isTrigger": True, "size": [1.6, 2.0], "offset": [0, 1.0]}],
                  "children": [{"name": "Sprite", "position": [0, 0.05], "components": [
                      {"type": "SpriteRenderer", "sprite": "world/fuel_can.svg", "size": [1.3, 1.6],
-                      "sortingLayer": "Props", "orderInLayer": 6, "pivot": [0.5, 0]},
-                     {"type": "TweenPreset", "tweens": [
-                         {"id": "bob", "kind": "move", "from": [0, 0.05], "to": [0, 0.35], "duration": 0.7,
-                          "loops": -1, "loopType": "yoyo", "ease": "inOutSine", "autoplay": True}]}]}]})
+                      "sortingLayer": "Props", "orderInLayer": 6, "pivot": [0.5, 0]}]}]})
 pickup_template("Pickup_Health", ["A health pickup: gives HPBonus, never above the vehicle's start health.",
                                   "Origin: its bottom, on the street."],
                 {"name": "Pickup_Health", "layer": "Pickup", "components": [
@@ -1931,10 +1920,7 @@ pickup_template("Pickup_Health", ["A health pickup: gives HPBonus, never above t
                     {"type": "PowerupHandler", "HPBonus": 30}],
                  "children": [{"name": "Sprite", "position": [0, 0.1], "components": [
                      {"type": "SpriteRenderer", "sprite": "world/health_pack.svg", "size": [1.5, 1.36],
-                      "sortingLayer": "Props", "orderInLayer": 6, "pivot": [0.5, 0]},
-                     {"type": "TweenPreset", "tweens": [
-                         {"id": "beat", "kind": "scale", "from": 1, "to": 1.15, "duration": 0.4, "loops": -1,
-                          "loopType": "yoyo", "ease": "inOutSine", "autoplay": True}]}]}]})
+                      "sortingLayer": "Props", "orderInLayer": 6, "pivot": [0.5, 0]}]}]})
 
 
 def ring_path():
