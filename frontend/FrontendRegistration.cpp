@@ -2,6 +2,7 @@
 #include "frontend/SceneGate.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/SoundManager.h"
+#include "frontend/SpriteTrail.h"
 #include "platform/core/Reflect.h"
 
 namespace ts {
@@ -10,5 +11,7 @@ void RegisterFrontendComponents() {
     Registry::Get().Add<DonDestroyOnLoading>("DonDestroyOnLoading");
     Registry::Get().Add<SceneLoader>("SceneLoader");
     Registry::Get().Add<SceneGate>("SceneGate");
+    Registry::Get().Add<SpriteTrailRenderer>("SpriteTrailRenderer");
+    Registry::Get().Add<SpriteTrailObject>("SpriteTrailObject");
 }
 }  // namespace ts

@@ -98,13 +98,9 @@ VEHICLE = {
                     {'name': 'Engine1TrailEffect', 'layer': 'Player', 'active': False, 'position': [-3.25, 0.45], 'components': [
                         {'type': 'SpriteRenderer', 'sprite': 'vehicle/engine1_trail', 'size': [4.0, 1.15], 'sortingLayer': 'Effects'},
                       ]},
-                    {'name': 'SpriteTrailEffect', 'layer': 'Player', 'active': False, 'children': [
-                        {'name': 'Ghost1', 'layer': 'Player', 'position': [-0.75, 0.615], 'components': [
-                            {'type': 'SpriteRenderer', 'sprite': 'vehicle/hull_small', 'size': [2.7, 0.95], 'color': [1, 1, 1, 0.28], 'sortingLayer': 'Vehicle', 'orderInLayer': -2},
-                          ]},
-                        {'name': 'Ghost2', 'layer': 'Player', 'position': [-1.5, 0.615], 'components': [
-                            {'type': 'SpriteRenderer', 'sprite': 'vehicle/hull_small', 'size': [2.7, 0.95], 'color': [1, 1, 1, 0.14], 'sortingLayer': 'Vehicle', 'orderInLayer': -2},
-                          ]},
+                    {'name': 'SpriteTrailEffect', 'layer': 'Player', 'active': False, 'position': [0, 0.615], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'vehicle/hull_small', 'size': [2.7, 0.95], 'color': [1, 1, 1, 0], 'sortingLayer': 'Vehicle', 'orderInLayer': -2},
+                        {'type': 'SpriteTrailRenderer', '_spawnType': 1, '_distanceBetweenTrailSpawn': 0.7, '_trailLifetime': 0.3, '_endScale': [0.85, 0.85], '_alphaUpdateOn': True, '_maxAlpha': 0.55, '_minAlpha': 0, '_useSolidColors': True, '_userSelectedColorPalette': ['#dff4ff', '#7fd3ff', '#3a9ad9']},
                       ]},
                     {'name': 'Shield', 'tag': 'Shield', 'layer': 'Player', 'active': False, 'position': [0, 0.6], 'components': [
                         {'type': 'SpriteRenderer', 'sprite': 'vehicle/shield', 'size': [3.5, 3.5], 'sortingLayer': 'Effects', 'orderInLayer': 2},
@@ -214,13 +210,9 @@ VEHICLE = {
                     {'name': 'Engine1TrailEffect', 'layer': 'Player', 'active': False, 'position': [-3.6, 0.45], 'components': [
                         {'type': 'SpriteRenderer', 'sprite': 'vehicle/engine1_trail', 'size': [4.0, 1.3], 'sortingLayer': 'Effects'},
                       ]},
-                    {'name': 'SpriteTrailEffect', 'layer': 'Player', 'active': False, 'children': [
-                        {'name': 'Ghost1', 'layer': 'Player', 'position': [-0.75, 0.68], 'components': [
-                            {'type': 'SpriteRenderer', 'sprite': 'vehicle/hull_medium', 'size': [3.4, 1.1], 'color': [1, 1, 1, 0.28], 'sortingLayer': 'Vehicle', 'orderInLayer': -2},
-                          ]},
-                        {'name': 'Ghost2', 'layer': 'Player', 'position': [-1.5, 0.68], 'components': [
-                            {'type': 'SpriteRenderer', 'sprite': 'vehicle/hull_medium', 'size': [3.4, 1.1], 'color': [1, 1, 1, 0.14], 'sortingLayer': 'Vehicle', 'orderInLayer': -2},
-                          ]},
+                    {'name': 'SpriteTrailEffect', 'layer': 'Player', 'active': False, 'position': [0, 0.68], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'vehicle/hull_medium', 'size': [3.4, 1.1], 'color': [1, 1, 1, 0], 'sortingLayer': 'Vehicle', 'orderInLayer': -2},
+                        {'type': 'SpriteTrailRenderer', '_spawnType': 1, '_distanceBetweenTrailSpawn': 0.7, '_trailLifetime': 0.3, '_endScale': [0.85, 0.85], '_alphaUpdateOn': True, '_maxAlpha': 0.55, '_minAlpha': 0, '_useSolidColors': True, '_userSelectedColorPalette': ['#dff4ff', '#7fd3ff', '#3a9ad9']},
                       ]},
                     {'name': 'Shield', 'tag': 'Shield', 'layer': 'Player', 'active': False, 'position': [0, 0.6], 'components': [
                         {'type': 'SpriteRenderer', 'sprite': 'vehicle/shield', 'size': [4.2, 4.2], 'sortingLayer': 'Effects', 'orderInLayer': 2},
@@ -339,13 +331,9 @@ VEHICLE = {
                     {'name': 'Engine1TrailEffect', 'layer': 'Player', 'active': False, 'position': [-4.0, 0.45], 'components': [
                         {'type': 'SpriteRenderer', 'sprite': 'vehicle/engine1_trail', 'size': [4.0, 1.55], 'sortingLayer': 'Effects'},
                       ]},
-                    {'name': 'SpriteTrailEffect', 'layer': 'Player', 'active': False, 'children': [
-                        {'name': 'Ghost1', 'layer': 'Player', 'position': [-0.75, 0.815], 'components': [
-                            {'type': 'SpriteRenderer', 'sprite': 'vehicle/hull_large', 'size': [4.2, 1.35], 'color': [1, 1, 1, 0.28], 'sortingLayer': 'Vehicle', 'orderInLayer': -2},
-                          ]},
-                        {'name': 'Ghost2', 'layer': 'Player', 'position': [-1.5, 0.815], 'components': [
-                            {'type': 'SpriteRenderer', 'sprite': 'vehicle/hull_large', 'size': [4.2, 1.35], 'color': [1, 1, 1, 0.14], 'sortingLayer': 'Vehicle', 'orderInLayer': -2},
-                          ]},
+                    {'name': 'SpriteTrailEffect', 'layer': 'Player', 'active': False, 'position': [0, 0.815], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'vehicle/hull_large', 'size': [4.2, 1.35], 'color': [1, 1, 1, 0], 'sortingLayer': 'Vehicle', 'orderInLayer': -2},
+                        {'type': 'SpriteTrailRenderer', '_spawnType': 1, '_distanceBetweenTrailSpawn': 0.7, '_trailLifetime': 0.3, '_endScale': [0.85, 0.85], '_alphaUpdateOn': True, '_maxAlpha': 0.55, '_minAlpha': 0, '_useSolidColors': True, '_userSelectedColorPalette': ['#dff4ff', '#7fd3ff', '#3a9ad9']},
                       ]},
                     {'name': 'Shield', 'tag': 'Shield', 'layer': 'Player', 'active': False, 'position': [0, 0.6], 'components': [
                         {'type': 'SpriteRenderer', 'sprite': 'vehicle/shield', 'size': [5.0, 5.0], 'sortingLayer': 'Effects', 'orderInLayer': 2},
