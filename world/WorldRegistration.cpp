@@ -3,6 +3,7 @@
 
 #include "platform/core/Reflect.h"
 #include "world/ActiveLevelSpawner.h"
+#include "world/Backgrounds.h"
 #include "world/CameraHelpers.h"
 #include "world/DeadZone.h"
 #include "world/DisableLevelSpawner.h"
@@ -53,5 +54,7 @@ void RegisterWorldComponents() {
     r.Add<CullingSprite>("CullingSprite");
     r.Add<SpriteLayerManager>("SpriteLayerManager");
     r.Add<BlurController>("BlurController");
+    r.Add<BackgroundLoop>("BackgroundLoop");
+    r.Add<BackgroundManager>("BackgroundManager");
 }
 }  // namespace ts
