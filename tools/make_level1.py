@@ -189,11 +189,14 @@ def game_over_ui():
                    "icon_flag.svg", 36),
         big_button("Restart", "RESTART", "orange", [call("RestartLevel")], (205, -205), (400, 124),
                    "icon_restart.svg", 40),
-        gated(big_button("Home", "HOME", "grey", [call("OnHome")], (0, -325), (300, 120), "icon_home.svg", 36),
+        gated(big_button("Home", "HOME", "grey", [call("OnHome")], (-170, -325), (300, 120), "icon_home.svg", 36),
               "HomeScene"),
+        # Back to the world map, to choose another start or visit the garage first.
+        gated(big_button("GameOverMap", "MAP", "blue", [call("ContinueButtonBehaviour")], (170, -325), (300, 120),
+                         "icon_flag.svg", 36), "Map"),
     ], pos=(0, 40), extra=[pop_tweens("open", "close")])
     box["components"][-1]["tweens"][0]["autoplay"] = True
-    return ent("GameOverUI", [fill_rt(), navigator(["Box/Checkpoint", "Box/Restart", "Box/Home"])],
+    return ent("GameOverUI", [fill_rt(), navigator(["Box/Checkpoint", "Box/Restart", "Box/Home", "Box/GameOverMap"])],
                [dim(), box], active=False)
 
 

@@ -204,8 +204,8 @@ SEGMENTS = {
                 {'name': 'Pit1', 'position': [137, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [13, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [143.5, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [7.5, 14]},
+                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [143.5, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [7.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
               ]},
@@ -443,8 +443,8 @@ SEGMENTS = {
                 {'name': 'Pit1', 'position': [197, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [15, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [204.5, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [9.5, 14]},
+                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [204.5, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [9.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
               ]},
@@ -583,15 +583,15 @@ SEGMENTS = {
                 {'name': 'Pit1', 'position': [107, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [20, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [117.0, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [14.5, 14]},
+                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [117.0, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [14.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
                 {'name': 'Pit2', 'position': [217, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [18, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [226.0, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [12.5, 14]},
+                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [226.0, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [12.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
               ]},
@@ -727,8 +727,8 @@ SEGMENTS = {
                 {'name': 'Pit1', 'position': [227, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [20, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [237.0, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [14.5, 14]},
+                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [237.0, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [14.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
               ]},
@@ -862,15 +862,15 @@ SEGMENTS = {
                 {'name': 'Pit1', 'position': [137, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [18, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [146.0, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [12.5, 14]},
+                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [146.0, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [12.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
                 {'name': 'Pit2', 'position': [247, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [17, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [255.5, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [11.5, 14]},
+                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [255.5, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [11.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
               ]},
@@ -1017,22 +1017,22 @@ SEGMENTS = {
                 {'name': 'Pit1', 'position': [117, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [22, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [128.0, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [16.5, 14]},
+                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [128.0, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [16.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
                 {'name': 'Pit2', 'position': [197, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [20, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [207.0, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [14.5, 14]},
+                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [207.0, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [14.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
                 {'name': 'Pit3', 'position': [247, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [18, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone3', 'layer': 'Trigger', 'position': [256.0, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [12.5, 14]},
+                {'name': 'KillZone3', 'layer': 'Trigger', 'position': [256.0, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [12.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
               ]},
@@ -1172,22 +1172,22 @@ SEGMENTS = {
                 {'name': 'Pit1', 'position': [117, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [28, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [131.0, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [22.5, 14]},
+                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [131.0, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [22.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
                 {'name': 'Pit2', 'position': [237, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [22, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [248.0, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [16.5, 14]},
+                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [248.0, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [16.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
                 {'name': 'Pit3', 'position': [297, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [20, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone3', 'layer': 'Trigger', 'position': [307.0, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [14.5, 14]},
+                {'name': 'KillZone3', 'layer': 'Trigger', 'position': [307.0, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [14.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
               ]},
@@ -1325,15 +1325,15 @@ SEGMENTS = {
                 {'name': 'Pit1', 'position': [107, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [30, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [122.0, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [24.5, 14]},
+                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [122.0, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [24.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
                 {'name': 'Pit2', 'position': [247, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [22, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [258.0, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [16.5, 14]},
+                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [258.0, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [16.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
               ]},
@@ -1485,29 +1485,29 @@ SEGMENTS = {
                 {'name': 'Pit1', 'position': [87, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [24, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [99.0, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [18.5, 14]},
+                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [99.0, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [18.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
                 {'name': 'Pit2', 'position': [167, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [22, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [178.0, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [16.5, 14]},
+                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [178.0, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [16.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
                 {'name': 'Pit3', 'position': [232, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [20, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone3', 'layer': 'Trigger', 'position': [242.0, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [14.5, 14]},
+                {'name': 'KillZone3', 'layer': 'Trigger', 'position': [242.0, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [14.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
                 {'name': 'Pit4', 'position': [287, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [22, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone4', 'layer': 'Trigger', 'position': [298.0, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [16.5, 14]},
+                {'name': 'KillZone4', 'layer': 'Trigger', 'position': [298.0, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [16.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
               ]},
@@ -1664,29 +1664,29 @@ SEGMENTS = {
                 {'name': 'Pit1', 'position': [127, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [32, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [143.0, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [26.5, 14]},
+                {'name': 'KillZone1', 'layer': 'Trigger', 'position': [143.0, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [26.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
                 {'name': 'Pit2', 'position': [242, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [26, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [255.0, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [20.5, 14]},
+                {'name': 'KillZone2', 'layer': 'Trigger', 'position': [255.0, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [20.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
                 {'name': 'Pit3', 'position': [297, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [19, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone3', 'layer': 'Trigger', 'position': [306.5, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [13.5, 14]},
+                {'name': 'KillZone3', 'layer': 'Trigger', 'position': [306.5, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [13.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
                 {'name': 'Pit4', 'position': [330, 0.0], 'components': [
                     {'type': 'SpriteRenderer', 'sprite': 'world/pit.svg', 'size': [16, 14], 'sortingLayer': 'Terrain', 'orderInLayer': -1, 'pivot': [0, 1]},
                   ]},
-                {'name': 'KillZone4', 'layer': 'Trigger', 'position': [338.0, -9], 'components': [
-                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [10.5, 14]},
+                {'name': 'KillZone4', 'layer': 'Trigger', 'position': [338.0, -8.5], 'components': [
+                    {'type': 'BoxCollider', 'isTrigger': True, 'size': [10.5, 15]},
                     {'type': 'DeadZone'},
                   ]},
               ]},

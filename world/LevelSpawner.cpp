@@ -194,8 +194,12 @@ void LevelSpawner::OnTriggerExit(Collider& other) {
     const std::vector<TemplateRef>& set = CurrentSet();
     if (!set.empty()) {
         int i = world().random().Range(static_cast<int>(set.size()));
-        PlaceSegment(set[static_cast<size_t>(i)], at);
+        const TemplateRef& chosen = set[static_cast<size_t>(i)];
+        PlaceSegment(chosen, at);
         ++segmentsPlaced;
+        recentName_[recentNext_] = &chosen.name;
+        recentX_[recentNext_] = at.x;
+        recentNext_ = (recentNext_ + 1) % kRecent;
     }
     StartSequence(Cooldown());
 }
@@ -216,6 +220,11 @@ void LevelSpawner::WriteReport(nlohmann::json& out) const {
     auto& r = out["world"]["spawner"];
     r["segmentsPlaced"] = segmentsPlaced;
     r["gasStationsPlaced"] = gasStationsPlaced;
+    auto& recent = r["recentSegments"] = nlohmann::json::array();
+    for (int k = 0; k < kRecent; ++k) {
+        const int i = (recentNext_ + k) % kRecent;
+        if (recentName_[i]) recent.push_back({{"name", *recentName_[i]}, {"x", recentX_[i]}});
+    }
 }
 
 }  // namespace ts

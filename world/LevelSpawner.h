@@ -82,6 +82,11 @@ private:
     // Checkpoints that the run passed while gas stations were still held back (a run resumed
     // at a checkpoint, or a window jumped over): their gas station is never due.
     bool passedWithoutWindow_[3] = {false, false, false};
+    // The last segments placed, oldest first from recentNext_, and where each went (for the report).
+    static constexpr int kRecent = 8;
+    const std::string* recentName_[kRecent] = {};
+    float recentX_[kRecent] = {};
+    int recentNext_ = 0;
     uint64_t nextTargetSearch_ = 0;
     bool offsetTaken_ = false;
 };

@@ -18,8 +18,10 @@ namespace {
 class WindowFrame {
 public:
     WindowFrame() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-        videoUp_ = true;
+        // Video stays up for the rest of the test process: taking it down unloads the GL driver,
+        // which leaves a few of its buffers behind each time it is loaded again.
+        static const bool videoUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (!videoUp) return;
         window_ = SDL_CreateWindow("capture paths", 0, 0, 640, 360, SDL_WINDOW_HIDDEN);
         if (!window_) return;
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
@@ -34,7 +36,6 @@ public:
         frame_.reset();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
-        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     bool ok() const { return frame_ != nullptr; }
     CapturedImage Draw(World& w) {
@@ -44,7 +45,6 @@ public:
     }
 
 private:
-    bool videoUp_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<FrameRenderer> frame_;

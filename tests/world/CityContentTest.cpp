@@ -102,6 +102,9 @@ TEST_F(CityContentTest, EverySegmentKeepsTheContract) {
             } else {
                 ++holes;
                 EXPECT_TRUE(KillZoneAt({x, y - 9})) << "a hole without a kill zone at x " << x;
+                // Up to just under the street: a tank that drops in nose first and wedges against
+                // the far wall is caught too, instead of hanging there with its tracks spinning.
+                EXPECT_TRUE(KillZoneAt({x, y - 1.1f})) << "the kill zone at x " << x << " starts too deep";
             }
         }
         if (name.find("Easy_1") == std::string::npos && name.find("Easy_3") == std::string::npos) {
