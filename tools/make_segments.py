@@ -2017,8 +2017,8 @@ def coin(n, x, y, big=False):
 
 def add_pickups(name, doc):
     """Coin lines on the free street, coin arcs over every pit (a big coin over the widest ones,
-    high, for a good jump or a flip), arcs off the ramps, a fuel can per segment (two on hard
-    ones, which also carry a health pickup)."""
+    high, for a good jump or a flip), arcs off the ramps, a fuel can on medium and hard segments
+    and a health pickup on hard ones."""
     blocks, pits, obstacles = street_layout(doc)
     items = []
     n = 0
@@ -2051,9 +2051,10 @@ def add_pickups(name, doc):
             t = (i + 1) / 6
             n += 1
             items.append(coin(n, ox + 8 + 16 * t, oy + COIN_Y + 1.5 + ARC_APEX * 4 * t * (1 - t)))
-    # Fuel: one can on the longest free stretch (two on a hard segment), and health on hard ones.
+    # Fuel: one can at the end of the longest free stretch of a medium or hard segment (the
+    # first quarter runs on what the tank brought), and health on hard ones.
     longest = sorted(stretches, key=lambda s: s[0] - s[1])
-    fuel_spots = longest[:2 if hard or medium else 1]
+    fuel_spots = longest[:1] if hard or medium else []
     for i, (x0, x1, y) in enumerate(fuel_spots):
         items.append({"template": "Pickup_FuelCan", "name": "FuelCan%d" % (i + 1),
                       "position": [round2(x1 - 3), y]})
