@@ -139,8 +139,8 @@ void ThroughTheGasStations() {
     ts::Prefs::Install(&store);
     ts::RunTally::Get().Reset();  // the runs above picked things up too
     double wall = 0, game = 0;
-    unsigned long long steadyAllocs = 0, allAllocs = 0;
-    int steadyTicks = 0, ticks = 0, loads = 0;
+    unsigned long long steadyAllocs = 0, allAllocs = 0, drivingAllocs = 0;
+    int steadyTicks = 0, ticks = 0, loads = 0, drivingTicks = 0;
     bool boss = false;
     std::string outcome;
     {
@@ -174,6 +174,10 @@ void ThroughTheGasStations() {
             } else {
                 steadyAllocs += used;
                 ++steadyTicks;
+                if (w.time().timeScale >= 1) {  // driving: no panel holds the game, no slow motion
+                    drivingAllocs += used;
+                    ++drivingTicks;
+                }
             }
             nlohmann::json r;
             if (ticks % 300 == 0) {
@@ -199,6 +203,8 @@ void ThroughTheGasStations() {
     std::printf("  heap allocations per tick after the first 10 s, outside scene loads: %.4f (%llu over %d ticks; "
                 "all ticks: %llu)\n",
                 steadyTicks ? static_cast<double>(steadyAllocs) / steadyTicks : 0.0, steadyAllocs, steadyTicks, allAllocs);
+    std::printf("  of them while driving (time at normal speed, no panel up): %.4f (%llu over %d ticks)\n",
+                drivingTicks ? static_cast<double>(drivingAllocs) / drivingTicks : 0.0, drivingAllocs, drivingTicks);
     (void)outcome;
 }
 
