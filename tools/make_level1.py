@@ -695,10 +695,12 @@ def gameplay_tutorial(ents):
     start = ent("StartSegment", [], active=False)
     guide = ent("GuideCanvas", [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5,
                                  "sortingOrder": 15}], [
-        ent("Prompt", [rt((0.5, 1), (0.5, 1), (0.5, 1), (1000, 200)), image("panel.svg", "#ffffffd0", sliced=40)], [
-            label("Status", "LOCKED CONTROL", (0.5, 1), (0.5, 1), (0, -22), (960, 100), 64, YELLOW, outline=6),
-            label("KeyHint", "", (0.5, 0), (0.5, 0), (0, 26), (960, 56), 36, WHITE, outline=4)],
-            pos=(0, -150)),
+        # Wide enough for the longest prompt ("FLIP 360 DEGREES TO ACTIVE SHIELD") and low enough
+        # to clear the fuel and health panels.
+        ent("Prompt", [rt((0.5, 1), (0.5, 1), (0.5, 1), (1120, 200)), image("panel.svg", "#ffffffd0", sliced=40)], [
+            label("Status", "LOCKED CONTROL", (0.5, 1), (0.5, 1), (0, -22), (1080, 100), 52, YELLOW, outline=6),
+            label("KeyHint", "", (0.5, 0), (0.5, 0), (0, 26), (1080, 56), 36, WHITE, outline=4)],
+            pos=(0, -240)),
         ent("Warning", [rt((1, 0), (1, 0), (0.5, 0), (420, 196)), image("tutorial_bubble.svg")], [
             label("Text", "DON'T LET GO!", (0.5, 1), (0.5, 1), (0, -24), (380, 80), 40, NAVY, outline=0)],
             pos=(-260, 330), active=False),

@@ -118,6 +118,7 @@ void TutorialGameplay::Update() {
         if (vc) vc->entity().SetRotation(0);
     } else if (started && tutorialOrder == 1 && scale < 1) {
         isFlip = true;
+        if (vc) flipsWhenHeld_ = vc->flipsCompleted();
         w.SetTimeScale(1);
         if (body) {
             body->SetConstraints(RigidbodyConstraints::FreezePosition);
@@ -139,7 +140,10 @@ void TutorialGameplay::Update() {
         else if (!held && vc->rotateVehicle) GameManager::current->VehicleStopFlip();
     }
 
-    if (vc && vc->Q3 && tutorialOrder == 1) {
+    // The turn is done once the third quarter is reached; a turn that began past the first
+    // quarter reaches the third as it completes, and the vehicle clears its quarters on the same
+    // step, so a completed flip counts too.
+    if (vc && tutorialOrder == 1 && (vc->Q3 || (isFlip && vc->flipsCompleted() > flipsWhenHeld_))) {
         w.SetTimeScale(1);
         if (body) {
             body->SetConstraints(RigidbodyConstraints::None);
@@ -152,6 +156,11 @@ void TutorialGameplay::Update() {
         tutorialOrder = 2;
         Pulse(FlipButton, false);
         Show(WarnningBubble, false);
+    }
+
+    if (!finishStarted_ && zoneTaken_ && vc && vc->entity().position().x > lastZoneX_ + kGiveUpDistance) {
+        finishStarted_ = true;
+        EndLesson();
     }
 
     // The jump control's own call, made after the touch above so that one tap does one step.
@@ -225,6 +234,24 @@ Sequence TutorialGameplay::FinishStep() {
     AddPlayTime();
     // The lesson is over: its prompt does not stay over the rest of the level.
     Show(GuideCanvas, false);
+}
+
+void TutorialGameplay::EndLesson() {
+    world().SetTimeScale(1);
+    tutorialOrder = 4;
+    Pulse(JumpButton, false);
+    Pulse(FlipButton, false);
+    Show(JumpButton, true);  // a step that never came leaves its control hidden otherwise
+    Show(FlipButton, true);
+    Show(WarnningBubble, false);
+    Show(ArrowTutorial, false);
+    Show(FinishTutorialButton, false);
+    Show(GuideCanvas, false);
+    if (VehicleController* vc = Vehicle()) {
+        vc->isDisableController = false;
+        if (RigidBody* body = vc->rb.get()) body->SetConstraints(RigidbodyConstraints::None);
+    }
+    AddPlayTime();
 }
 
 void TutorialGameplay::FinishTutorial() {

@@ -71,8 +71,14 @@ private:
     void Pulse(const Ref<Entity>& control, bool on);
     VehicleController* Vehicle() const;
     static constexpr float kZoneSpacing = 8;  // zones stand farther apart than this
+    // A lesson the vehicle has driven this far past its last zone without finishing (a step
+    // missed at speed, a touch never given) is over: its prompt and slow time do not follow the
+    // player through the level.
+    static constexpr float kGiveUpDistance = 60;
+    void EndLesson();
     bool zoneTaken_ = false;
     bool finishStarted_ = false;
+    int flipsWhenHeld_ = 0;  // the vehicle's completed flips when the flip step began
     float lastZoneX_ = 0;
 };
 

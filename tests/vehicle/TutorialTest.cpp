@@ -155,5 +155,37 @@ TEST_F(TutorialTest, StepsFromTapToJumpToTheFinish) {
     EXPECT_FALSE(Find("Guide")->activeSelf());
 }
 
+// A lesson the tank drives far past its last zone without finishing (here: the shield's zone never
+// met after the flip) is over: no prompt or slowed time follows the player through the level.
+TEST_F(TutorialTest, ALessonLeftBehindEnds) {
+    Profile(1, 2);
+    Level();
+    Ground();
+    Spawn({0, 40, 0});
+    scene_ = Scene();
+    tutorial_ = Find("TutorialSegment/Zones")->GetComponent<TutorialGameplay>();
+    world->Tick();
+    store.SetInt("PlayTime", 0);
+    Zone();
+    Press("jump");
+    Release("jump");
+    Zone();
+    Press("flip");
+    ASSERT_TRUE(RunUntil([&] { return tutorial_->tutorialOrder == 2; }, 5));
+    Release("flip");
+    EXPECT_TRUE(Find("Guide")->activeSelf());
+
+    vc->rb->SetPosition({zoneX_ + 61, 1});
+    vc->entity().SetPosition(Vec2{zoneX_ + 61, 1});
+    world->Tick();
+    world->Tick();
+    EXPECT_FALSE(Find("Guide")->activeSelf());
+    EXPECT_FLOAT_EQ(Scale(), 1);
+    EXPECT_TRUE(Find("Distance")->activeSelf()) << "the HUD the lesson hid is back";
+    EXPECT_TRUE(Find("Jump")->activeSelf());
+    EXPECT_TRUE(Find("Flip")->activeSelf());
+    EXPECT_EQ(store.GetInt("PlayTime"), 1);
+}
+
 }  // namespace
 }  // namespace ts::test
