@@ -120,7 +120,9 @@ TEST_F(LevelSceneTest, TheAutopilotGoesThroughEveryGasStationToTheBoss) {
     EXPECT_EQ(r["checkpoint"], 3);
     EXPECT_EQ(r["isReachedBoss"], true);
     EXPECT_EQ(r["outcome"], "playing") << "held at the boss";
-    EXPECT_LT(r["coinCount"].get<int>(), 100) << "fuel was bought";
+    // The boss drags the tank down streets with coins on them: what was spent shows against
+    // what was picked up.
+    EXPECT_LT(r["coinCount"].get<int>(), 100 + r["totalCoinsCollected"].get<int>()) << "fuel was bought";
     const nlohmann::json prefs = Dump();
     EXPECT_EQ(prefs["Checkpoint"]["value"], 300) << "the last gas station was left from its checkpoint";
 }
