@@ -5,6 +5,7 @@
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Math.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "vehicle/VehicleController.h"
