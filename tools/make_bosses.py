@@ -282,7 +282,7 @@ def flash(name, angle=40, rotation=180, count=14):
 
 
 def cannon(name, pos, barrel_art, barrel_size, facing_back, period, wind_up, parent="..", always_right=False,
-           shell="Shot_BossShell"):
+           shell="Shot_BossShellSteep"):
     """A boss cannon: its barrel, a muzzle with a glow before each shot and a flash."""
     length = barrel_size[0]
     muzzle_x = -length if facing_back else length
@@ -302,10 +302,10 @@ def cannon(name, pos, barrel_art, barrel_size, facing_back, period, wind_up, par
     return c
 
 
-def ground_boss(name, w, h, health, boss_name, report, sprites, children, extra_components=(), charge=5):
+def ground_boss(name, w, h, health, boss_name, report, sprites, children, extra_components=(), charge=5, scale=0.7):
     """A tracked boss on the street: a trigger hull the weapons hurt, the blade at its front that
     holds the tank there, feet that only the ground meets and a sensor for leaving the ground."""
-    return {"name": name, "tag": "Boss", "layer": "Enemy", "components": [
+    return {"name": name, "tag": "Boss", "layer": "Enemy", "scale": [scale, scale], "components": [
         {"type": "RigidBody", "mass": 3000, "constraints": ["FreezeRotation"], "gravityScale": 1, "sleepingAllowed": False},
         {"type": "BoxCollider", "isTrigger": True, "size": [w, h], "offset": [0, h / 2]},
         {"type": "BossHealth", "BossStartHealth": health, "bossName": boss_name, "reportName": report,
@@ -337,7 +337,7 @@ def hornet():
     so the two paths ride along the street with it: the low one sweeps down in front of the tank
     within reach of a saw and climbs away again; the high one circles 9 to 13 above the street.
     "Ship" is the boss's body: tagged "Boss", a trigger the weapons hurt."""
-    low = [[18, 7], [12, 3.2], [6, 2.4], [3.5, 2.6], [8, 4.5], [15, 6.5], [20, 7.5]]
+    low = [[18, 7], [12, 3.0], [7, 2.0], [4, 1.9], [2.5, 2.0], [6, 3.5], [14, 6], [20, 7.5]]
     high = [[16, 13], [9, 11], [5, 10], [10, 12.5], [17, 14]]
 
     def path(pid, start, pts, duration, active):
@@ -353,7 +353,7 @@ def hornet():
          "IsDelayActive": True, "DelayTime": 1.5, "WindUp": "Muzzle/Glow", "WindUpTime": 0.55, "poolSize": 4}],
         "children": [{"name": "Muzzle", "position": [1.55, 0], "children": [glow("Glow", "red", 1.0)]}]}
     bay = {"name": "Bay", "position": [0.4, -1.7], "components": [
-        {"type": "EnemyShoot", "Bullet": "Shot_BossBomb", "PlaceToShoot": ".", "ShootCooldown": 2.2,
+        {"type": "EnemyShoot", "Bullet": "Shot_BossBomb", "PlaceToShoot": ".", "ShootCooldown": 1.6,
          "IsDelayActive": True, "DelayTime": 2.5, "WindUp": "Glow", "WindUpTime": 0.6, "poolSize": 4}],
         "children": [glow("Glow", "yellow", 1.2)]}
     ship = {"name": "Ship", "tag": "Boss", "layer": "Enemy", "components": [
@@ -375,7 +375,7 @@ def hornet():
         {"type": "BossStage2Behavior", "Boss": "Path1/Ship", "bossHealth": ".", "DistanceToChangeHeight": 6,
          "Path1": "Path1", "Path2": "Path2", "CoolDownChangePath": 5}],
         "children": [
-            dict(path("Path1", (22, 8), low, 5.5, True), children=[ship]),
+            dict(path("Path1", (22, 8), low, 6.5, True), children=[ship]),
             path("Path2", (20, 14), high, 6.5, False)]}
 
 
@@ -479,7 +479,7 @@ def dreadnought():
     stage2 = {"type": "BossStage2Behavior", "Boss": "DronePath1/Drone", "bossHealth": ".", "DistanceToChangeHeight": 6,
               "Path1": "DronePath1", "Path2": "DronePath2", "CoolDownChangePath": 4}
     b = ground_boss("Boss_Level5", w, h, 3000, "", "Boss_Level5", sprites, kids,
-                    [stage4, rocket_skill_animator(["PodLeft", "PodRight"]), stage2], charge=5)
+                    [stage4, rocket_skill_animator(["PodLeft", "PodRight"]), stage2], charge=5, scale=0.6)
     return b
 
 
@@ -487,7 +487,7 @@ def boss_rocket():
     return {"name": "Shot_BossRocket", "tag": "Enemy", "layer": "Enemy", "components": [
         {"type": "RigidBody", "gravityScale": 0, "mass": 0.3},
         {"type": "CircleCollider", "radius": 0.35, "isTrigger": True},
-        {"type": "RocketMotion", "speed": 8, "rotateSpeed": 120, "TimeBeforeFindTarget": 1.0, "spriteHolder": "Sprite",
+        {"type": "RocketMotion", "speed": 15, "rotateSpeed": 220, "TimeBeforeFindTarget": 0.6, "spriteHolder": "Sprite",
          "DamageObject": "Blast"}],
         "children": [
             {"name": "Sprite", "rotation": 90, "components": [sprite("boss_rocket", (1.2, 0.44), 2, layer="Projectiles")],
@@ -529,8 +529,15 @@ TEMPLATES = {
     "Shot_BossRocket": (["A boss's rocket: launched straight up, it climbs for a second, then homes on the tank and",
                          "bursts on it."], boss_rocket()),
     "Shot_BossBomb": (["The Hornet's bomb: falls from its bay; bursts on the street, the tank or its shield."],
-                      shot("Shot_BossBomb", "shot_bomb", (0.8, 0.96), 14, [], 0.4, gravity=1,
+                      # Carried on at 12 while it falls: it drifts back onto a tank that drives on
+                      # under the boss at the boss's pace.
+                      shot("Shot_BossBomb", "shot_bomb", (0.8, 0.96), 14, [{"type": "EnemyFlyForward", "FlySpeed": 12}],
+                           0.4, gravity=1,
                            burst_colours=("#ff7a1c", "#ffe36a"))),
+    "Shot_BossShellSteep": (["The shell of a boss's rear-facing gun: flies off back at the tank and drops steeply onto it."],
+                            shot("Shot_BossShellSteep", "shot_shell", (0.9, 0.56), 16,
+                                 [{"type": "projectileMotion", "speed": 14, "TimeBeforeChangeDirection": 0.1,
+                                   "angle": 62}], 0.35, burst_colours=("#ff7a1c", "#ffe36a"))),
     "Shot_BossShellForward": (["The shell of a boss's forward gun: flies on ahead of the boss at twice its pace and bends",
                                "down into the street."],
                               shot("Shot_BossShellForward", "shot_shell", (0.9, 0.56), 14,
