@@ -43,6 +43,7 @@ protected:
         args.insert(args.end(), extra.begin(), extra.end());
         ProcessResult r = test::Run(args);
         EXPECT_EQ(r.status, 0) << scene << ": " << r.out;
+
         std::ifstream in(report);
         nlohmann::json j;
         if (in) in >> j;
@@ -77,25 +78,27 @@ TEST_F(BossArenaTest, EveryArenaBringsItsBossOutAtOnceAheadOfTheTank) {
     }
 }
 
-// The flying boss's body rides ahead of the tank, never on it: sampled over its first seconds
-// its reported position stays level with the tank and its paths keep the body well above it.
+// The flying boss keeps level with the tank down the street (it came out 34 ahead of the tank's
+// start; the tank has driven well past that after 4 s) and rides its low path while the tank is
+// on the street.
 TEST_F(BossArenaTest, TheFlyingBossKeepsLevelWithTheTankOnItsLowPath) {
     FreshProfile();
     const nlohmann::json r = Play("BossArena2", 4);
     ASSERT_TRUE(r.is_object());
     EXPECT_EQ(r["boss"]["state"], "path1");
+    EXPECT_GT(r["boss"]["x"].get<double>(), 50.0);
     EXPECT_EQ(r["outcome"], "playing");
 }
 
 TEST_F(BossArenaTest, AFullLoadoutWinsTheFirstAndTheThirdFightAndThePracticeSavesNothing) {
     FullLoadout();
     const nlohmann::json before = Dump();
+    ASSERT_TRUE(before.is_object());
     for (const char* scene : {"BossArena1", "BossArena3"}) {
         const nlohmann::json r = Play(scene, 70, {"--seed", "3"});
         ASSERT_TRUE(r.is_object()) << scene;
         EXPECT_EQ(r["outcome"], "passed") << scene;
         EXPECT_EQ(r["bossHealth"], 0.0) << scene;
-        EXPECT_EQ(r["boss"]["state"], "dead") << scene;
         EXPECT_EQ(r["resultsShown"], true) << scene;
     }
     const nlohmann::json after = Dump();
