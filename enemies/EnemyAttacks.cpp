@@ -64,6 +64,8 @@ void EnemyShoot::Describe(Describer<EnemyShoot>& d) {
     d.Field("poolSize", &EnemyShoot::poolSize);
 }
 
+void EnemyShoot::WarmForPool() { pool_.Fill(world(), Bullet, poolSize, PlaceToShoot.get()); }
+
 void EnemyShoot::Start() {
     pool_.Fill(world(), Bullet, poolSize, PlaceToShoot.get());
     Timer = 0;
@@ -152,6 +154,8 @@ void EnemyRocket::Describe(Describer<EnemyRocket>& d) {
     d.Field("poolSize", &EnemyRocket::poolSize);
     d.Method("ShootRocket", &EnemyRocket::ShootRocket);
 }
+
+void EnemyRocket::WarmForPool() { pool_.Fill(world(), Rocket, poolSize, PlaceToSpawnRocket.get()); }
 
 void EnemyRocket::Start() {
     pool_.Fill(world(), Rocket, poolSize, PlaceToSpawnRocket.get());

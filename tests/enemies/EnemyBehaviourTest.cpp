@@ -16,6 +16,7 @@
 #include "tests/enemies/CombatFixture.h"
 #include "tests/support/AllocCounter.h"
 #include "weapons/projectileMotion.h"
+#include "world/PooledCopy.h"
 
 namespace ts::test {
 namespace {
@@ -261,6 +262,24 @@ TEST_F(EnemyBehaviourTest, AGunWithADelayFiresFirstAfterDelayAndCooldownAndGlows
     CountAllocations count;
     Ticks(300 * 3);
     EXPECT_EQ(count.count(), 0);
+}
+
+// A gun in a copy made for a pool (a street segment's) has its shots from the moment the copy
+// is taken, so its first outing makes none: the shot it fires is one of those.
+TEST_F(EnemyBehaviourTest, AGunInAPooledCopyHasItsShotsBeforeItsFirstOuting) {
+    Vehicle(300, 300);
+    Entity* gun = Build(R"({"name": "Gun", "active": false, "components": [
+        {"type": "EnemyShoot", "Bullet": "Shot_EnemyBullet", "ShootCooldown": 0.5, "poolSize": 2}]})");
+    EXPECT_EQ(world->FindByName("Shot_EnemyBullet0", true), nullptr) << "no shots before the copy is taken";
+    PooledCopy copy;
+    copy.Take(*gun);
+    Entity* b0 = world->FindByName("Shot_EnemyBullet0", true);
+    ASSERT_NE(b0, nullptr);
+    ASSERT_NE(world->FindByName("Shot_EnemyBullet1", true), nullptr);
+    EXPECT_FALSE(b0->activeSelf());
+    gun->SetActive(true);
+    EXPECT_TRUE(RunSteps(100, [&] { return b0->activeSelf(); })) << "the gun fires the shot made with the copy";
+    EXPECT_EQ(world->FindByName("Shot_EnemyBullet2", true), nullptr) << "and made no more";
 }
 
 TEST_F(EnemyBehaviourTest, TheWalkerHandsOverToTheChaserWhenItSeesTheTank) {
