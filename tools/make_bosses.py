@@ -32,7 +32,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_city  # noqa: E402
 import make_level1  # noqa: E402
-from make_enemies import INK, STEEL, STEEL_DARK, STEEL_LIGHT, RED, ORANGE, YELLOW, shot, svg  # noqa: E402
+from make_enemies import offscreen_marker, INK, STEEL, STEEL_DARK, STEEL_LIGHT, RED, ORANGE, YELLOW, shot, svg  # noqa: E402
 
 # ---- art ------------------------------------------------------------------------------------
 # 100 px per unit, facing left (towards the oncoming tank). Three tones per surface, one
@@ -488,8 +488,10 @@ def boss_rocket():
         {"type": "RigidBody", "gravityScale": 0, "mass": 0.3},
         {"type": "CircleCollider", "radius": 0.35, "isTrigger": True},
         {"type": "RocketMotion", "speed": 15, "rotateSpeed": 220, "TimeBeforeFindTarget": 0.6, "spriteHolder": "Sprite",
-         "DamageObject": "Blast"}],
+         "DamageObject": "Blast"},
+        {"type": "OffscreenWarning", "Marker": "Marker"}],
         "children": [
+            offscreen_marker(),
             {"name": "Sprite", "rotation": 90, "components": [sprite("boss_rocket", (1.2, 0.44), 2, layer="Projectiles")],
              "children": [{"name": "Trail", "position": [-0.6, 0], "components": [
                  {"type": "ParticleEffect", "playOnAwake": True, "looping": True, "duration": 1, "rateOverTime": 30,
