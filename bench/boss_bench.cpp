@@ -1,9 +1,9 @@
 // Every boss arena played by the autopilot, headless, with the large body and a full loadout:
 // simulated game seconds per wall-clock second on each core in turn (pinned), heap allocations
 // per frame tick after warm-up (operator new and malloc), and how the fight stood at the end of
-// the measured stretch. The first 2 s (the boss's pools and the tank's fill on their first
-// ticks) are not counted; then 10 s of the fight are.
-// Usage: boss_bench [measured-seconds] (default 10)
+// the measured stretch. The first 4 s (the boss's pools and the tank's fill on their first
+// ticks, the tank's guns' first shots and impacts) are not counted; then 8 s of the fight are.
+// Usage: boss_bench [measured-seconds [arena]] (default 8 s, every arena)
 
 #include <sched.h>
 
@@ -52,7 +52,7 @@ Run Once(int arena, double seconds) {
         ts::Runtime rt(rc);
         ts::World& w = rt.world();
         w.LoadScene("BossArena" + std::to_string(arena));
-        for (int i = 0; i < 600; ++i) w.Tick();  // the first 2 s
+        for (int i = 0; i < 1200; ++i) w.Tick();  // the first 4 s
         const int frames = static_cast<int>(seconds * 300);
         const double game0 = w.time().time;
         const auto a0 = bench::g_allocations.load();
@@ -75,16 +75,18 @@ Run Once(int arena, double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 8.0;
+    const int only = argc > 2 ? std::atoi(argv[2]) : 0;
     cpu_set_t original;
     CPU_ZERO(&original);
     sched_getaffinity(0, sizeof(original), &original);
     std::vector<int> cores;
     for (int c = 0; c < CPU_SETSIZE; ++c)
         if (CPU_ISSET(c, &original)) cores.push_back(c);
-    std::printf("boss arenas, large body, full loadout, autopilot; %d frame ticks after the first 2 s, on each core:\n",
+    std::printf("boss arenas, large body, full loadout, autopilot; %d frame ticks after the first 4 s, on each core:\n",
                 static_cast<int>(seconds * 300));
     for (int arena = 1; arena <= 5; ++arena) {
+        if (only && arena != only) continue;
         std::vector<double> rates;
         Run last;
         double worstAllocs = 0;

@@ -23,6 +23,10 @@ void ShotPool::Fill(World& world, const TemplateRef& templ, int size, Entity* at
         copy->SetPosition(p);
         copy->SetActive(false);
         world.ActivateTree(copy);
+        // Room for every burst and trail it will show, made now rather than on its first flight.
+        std::vector<ParticleEffect*> effects;
+        copy->GetComponentsInChildren(effects, true);
+        for (ParticleEffect* fx : effects) fx->Reserve();
         Recyclable::MarkPooled(*copy);
         copies_.emplace_back(copy);
     }
