@@ -10,6 +10,7 @@ namespace ts {
 
 void OffscreenWarning::Describe(Describer<OffscreenWarning>& d) {
     d.Field("Marker", &OffscreenWarning::Marker);
+    d.Field("Pointer", &OffscreenWarning::Pointer);
     d.Field("margin", &OffscreenWarning::margin);
     d.Field("camera", &OffscreenWarning::camera);
 }
@@ -41,8 +42,10 @@ void OffscreenWarning::LateUpdate() {
     const float mx = std::max(0.0f, half.x - margin), my = std::max(0.0f, half.y - margin);
     const Vec2 at{std::clamp(p.x, centre.x - mx, centre.x + mx), std::clamp(p.y, centre.y - my, centre.y + my)};
     m->SetPosition(Vec3{at.x, at.y, m->position().z});
-    // The marker's art points along +x: turned towards the shot.
-    m->SetRotation(std::atan2(p.y - at.y, p.x - at.x) * 57.29578f);
+    // The pointer's art points along +x: turned towards the shot.
+    Entity* pointer = Pointer ? Pointer.get() : m;
+    if (pointer != m) m->SetRotation(0);  // the badge upright, whichever way the shot turned
+    pointer->SetRotation(std::atan2(p.y - at.y, p.x - at.x) * 57.29578f);
 }
 
 }  // namespace ts

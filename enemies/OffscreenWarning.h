@@ -2,9 +2,10 @@
 // A marker at the edge of the view for a shot coming from off screen (a homing rocket): while
 // its entity is switched on and outside the view the camera shows, the Marker stands just inside
 // the nearest edge, level with the shot and turned towards it; once the shot is in view, or
-// gone, the marker is hidden. The marker is a child of the shot placed in world space.
+// gone, the marker is hidden. The marker is a child of the shot placed in world space; with a
+// Pointer (a child of the marker: the arrow) only that turns, so the badge stays upright.
 //
-//   { "type": "OffscreenWarning", "Marker": "Marker", "margin": 0.9 }
+//   { "type": "OffscreenWarning", "Marker": "Marker", "Pointer": "Marker/Arrow", "margin": 0.9 }
 
 #include "platform/core/Component.h"
 #include "platform/core/ContentLoader.h"
@@ -18,6 +19,7 @@ class OffscreenWarning : public Component {
     TS_COMPONENT(OffscreenWarning)
 public:
     Ref<Entity> Marker;
+    Ref<Entity> Pointer;   // turned towards the shot (default: the marker itself)
     float margin = 0.9f;   // how far inside the view's edge the marker stands
     Ref<Camera> camera;    // default: the main camera
 

@@ -489,7 +489,7 @@ def boss_rocket():
         {"type": "CircleCollider", "radius": 0.35, "isTrigger": True},
         {"type": "RocketMotion", "speed": 15, "rotateSpeed": 220, "TimeBeforeFindTarget": 0.6, "spriteHolder": "Sprite",
          "DamageObject": "Blast"},
-        {"type": "OffscreenWarning", "Marker": "Marker"}],
+        {"type": "OffscreenWarning", "Marker": "Marker", "Pointer": "Marker/Arrow"}],
         "children": [
             offscreen_marker(),
             {"name": "Sprite", "rotation": 90, "components": [sprite("boss_rocket", (1.2, 0.44), 2, layer="Projectiles")],

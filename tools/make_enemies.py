@@ -170,13 +170,20 @@ def glow(colour, w=60, h=60):
     ])
 
 
-def warning_marker(w=110, h=90):
-    """The marker at the view's edge for a rocket coming from off screen: a red badge with an
-    exclamation mark, its point (+x) towards the rocket."""
+def warning_marker(w=90, h=90):
+    """The badge at the view's edge for a rocket coming from off screen: a red disc with an
+    exclamation mark."""
     return svg(w, h, [
-        '<path d="M 10 45 A 35 35 0 1 1 80 62 L 104 45 L 80 28 A 35 35 0 0 0 10 45 Z" fill="%s" stroke="%s" stroke-width="6" stroke-linejoin="round"/>' % (RED, RED_INK),
-        '<rect x="40" y="20" width="12" height="32" rx="6" fill="#ffffff"/>',
-        '<circle cx="46" cy="66" r="7" fill="#ffffff"/>',
+        '<circle cx="45" cy="45" r="38" fill="%s" stroke="%s" stroke-width="6"/>' % (RED, RED_INK),
+        '<rect x="39" y="18" width="12" height="34" rx="6" fill="#ffffff"/>',
+        '<circle cx="45" cy="66" r="7" fill="#ffffff"/>',
+    ])
+
+
+def warning_arrow(w=140, h=60):
+    """Its arrow, pointing along +x from the badge's centre to the rocket."""
+    return svg(w, h, [
+        '<path d="M 100 8 L 136 30 L 100 52 Z" fill="%s" stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % (RED, RED_INK),
     ])
 
 
@@ -210,6 +217,7 @@ ART = {
     "shot_rocket": enemy_rocket_art(),
     "glow_red": glow(RED),
     "warning": warning_marker(),
+    "warning_arrow": warning_arrow(),
     "glow_orange": glow(ORANGE),
 }
 
@@ -389,10 +397,11 @@ def shot(name, art, size, damage, components, radius, gravity=0, burst_colours=(
 def offscreen_marker():
     """Shown at the edge of the view while its rocket is off screen (OffscreenWarning)."""
     return {"name": "Marker", "active": False, "components": [
-        sprite("warning", (1.1, 0.9), order=20, layer="WorldUI"),
+        sprite("warning", (0.9, 0.9), order=20, layer="WorldUI"),
         {"type": "TweenPreset", "tweens": [
             {"id": "pulse", "kind": "scale", "from": [1, 1], "to": [1.25, 1.25], "duration": 0.25, "loops": -1,
-             "loopType": "yoyo", "ease": "inOutSine", "autoplay": True}]}]}
+             "loopType": "yoyo", "ease": "inOutSine", "autoplay": True}]}],
+        "children": [{"name": "Arrow", "components": [sprite("warning_arrow", (1.4, 0.6), order=21, layer="WorldUI")]}]}
 
 
 def enemy_rocket():
@@ -401,7 +410,7 @@ def enemy_rocket():
         {"type": "CircleCollider", "radius": 0.3, "isTrigger": True},
         {"type": "RocketMotion", "speed": 7, "rotateSpeed": 160, "TimeBeforeFindTarget": 0.9, "spriteHolder": "Sprite",
          "DamageObject": "Blast"},
-        {"type": "OffscreenWarning", "Marker": "Marker"}],
+        {"type": "OffscreenWarning", "Marker": "Marker", "Pointer": "Marker/Arrow"}],
         "children": [
             offscreen_marker(),
             # The rocket's art points along its up axis, the way it flies.
