@@ -3,7 +3,7 @@
 a full loadout, and prints how many of the 15 runs of each the tank won.
 
 Usage: python3 scripts/boss_arena_runs.py [--binary build/treadstorm] [--seconds 90] [--jobs 5]
-         [--arenas 1,2,3,4,5]
+         [--arenas 1,2,3,4,5]   (arena 0: Level 1 from its third checkpoint, 400 long)
 
 A run is won when the boss dies before the tank: the first scene change goes to the map (the
 autopilot pressed NEXT on the results panel), or the run ends on the results. A first scene
@@ -26,7 +26,7 @@ FULL = {1: ["HandSawDual", "RocketLauncher", "SmallTank"],
         3: ["HandSawDual", "CounterSink", "RocketLauncher", "HailStormer", "LargeTank"]}
 
 
-def profile(binary, data, body, slots):
+def profile(binary, data, body, slots, level1=False):
     base = os.path.join(ROOT, "tools", "level1.profile")
     lines = []
     with open(base) as f:
@@ -39,6 +39,8 @@ def profile(binary, data, body, slots):
     lines.append(["int", "P1VehicleType", str(body)])
     for i in range(5):
         lines.append(["string", "P1Slot%d" % (i + 1), slots[i] if i < len(slots) else "NULL"])
+    if level1:
+        lines += [["int", "LevelDestination", "400"], ["int", "Checkpoint", "300"]]
     for t, k, v in lines:
         subprocess.run([binary, "--data-dir", data, "prefs", "set", t, k, v], check=True, capture_output=True)
 
@@ -46,16 +48,17 @@ def profile(binary, data, body, slots):
 def run(binary, arena, body, seed, loadout, seconds):
     with tempfile.TemporaryDirectory() as d:
         data = os.path.join(d, "data")
-        profile(binary, data, body, (STARTER if loadout == "starter" else FULL)[body])
+        profile(binary, data, body, (STARTER if loadout == "starter" else FULL)[body], level1=arena == 0)
         report = os.path.join(d, "report.json")
         env = dict(os.environ, SDL_AUDIODRIVER="dummy")
-        subprocess.run([binary, "--data-dir", data, "--headless", "--autopilot", "--scene", "BossArena%d" % arena,
+        subprocess.run([binary, "--data-dir", data, "--headless", "--autopilot", "--scene", "BossArena%d" % arena if arena else "Level1",
                         "--seed", str(seed), "--seconds", str(seconds), "--report", report],
                        check=True, capture_output=True, env=env)
         with open(report) as f:
             r = json.load(f)
     changes = r.get("sceneChanges") or []
     if changes:
+        # Past the third checkpoint there is no gas station, so a reload is the game over's.
         won = changes[0]["to"] == "Map"
     else:
         won = r.get("outcome") == "passed"
@@ -83,7 +86,7 @@ def main():
             runs = wins[(a, l)]
             by_body = ",".join(str(sum(w for bb, _, w in runs if bb == b)) for b in (1, 2, 3))
             line.append("%s %d/15 (small,medium,large: %s)" % (l, sum(w for _, _, w in runs), by_body))
-        print("BossArena%d: %s" % (a, "; ".join(line)))
+        print("%s: %s" % ("BossArena%d" % a if a else "Level1 from checkpoint 3", "; ".join(line)))
 
 
 if __name__ == "__main__":
