@@ -333,8 +333,9 @@ def wreck(name, art, size, smoke_at):
 # ---- the bosses -----------------------------------------------------------------------------
 
 def hornet():
-    """Boss_Level2. The root keeps level with the tank (FollowPlayer with its authored offset 0),
-    so the two paths ride along the street with it: the low one sweeps down in front of the tank
+    """Boss_Level2. The root keeps level with the tank (FollowPlayer with its authored offset 0;
+    it stands where the level put it while its entrance plays), so the two paths ride along the
+    street with it: the low one sweeps down in front of the tank
     within reach of a saw and climbs away again; the high one circles 9 to 13 above the street.
     "Ship" is the boss's body: tagged "Boss", a trigger the weapons hurt."""
     low = [[18, 7], [12, 3.0], [7, 2.0], [4, 1.9], [2.5, 2.0], [6, 3.5], [14, 6], [20, 7.5]]
@@ -368,7 +369,8 @@ def hornet():
                      "loopType": "yoyo", "autoplay": True}]}]),
             gun, bay]}
     return {"name": "Boss_Level2", "tag": "Boss", "layer": "Enemy", "components": [
-        {"type": "FollowPlayer", "isFollowHorizontal": True, "keepAuthoredOffset": True, "offset": [0, 0, 0]},
+        {"type": "FollowPlayer", "isFollowHorizontal": True, "keepAuthoredOffset": True, "offset": [0, 0, 0],
+         "holdDuringCutscene": True},
         {"type": "BossHealth", "BossStartHealth": 1000, "bossName": "Boss2", "reportName": "Boss_Level2",
          "spriteRenderers": ["Path1/Ship/Hull", "Path1/Ship/Rotor", "Path1/Ship/ChinGun"],
          "DeathBody": "Boss_Level2_Wreck", "DeathBodySpawnPoint": "Path1/Ship", "BossHolder": "."},

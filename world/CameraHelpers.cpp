@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "level/GameManager.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/render/Material.h"
@@ -18,6 +19,7 @@ void FollowPlayer::Describe(Describer<FollowPlayer>& d) {
     d.Field("Target", &FollowPlayer::Target);
     d.Field("offset", &FollowPlayer::offset);
     d.Field("keepAuthoredOffset", &FollowPlayer::keepAuthoredOffset);
+    d.Field("holdDuringCutscene", &FollowPlayer::holdDuringCutscene);
 }
 
 void FollowPlayer::Start() {
@@ -26,6 +28,7 @@ void FollowPlayer::Start() {
 }
 
 void FollowPlayer::Update() {
+    if (holdDuringCutscene && GameManager::current && GameManager::current->isInCutScene) return;
     Entity* t = Target.get();
     if (!t || !t->activeInHierarchy()) {
         // The body found first may be one the build loader switched off since.

@@ -29,6 +29,9 @@ public:
     // Keeps the authored offset instead of measuring it on the first tick: for something that
     // must ride at a set place beside the vehicle wherever it was put (a flying boss's paths).
     bool keepAuthoredOffset = false;
+    // Stands still while the level's boss entrance plays (the vehicle is parked out of sight
+    // then): a boss that rides beside the vehicle shows in its own entrance.
+    bool holdDuringCutscene = false;
 
     void Start() override;
     void Update() override;
