@@ -200,6 +200,7 @@ void Collider::Rebuild() {
 
 void Collider::SetTrigger(bool on) {
     isTrigger = on;
+    if (auto* m = PhysicsImpl()) m->ShapesChanged();
     for (b2Fixture* f : fixtures_) f->SetSensor(on);
 }
 

@@ -70,4 +70,31 @@ public:
     static uint32_t GetLayerCollisionMask(int layer);
 };
 
+// Many rays into one box of the world, for a look-ahead that samples the ground ahead: the shapes
+// that may lie in the box are gathered once, and each ray is then tested against those alone.
+// Every ray gets exactly what Physics::Raycast would give it; a ray that leaves the box, or one
+// cast after anything in the simulation has changed since Begin, is passed on to Physics::Raycast.
+// Allocates nothing once its list has room for the busiest box.
+class RaycastBatch {
+public:
+    RaycastBatch();
+    // Gathers the shapes in the box [lo, hi] that the mask (and the trigger setting) takes.
+    void Begin(Vec2 lo, Vec2 hi, LayerMask mask, QueryTriggers triggers = QueryTriggers::UseGlobal);
+    RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance);
+
+private:
+    struct Shape {
+        float lo[2], hi[2];  // the broad phase's box around it
+        void* fixture;
+        int child;
+    };
+    std::vector<Shape> shapes_;
+    Vec2 lo_, hi_;
+    LayerMask mask_;
+    QueryTriggers triggers_ = QueryTriggers::UseGlobal;
+    bool hitTriggers_ = false, startInside_ = true;
+    const void* impl_ = nullptr;
+    uint64_t epoch_ = 0, layers_ = 0;
+};
+
 }  // namespace ts

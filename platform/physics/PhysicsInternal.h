@@ -102,6 +102,7 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
     std::vector<Collider*> queryScratch;
     std::vector<Collider*> overlapScratch;
     std::vector<Collider*> subtreeScratch;
+    std::vector<b2FixtureProxy*> proxyScratch;
 
     // Lifecycle of components.
     void QueueBody(RigidBody* rb);
@@ -136,6 +137,21 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
     uint32_t stepCount = 1;
 
     bool PassesQuery(const b2Fixture* f, uint32_t mask, bool hitTriggers) const;
+
+    // Grows whenever a query could find something else: a step, a shape added, rebuilt or taken
+    // away, a body placed by code, a trigger flag or a body type changed.
+    uint64_t queryEpoch = 1;
+    void ShapesChanged() { ++queryEpoch; }
+    // Answers to recent queries, kept while the epoch and every entity's layer stay as they were:
+    // a camera or a wheel probing every frame tick asks the same between two physics steps.
+    struct QueryMemo {
+        uint64_t epoch = 0;
+        uint64_t layers = 0;
+        uint32_t key[8] = {};  // the query's kind, flags, mask and arguments, bit for bit
+        RaycastHit hit;
+    };
+    static constexpr size_t kMemoSlots = 64;
+    QueryMemo memo[kMemoSlots];
 
     // b2ContactFilter
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsInternal.h"
@@ -30,14 +31,17 @@ struct Nearest {
     }
 };
 
-// Shapes that contain the point, for casts that start inside them.
-struct InsideQuery final : public b2QueryCallback {
+// Shapes that contain the point, for casts that start inside them (walking the broad phase as
+// the world's own query does).
+struct InsideQuery {
     PhysicsSystem::Impl* m;
+    const b2BroadPhase* bp;
     b2Vec2 p;
     uint32_t mask;
     bool triggers;
     Collider* found = nullptr;
-    bool ReportFixture(b2Fixture* f) override {
+    bool QueryCallback(int32 proxyId) {
+        b2Fixture* f = static_cast<const b2FixtureProxy*>(bp->GetUserData(proxyId))->fixture;
         if (!m->PassesQuery(f, mask, triggers) || !f->TestPoint(p)) return true;
         Collider* c = ColliderOf(f);
         if (!found || c->serial() < found->serial()) found = c;
@@ -45,17 +49,68 @@ struct InsideQuery final : public b2QueryCallback {
     }
 };
 
-struct RayQuery final : public b2RayCastCallback {
+// Walks Box2D's broad phase as its own world ray cast does, but leaves out the shapes the
+// query does not take before testing the ray against them.
+struct RayQuery {
     PhysicsSystem::Impl* m;
+    const b2BroadPhase* bp;
     uint32_t mask;
     bool triggers;
     Nearest best;
-    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(bp->GetUserData(proxyId));
+        b2Fixture* f = proxy->fixture;
         if (!m->PassesQuery(f, mask, triggers)) return -1;
-        best.Offer(ColliderOf(f), fraction, FromB2(point), FromB2(normal));
+        b2RayCastOutput out;
+        if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+        const float fraction = out.fraction;
+        const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+        best.Offer(ColliderOf(f), fraction, FromB2(point), FromB2(out.normal));
         return fraction;
     }
 };
+
+// What a query is asked, bit for bit, as the key of its kept answer.
+enum class MemoKind : uint32_t { Ray = 1, Circle };
+
+uint32_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+struct MemoKey {
+    uint32_t k[8];
+    MemoKey(MemoKind kind, uint32_t mask, bool triggers, Vec2 a, Vec2 b, float c) {
+        k[0] = static_cast<uint32_t>(kind) | (triggers ? 0x100u : 0u) | (Physics::queriesStartInColliders ? 0x200u : 0u);
+        k[1] = mask;
+        k[2] = Bits(a.x);
+        k[3] = Bits(a.y);
+        k[4] = Bits(b.x);
+        k[5] = Bits(b.y);
+        k[6] = Bits(c);
+        k[7] = 0;
+    }
+    size_t Slot() const {
+        uint64_t h = 0x9e3779b97f4a7c15ull;
+        for (uint32_t x : k) h = (h ^ x) * 0x100000001b3ull;
+        return static_cast<size_t>(h >> 58) % PhysicsSystem::Impl::kMemoSlots;
+    }
+};
+
+PhysicsSystem::Impl::QueryMemo* FindMemo(PhysicsSystem::Impl* m, const MemoKey& key, bool* found) {
+    auto& slot = m->memo[key.Slot()];
+    *found = slot.epoch == m->queryEpoch && slot.layers == Entity::LayerChanges() &&
+             std::memcmp(slot.key, key.k, sizeof key.k) == 0;
+    return &slot;
+}
+
+void KeepMemo(PhysicsSystem::Impl* m, PhysicsSystem::Impl::QueryMemo* slot, const MemoKey& key, const RaycastHit& h) {
+    slot->epoch = m->queryEpoch;
+    slot->layers = Entity::LayerChanges();
+    std::memcpy(slot->key, key.k, sizeof key.k);
+    slot->hit = h;
+}
 
 // Every fixture overlapping a circle.
 struct CircleOverlap final : public b2QueryCallback {
@@ -139,23 +194,40 @@ bool PhysicsSystem::Impl::PassesQuery(const b2Fixture* f, uint32_t mask, bool hi
 Entity* RaycastHit::entity() const { return collider ? &collider->reportedEntity() : nullptr; }
 RigidBody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 
+static RaycastHit RaycastNow(PhysicsSystem::Impl* m, Vec2 origin, Vec2 direction, float distance, uint32_t maskBits,
+                             bool trig);
+
 RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask, QueryTriggers triggers) {
     auto* m = PhysicsImpl();
-    Vec2 d = direction.Normalized();
-    if (!m || d == Vec2{} || !(distance >= 0)) return {};
+    if (!m) return {};
     m->Sync();
+    const bool trig = HitTriggers(triggers);
+    const MemoKey key(MemoKind::Ray, mask.value, trig, origin, direction, distance);
+    bool found;
+    auto* memo = FindMemo(m, key, &found);
+    if (found) return memo->hit;
+    RaycastHit h = RaycastNow(m, origin, direction, distance, mask.value, trig);
+    KeepMemo(m, memo, key, h);
+    return h;
+}
+
+static RaycastHit RaycastNow(PhysicsSystem::Impl* m, Vec2 origin, Vec2 direction, float distance, uint32_t maskBits,
+                             bool trig) {
+    const LayerMask mask(maskBits);
+    Vec2 d = direction.Normalized();
+    if (d == Vec2{} || !(distance >= 0)) return {};
     float dist = std::isfinite(distance) ? distance : kFar;
-    bool trig = HitTriggers(triggers);
-    if (queriesStartInColliders) {
+    if (Physics::queriesStartInColliders) {
         InsideQuery q;
         q.m = m;
+        q.bp = &m->b2w.GetContactManager().m_broadPhase;
         q.p = ToB2(origin);
         q.mask = mask.value;
         q.triggers = trig;
         b2AABB box;
         box.lowerBound = q.p - b2Vec2(b2_linearSlop, b2_linearSlop);
         box.upperBound = q.p + b2Vec2(b2_linearSlop, b2_linearSlop);
-        m->b2w.QueryAABB(&q, box);
+        q.bp->Query(&q, box);
         if (q.found) {
             Nearest n;
             n.Offer(q.found, 0, origin, -d);
@@ -165,9 +237,14 @@ RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMa
     if (dist <= 0) return {};
     RayQuery q;
     q.m = m;
+    q.bp = &m->b2w.GetContactManager().m_broadPhase;
     q.mask = mask.value;
     q.triggers = trig;
-    m->b2w.RayCast(&q, ToB2(origin), ToB2(origin + d * dist));
+    b2RayCastInput input;
+    input.p1 = ToB2(origin);
+    input.p2 = ToB2(origin + d * dist);
+    input.maxFraction = 1.0f;
+    q.bp->RayCast(&q, input);
     return MakeHit(q.best, dist);
 }
 
@@ -223,10 +300,18 @@ int Physics::OverlapCircleAll(Vec2 center, float radius, LayerMask mask, std::ve
 Collider* Physics::OverlapCircle(Vec2 center, float radius, LayerMask mask, QueryTriggers triggers) {
     auto* m = PhysicsImpl();
     if (!m) return nullptr;
+    m->Sync();
+    const MemoKey key(MemoKind::Circle, mask.value, HitTriggers(triggers), center, {}, radius);
+    bool found;
+    auto* memo = FindMemo(m, key, &found);
+    if (found) return memo->hit.collider;
     std::vector<Collider*>& scratch = m->overlapScratch;
     OverlapCircleAll(center, radius, mask, scratch, triggers);
     Collider* c = scratch.empty() ? nullptr : scratch.front();
     scratch.clear();
+    RaycastHit h;
+    h.collider = c;
+    KeepMemo(m, memo, key, h);
     return c;
 }
 
@@ -236,13 +321,14 @@ Collider* Physics::OverlapPoint(Vec2 point, LayerMask mask, QueryTriggers trigge
     m->Sync();
     InsideQuery q;
     q.m = m;
+    q.bp = &m->b2w.GetContactManager().m_broadPhase;
     q.p = ToB2(point);
     q.mask = mask.value;
     q.triggers = HitTriggers(triggers);
     b2AABB box;
     box.lowerBound = q.p - b2Vec2(b2_linearSlop, b2_linearSlop);
     box.upperBound = q.p + b2Vec2(b2_linearSlop, b2_linearSlop);
-    m->b2w.QueryAABB(&q, box);
+    q.bp->Query(&q, box);
     return q.found;
 }
 
@@ -269,6 +355,135 @@ uint32_t Physics::GetLayerCollisionMask(int layer) {
     auto* m = PhysicsImpl();
     if (!m || layer < 0 || layer > 31) return LayerMask::kEverything;
     return m->layerMasks[layer];
+}
+
+// ---- many rays into one box ----------------------------------------------------------------
+
+namespace {
+// Collects the broad phase's proxies in a box whose fixtures a query takes.
+struct GatherQuery {
+    PhysicsSystem::Impl* m;
+    const b2BroadPhase* bp;
+    uint32_t mask;
+    bool triggers;
+    std::vector<b2FixtureProxy*>* out;
+    bool QueryCallback(int32 proxyId) {
+        auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(proxyId));
+        if (m->PassesQuery(proxy->fixture, mask, triggers)) out->push_back(proxy);
+        return true;
+    }
+};
+
+bool Overlaps(const float lo[2], const float hi[2], const b2AABB& b) {
+    return !(b.lowerBound.x - hi[0] > 0.0f || b.lowerBound.y - hi[1] > 0.0f || lo[0] - b.upperBound.x > 0.0f ||
+             lo[1] - b.upperBound.y > 0.0f);
+}
+}  // namespace
+
+RaycastBatch::RaycastBatch() { shapes_.reserve(64); }
+
+void RaycastBatch::Begin(Vec2 lo, Vec2 hi, LayerMask mask, QueryTriggers triggers) {
+    auto* m = PhysicsImpl();
+    impl_ = m;
+    shapes_.clear();
+    if (!m) return;
+    m->Sync();
+    lo_ = lo;
+    hi_ = hi;
+    mask_ = mask;
+    triggers_ = triggers;
+    hitTriggers_ = HitTriggers(triggers);
+    startInside_ = Physics::queriesStartInColliders;
+    epoch_ = m->queryEpoch;
+    layers_ = Entity::LayerChanges();
+    const b2BroadPhase& bp = m->b2w.GetContactManager().m_broadPhase;
+    std::vector<b2FixtureProxy*>& found = m->proxyScratch;
+    found.clear();
+    GatherQuery q{m, &bp, mask.value, hitTriggers_, &found};
+    b2AABB box;
+    box.lowerBound = ToB2(lo);
+    box.upperBound = ToB2(hi);
+    bp.Query(&q, box);
+    for (b2FixtureProxy* p : found) {
+        const b2AABB& fat = bp.GetFatAABB(p->proxyId);
+        shapes_.push_back({{fat.lowerBound.x, fat.lowerBound.y}, {fat.upperBound.x, fat.upperBound.y}, p->fixture, p->childIndex});
+    }
+    found.clear();
+}
+
+RaycastHit RaycastBatch::Raycast(Vec2 origin, Vec2 direction, float distance) {
+    auto* m = PhysicsImpl();
+    if (!m) return {};
+    m->Sync();
+    const bool current = m == impl_ && epoch_ == m->queryEpoch && layers_ == Entity::LayerChanges() &&
+                         startInside_ == Physics::queriesStartInColliders && hitTriggers_ == HitTriggers(triggers_);
+    Vec2 d = direction.Normalized();
+    if (d == Vec2{} || !(distance >= 0)) return {};
+    const float dist = std::isfinite(distance) ? distance : kFar;
+    const b2Vec2 p1 = ToB2(origin);
+    const b2Vec2 p2 = ToB2(origin + d * dist);
+    // The ray and the point it starts from, as the broad phase would see them, lie in the box.
+    const float slop = b2_linearSlop;
+    const bool inside = std::min(p1.x, p2.x) - slop >= lo_.x && std::min(p1.y, p2.y) - slop >= lo_.y &&
+                        std::max(p1.x, p2.x) + slop <= hi_.x && std::max(p1.y, p2.y) + slop <= hi_.y;
+    if (!current || !inside) return Physics::Raycast(origin, direction, distance, mask_, triggers_);
+
+    if (startInside_) {
+        b2AABB point;
+        point.lowerBound = p1 - b2Vec2(slop, slop);
+        point.upperBound = p1 + b2Vec2(slop, slop);
+        Collider* found = nullptr;
+        for (const Shape& s : shapes_) {
+            if (!Overlaps(s.lo, s.hi, point)) continue;
+            auto* f = static_cast<b2Fixture*>(s.fixture);
+            if (!f->TestPoint(p1)) continue;
+            Collider* c = ColliderOf(f);
+            if (!found || c->serial() < found->serial()) found = c;
+        }
+        if (found) {
+            Nearest n;
+            n.Offer(found, 0, origin, -d);
+            return MakeHit(n, dist);
+        }
+    }
+    if (dist <= 0) return {};
+    // The broad phase's own tests of a ray against a leaf, in the same arithmetic.
+    b2Vec2 r = p2 - p1;
+    r.Normalize();
+    const b2Vec2 v = b2Cross(1.0f, r);
+    const b2Vec2 absV = b2Abs(v);
+    float maxFraction = 1.0f;
+    b2AABB seg;
+    {
+        const b2Vec2 t = p1 + maxFraction * (p2 - p1);
+        seg.lowerBound = b2Min(p1, t);
+        seg.upperBound = b2Max(p1, t);
+    }
+    Nearest best;
+    for (const Shape& s : shapes_) {
+        if (!Overlaps(s.lo, s.hi, seg)) continue;
+        const b2Vec2 c = 0.5f * (b2Vec2(s.lo[0], s.lo[1]) + b2Vec2(s.hi[0], s.hi[1]));
+        const b2Vec2 h = 0.5f * (b2Vec2(s.hi[0], s.hi[1]) - b2Vec2(s.lo[0], s.lo[1]));
+        if (b2Abs(b2Dot(v, p1 - c)) - b2Dot(absV, h) > 0.0f) continue;
+        b2RayCastInput input;
+        input.p1 = p1;
+        input.p2 = p2;
+        input.maxFraction = maxFraction;
+        auto* f = static_cast<b2Fixture*>(s.fixture);
+        b2RayCastOutput out;
+        if (!f->RayCast(&out, input, s.child)) continue;
+        const float fraction = out.fraction;
+        const b2Vec2 point = (1.0f - fraction) * p1 + fraction * p2;
+        best.Offer(ColliderOf(f), fraction, FromB2(point), FromB2(out.normal));
+        if (fraction == 0.0f) break;
+        if (fraction > 0.0f) {
+            maxFraction = fraction;
+            const b2Vec2 t = p1 + maxFraction * (p2 - p1);
+            seg.lowerBound = b2Min(p1, t);
+            seg.upperBound = b2Max(p1, t);
+        }
+    }
+    return MakeHit(best, dist);
 }
 
 }  // namespace ts

@@ -84,6 +84,7 @@ void PhysicsSystem::Sync() { impl_->Sync(); }
 void PhysicsSystem::PhysicsStep(World&, float dt) {
     Impl& m = *impl_;
     m.Sync();
+    m.ShapesChanged();
     if (!(Physics::gravity == m.appliedGravity)) {
         m.appliedGravity = Physics::gravity;
         m.b2w.SetGravity(ToB2(Physics::gravity));
@@ -93,6 +94,7 @@ void PhysicsSystem::PhysicsStep(World&, float dt) {
     m.b2w.Step(dt, kVelocityIterations, kPositionIterations);
     stepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
     m.PostStep();
+    m.ShapesChanged();
     m.CollectPairs();
     m.Dispatch();
 }
@@ -145,6 +147,7 @@ PhysicsSystem::Impl::Impl(World& w) : world(w), b2w(ToB2(Physics::gravity)), app
     overlapScratch.reserve(64);
     queryScratch.reserve(64);
     subtreeScratch.reserve(64);
+    proxyScratch.reserve(256);
     LoadCollisionMatrix();
 }
 
@@ -213,6 +216,7 @@ void PhysicsSystem::Impl::RemoveBody(RigidBody* rb) {
     b2Body* b = rb->body_;
     rb->body_ = nullptr;
     EraseOne(bodies, rb);
+    ShapesChanged();
     while (b2Fixture* f = b->GetFixtureList()) {
         Collider* c = ColliderOf(f);
         EntityId id = c->entity().id();
@@ -282,6 +286,7 @@ void PhysicsSystem::Impl::CreateBody(RigidBody* rb) {
         rb->created_ = true;
     }
     bd.userData.pointer = reinterpret_cast<uintptr_t>(rb);
+    ShapesChanged();
     rb->body_ = b2w.CreateBody(&bd);
     rb->frozenPos_ = p;
     rb->hasMove_ = rb->hasMoveRot_ = false;
@@ -308,6 +313,7 @@ void PhysicsSystem::Impl::RefilterAll() {
 }
 
 void PhysicsSystem::Impl::Attach(Collider* c) {
+    ShapesChanged();
     RigidBody* rb = NearestBody(c);
     Entity& e = c->entity();
     b2Body* body;
@@ -364,6 +370,7 @@ void PhysicsSystem::Impl::Detach(Collider* c, bool leaving) {
         if (!world.IsAlive(id) || !c->simulated()) return;
     }
     RigidBody* rb = c->rigidBody_;
+    ShapesChanged();
     WakeAround(c->body_);
     if (c->ownBody_) {
         b2w.DestroyBody(c->ownBody_);
