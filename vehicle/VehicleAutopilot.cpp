@@ -87,6 +87,8 @@ float VehicleAutopilot::TimeToLand(VehicleController& v) const {
     for (float t = dt; t <= kMaxPredict; t += dt) {
         float x = p.x + vx * t;
         float y = p.y + vel.y * t - 0.5f * g * t * t;
+        // Still above everything under this point: no landing here, whatever the probe finds.
+        if (y - rideHeight_ > probes_.HighestTop(x, x)) continue;
         float gy;
         if (GroundAt(x, std::max(y, p.y) + kProbeUp, &gy) && y - rideHeight_ <= gy) return t;
     }

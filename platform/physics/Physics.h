@@ -81,6 +81,10 @@ public:
     // Gathers the shapes in the box [lo, hi] that the mask (and the trigger setting) takes.
     void Begin(Vec2 lo, Vec2 hi, LayerMask mask, QueryTriggers triggers = QueryTriggers::UseGlobal);
     RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance);
+    // No ray from inside the box hits anything higher than this between x0 and x1 (the top of
+    // the highest shape there; -infinity when there is none). +infinity when that cannot be
+    // told: the simulation changed since Begin, or the stretch leaves the box.
+    float HighestTop(float x0, float x1) const;
 
 private:
     struct Shape {
@@ -88,7 +92,12 @@ private:
         void* fixture;
         int child;
     };
-    std::vector<Shape> shapes_;
+    bool Current() const;
+    // Calls f(shape) for every gathered shape whose box reaches over [x0, x1].
+    template <class F>
+    void ForEachOver(float x0, float x1, F&& f) const;
+    std::vector<Shape> narrow_;  // by the left edge of their box
+    std::vector<Shape> wide_;
     Vec2 lo_, hi_;
     LayerMask mask_;
     QueryTriggers triggers_ = QueryTriggers::UseGlobal;

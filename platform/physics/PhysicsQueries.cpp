@@ -380,12 +380,20 @@ bool Overlaps(const float lo[2], const float hi[2], const b2AABB& b) {
 }
 }  // namespace
 
-RaycastBatch::RaycastBatch() { shapes_.reserve(64); }
+// Shapes at most this wide are kept by their left edge, so that a ray finds its few neighbours
+// by a binary search; the odd wider one is looked at by every ray.
+constexpr float kNarrowShape = 16.0f;
+
+RaycastBatch::RaycastBatch() {
+    narrow_.reserve(64);
+    wide_.reserve(16);
+}
 
 void RaycastBatch::Begin(Vec2 lo, Vec2 hi, LayerMask mask, QueryTriggers triggers) {
     auto* m = PhysicsImpl();
     impl_ = m;
-    shapes_.clear();
+    narrow_.clear();
+    wide_.clear();
     if (!m) return;
     m->Sync();
     lo_ = lo;
@@ -406,17 +414,42 @@ void RaycastBatch::Begin(Vec2 lo, Vec2 hi, LayerMask mask, QueryTriggers trigger
     bp.Query(&q, box);
     for (b2FixtureProxy* p : found) {
         const b2AABB& fat = bp.GetFatAABB(p->proxyId);
-        shapes_.push_back({{fat.lowerBound.x, fat.lowerBound.y}, {fat.upperBound.x, fat.upperBound.y}, p->fixture, p->childIndex});
+        Shape sh{{fat.lowerBound.x, fat.lowerBound.y}, {fat.upperBound.x, fat.upperBound.y}, p->fixture, p->childIndex};
+        (sh.hi[0] - sh.lo[0] <= kNarrowShape ? narrow_ : wide_).push_back(sh);
     }
     found.clear();
+    std::sort(narrow_.begin(), narrow_.end(), [](const Shape& a, const Shape& b) { return a.lo[0] < b.lo[0]; });
+}
+
+bool RaycastBatch::Current() const {
+    auto* m = PhysicsImpl();
+    return m && m == impl_ && epoch_ == m->queryEpoch && layers_ == Entity::LayerChanges() &&
+           startInside_ == Physics::queriesStartInColliders && hitTriggers_ == HitTriggers(triggers_);
+}
+
+template <class F>
+void RaycastBatch::ForEachOver(float x0, float x1, F&& f) const {
+    for (const Shape& s : wide_)
+        if (s.lo[0] <= x1 && s.hi[0] >= x0) f(s);
+    auto it = std::lower_bound(narrow_.begin(), narrow_.end(), x0 - kNarrowShape,
+                               [](const Shape& s, float x) { return s.lo[0] < x; });
+    for (; it != narrow_.end() && it->lo[0] <= x1; ++it)
+        if (it->hi[0] >= x0) f(*it);
+}
+
+float RaycastBatch::HighestTop(float x0, float x1) const {
+    if (x1 < x0) std::swap(x0, x1);
+    if (!Current() || x0 < lo_.x || x1 > hi_.x) return std::numeric_limits<float>::infinity();
+    float top = -std::numeric_limits<float>::infinity();
+    ForEachOver(x0, x1, [&](const Shape& s) { top = std::max(top, s.hi[1]); });
+    return top;
 }
 
 RaycastHit RaycastBatch::Raycast(Vec2 origin, Vec2 direction, float distance) {
     auto* m = PhysicsImpl();
     if (!m) return {};
     m->Sync();
-    const bool current = m == impl_ && epoch_ == m->queryEpoch && layers_ == Entity::LayerChanges() &&
-                         startInside_ == Physics::queriesStartInColliders && hitTriggers_ == HitTriggers(triggers_);
+    const bool current = Current();
     Vec2 d = direction.Normalized();
     if (d == Vec2{} || !(distance >= 0)) return {};
     const float dist = std::isfinite(distance) ? distance : kFar;
@@ -433,13 +466,13 @@ RaycastHit RaycastBatch::Raycast(Vec2 origin, Vec2 direction, float distance) {
         point.lowerBound = p1 - b2Vec2(slop, slop);
         point.upperBound = p1 + b2Vec2(slop, slop);
         Collider* found = nullptr;
-        for (const Shape& s : shapes_) {
-            if (!Overlaps(s.lo, s.hi, point)) continue;
+        ForEachOver(point.lowerBound.x, point.upperBound.x, [&](const Shape& s) {
+            if (!Overlaps(s.lo, s.hi, point)) return;
             auto* f = static_cast<b2Fixture*>(s.fixture);
-            if (!f->TestPoint(p1)) continue;
+            if (!f->TestPoint(p1)) return;
             Collider* c = ColliderOf(f);
             if (!found || c->serial() < found->serial()) found = c;
-        }
+        });
         if (found) {
             Nearest n;
             n.Offer(found, 0, origin, -d);
@@ -460,29 +493,33 @@ RaycastHit RaycastBatch::Raycast(Vec2 origin, Vec2 direction, float distance) {
         seg.upperBound = b2Max(p1, t);
     }
     Nearest best;
-    for (const Shape& s : shapes_) {
-        if (!Overlaps(s.lo, s.hi, seg)) continue;
+    bool stopped = false;
+    ForEachOver(seg.lowerBound.x, seg.upperBound.x, [&](const Shape& s) {
+        if (stopped || !Overlaps(s.lo, s.hi, seg)) return;
         const b2Vec2 c = 0.5f * (b2Vec2(s.lo[0], s.lo[1]) + b2Vec2(s.hi[0], s.hi[1]));
         const b2Vec2 h = 0.5f * (b2Vec2(s.hi[0], s.hi[1]) - b2Vec2(s.lo[0], s.lo[1]));
-        if (b2Abs(b2Dot(v, p1 - c)) - b2Dot(absV, h) > 0.0f) continue;
+        if (b2Abs(b2Dot(v, p1 - c)) - b2Dot(absV, h) > 0.0f) return;
         b2RayCastInput input;
         input.p1 = p1;
         input.p2 = p2;
         input.maxFraction = maxFraction;
         auto* f = static_cast<b2Fixture*>(s.fixture);
         b2RayCastOutput out;
-        if (!f->RayCast(&out, input, s.child)) continue;
+        if (!f->RayCast(&out, input, s.child)) return;
         const float fraction = out.fraction;
         const b2Vec2 point = (1.0f - fraction) * p1 + fraction * p2;
         best.Offer(ColliderOf(f), fraction, FromB2(point), FromB2(out.normal));
-        if (fraction == 0.0f) break;
+        if (fraction == 0.0f) {
+            stopped = true;  // as the broad phase does: nothing can come nearer
+            return;
+        }
         if (fraction > 0.0f) {
             maxFraction = fraction;
             const b2Vec2 t = p1 + maxFraction * (p2 - p1);
             seg.lowerBound = b2Min(p1, t);
             seg.upperBound = b2Max(p1, t);
         }
-    }
+    });
     return MakeHit(best, dist);
 }
 
