@@ -102,7 +102,6 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
     std::vector<Collider*> queryScratch;
     std::vector<Collider*> overlapScratch;
     std::vector<Collider*> subtreeScratch;
-    std::vector<b2FixtureProxy*> proxyScratch;
 
     // Lifecycle of components.
     void QueueBody(RigidBody* rb);
@@ -152,6 +151,19 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
     };
     static constexpr size_t kMemoSlots = 64;
     QueryMemo memo[kMemoSlots];
+    // Every shape piece of the simulation in one flat list, made again on the first query after
+    // the epoch (or any entity's layer) changed: a long ray or a wheel probe looks through a few
+    // dozen boxes instead of walking the broad phase's tree.
+    struct IndexedShape {
+        float lo[2], hi[2];  // the piece's box in the broad phase, with a little room
+        uint32_t layerBit;   // 1 << the collider's layer (0 off the 32 layers)
+        bool sensor;
+        int32_t child;
+        b2Fixture* fixture;
+    };
+    std::vector<IndexedShape> index;
+    uint64_t indexEpoch = 0, indexLayers = 0;
+    const std::vector<IndexedShape>& Index();
 
     // b2ContactFilter
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override;
@@ -161,5 +173,9 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
 };
 
 PhysicsSystem::Impl* PhysicsImpl();  // of the current world, or nullptr
+
+// Tests set this to have queries walk Box2D's own tree instead of the flat index, to check that
+// both give the same answers.
+inline bool g_queriesWalkTree = false;
 
 }  // namespace ts

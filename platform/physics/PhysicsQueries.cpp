@@ -82,7 +82,8 @@ uint32_t Bits(float f) {
 struct MemoKey {
     uint32_t k[8];
     MemoKey(MemoKind kind, uint32_t mask, bool triggers, Vec2 a, Vec2 b, float c) {
-        k[0] = static_cast<uint32_t>(kind) | (triggers ? 0x100u : 0u) | (Physics::queriesStartInColliders ? 0x200u : 0u);
+        k[0] = static_cast<uint32_t>(kind) | (triggers ? 0x100u : 0u) | (Physics::queriesStartInColliders ? 0x200u : 0u) |
+               (g_queriesWalkTree ? 0x400u : 0u);
         k[1] = mask;
         k[2] = Bits(a.x);
         k[3] = Bits(a.y);
@@ -184,7 +185,99 @@ RaycastHit MakeHit(const Nearest& n, float distance) {
     h.centroid = n.centroid;
     return h;
 }
+
+using IndexedShape = PhysicsSystem::Impl::IndexedShape;
+
+bool Overlaps(const float lo[2], const float hi[2], const b2AABB& b) {
+    return !(b.lowerBound.x - hi[0] > 0.0f || b.lowerBound.y - hi[1] > 0.0f || lo[0] - b.upperBound.x > 0.0f ||
+             lo[1] - b.upperBound.y > 0.0f);
+}
+
+bool Takes(const IndexedShape& s, uint32_t mask, bool triggers) {
+    return (s.layerBit & mask) != 0 && (triggers || !s.sensor);
+}
+
+// A ray through shape pieces, one at a time, in the arithmetic of the broad phase's own ray cast
+// (its tests of a leaf's box, the clipping by the nearest hit so far); the order of the pieces
+// does not change the answer.
+struct RayWalk {
+    b2Vec2 p1, p2, v, absV;
+    float maxFraction = 1.0f;
+    b2AABB seg;
+    bool stopped = false;
+    Nearest best;
+
+    RayWalk(b2Vec2 a, b2Vec2 b) : p1(a), p2(b) {
+        b2Vec2 r = p2 - p1;
+        r.Normalize();
+        v = b2Cross(1.0f, r);
+        absV = b2Abs(v);
+        Clip(1.0f);
+    }
+    void Clip(float f) {
+        maxFraction = f;
+        const b2Vec2 t = p1 + maxFraction * (p2 - p1);
+        seg.lowerBound = b2Min(p1, t);
+        seg.upperBound = b2Max(p1, t);
+    }
+    void Offer(const float lo[2], const float hi[2], b2Fixture* f, int32 child) {
+        if (stopped || !Overlaps(lo, hi, seg)) return;
+        const b2Vec2 c = 0.5f * (b2Vec2(lo[0], lo[1]) + b2Vec2(hi[0], hi[1]));
+        const b2Vec2 h = 0.5f * (b2Vec2(hi[0], hi[1]) - b2Vec2(lo[0], lo[1]));
+        if (b2Abs(b2Dot(v, p1 - c)) - b2Dot(absV, h) > 0.0f) return;
+        b2RayCastInput input;
+        input.p1 = p1;
+        input.p2 = p2;
+        input.maxFraction = maxFraction;
+        b2RayCastOutput out;
+        if (!f->RayCast(&out, input, child)) return;
+        const float fraction = out.fraction;
+        const b2Vec2 point = (1.0f - fraction) * p1 + fraction * p2;
+        best.Offer(ColliderOf(f), fraction, FromB2(point), FromB2(out.normal));
+        if (fraction == 0.0f) stopped = true;  // as the broad phase does: nothing comes nearer
+        else if (fraction > 0.0f) Clip(fraction);
+    }
+};
+
+// The earliest created collider among the pieces that contain p.
+Collider* IndexedInside(PhysicsSystem::Impl* m, b2Vec2 p, uint32_t mask, bool triggers) {
+    b2AABB box;
+    box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
+    box.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
+    Collider* found = nullptr;
+    for (const IndexedShape& s : m->Index()) {
+        if (!Takes(s, mask, triggers) || !Overlaps(s.lo, s.hi, box) || !s.fixture->TestPoint(p)) continue;
+        Collider* c = ColliderOf(s.fixture);
+        if (!found || c->serial() < found->serial()) found = c;
+    }
+    return found;
+}
 }  // namespace
+
+const std::vector<PhysicsSystem::Impl::IndexedShape>& PhysicsSystem::Impl::Index() {
+    if (indexEpoch == queryEpoch && indexLayers == Entity::LayerChanges()) return index;
+    indexEpoch = queryEpoch;
+    indexLayers = Entity::LayerChanges();
+    index.clear();
+    // The broad phase keeps each piece's box around the piece where it stands (after a step,
+    // around where it stood and where it stands); a little room covers rounding.
+    auto room = [](float x) { return 0.02f + 2e-6f * std::fabs(x); };
+    for (b2Body* b = b2w.GetBodyList(); b; b = b->GetNext()) {
+        if (!b->IsEnabled()) continue;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            const int layer = ColliderOf(f)->entity().layer();
+            const uint32_t bit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
+            const int32 n = f->GetShape()->GetChildCount();
+            for (int32 i = 0; i < n; ++i) {
+                const b2AABB& a = f->GetAABB(i);
+                index.push_back({{a.lowerBound.x - room(a.lowerBound.x), a.lowerBound.y - room(a.lowerBound.y)},
+                                 {a.upperBound.x + room(a.upperBound.x), a.upperBound.y + room(a.upperBound.y)},
+                                 bit, f->IsSensor(), i, f});
+            }
+        }
+    }
+    return index;
+}
 
 bool PhysicsSystem::Impl::PassesQuery(const b2Fixture* f, uint32_t mask, bool hitTriggers) const {
     if (f->IsSensor() && !hitTriggers) return false;
@@ -217,6 +310,20 @@ static RaycastHit RaycastNow(PhysicsSystem::Impl* m, Vec2 origin, Vec2 direction
     Vec2 d = direction.Normalized();
     if (d == Vec2{} || !(distance >= 0)) return {};
     float dist = std::isfinite(distance) ? distance : kFar;
+    if (!g_queriesWalkTree) {
+        const b2Vec2 p1 = ToB2(origin);
+        if (Physics::queriesStartInColliders)
+            if (Collider* c = IndexedInside(m, p1, mask.value, trig)) {
+                Nearest n;
+                n.Offer(c, 0, origin, -d);
+                return MakeHit(n, dist);
+            }
+        if (dist <= 0) return {};
+        RayWalk walk(p1, ToB2(origin + d * dist));
+        for (const IndexedShape& s : m->Index())
+            if (Takes(s, mask.value, trig)) walk.Offer(s.lo, s.hi, s.fixture, s.child);
+        return MakeHit(walk.best, dist);
+    }
     if (Physics::queriesStartInColliders) {
         InsideQuery q;
         q.m = m;
@@ -281,6 +388,26 @@ int Physics::OverlapCircleAll(Vec2 center, float radius, LayerMask mask, std::ve
     auto* m = PhysicsImpl();
     if (!m || !(radius > 0)) return 0;
     m->Sync();
+    if (!g_queriesWalkTree) {
+        b2CircleShape circle;
+        circle.m_radius = radius;
+        circle.m_p.SetZero();
+        b2Transform xf;
+        xf.Set(ToB2(center), 0);
+        b2AABB box;
+        box.lowerBound = ToB2(center - Vec2{radius, radius});
+        box.upperBound = ToB2(center + Vec2{radius, radius});
+        const bool trig = HitTriggers(triggers);
+        for (const IndexedShape& s : m->Index()) {
+            if (!Takes(s, mask.value, trig) || !Overlaps(s.lo, s.hi, box)) continue;
+            Collider* c = ColliderOf(s.fixture);
+            if (std::find(out.begin(), out.end(), c) != out.end()) continue;
+            if (b2TestOverlap(&circle, 0, s.fixture->GetShape(), s.child, xf, s.fixture->GetBody()->GetTransform()))
+                out.push_back(c);
+        }
+        std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
+        return static_cast<int>(out.size());
+    }
     CircleOverlap q;
     q.m = m;
     q.circle.m_radius = radius;
@@ -305,10 +432,33 @@ Collider* Physics::OverlapCircle(Vec2 center, float radius, LayerMask mask, Quer
     bool found;
     auto* memo = FindMemo(m, key, &found);
     if (found) return memo->hit.collider;
-    std::vector<Collider*>& scratch = m->overlapScratch;
-    OverlapCircleAll(center, radius, mask, scratch, triggers);
-    Collider* c = scratch.empty() ? nullptr : scratch.front();
-    scratch.clear();
+    Collider* c = nullptr;
+    if (!g_queriesWalkTree) {
+        // The earliest created collider that overlaps: a piece of a later one is not tested.
+        if (radius > 0) {
+            b2CircleShape circle;
+            circle.m_radius = radius;
+            circle.m_p.SetZero();
+            b2Transform xf;
+            xf.Set(ToB2(center), 0);
+            b2AABB box;
+            box.lowerBound = ToB2(center - Vec2{radius, radius});
+            box.upperBound = ToB2(center + Vec2{radius, radius});
+            const bool trig = HitTriggers(triggers);
+            for (const IndexedShape& s : m->Index()) {
+                if (!Takes(s, mask.value, trig) || !Overlaps(s.lo, s.hi, box)) continue;
+                Collider* k = ColliderOf(s.fixture);
+                if (c && k->serial() >= c->serial()) continue;
+                if (b2TestOverlap(&circle, 0, s.fixture->GetShape(), s.child, xf, s.fixture->GetBody()->GetTransform()))
+                    c = k;
+            }
+        }
+    } else {
+        std::vector<Collider*>& scratch = m->overlapScratch;
+        OverlapCircleAll(center, radius, mask, scratch, triggers);
+        c = scratch.empty() ? nullptr : scratch.front();
+        scratch.clear();
+    }
     RaycastHit h;
     h.collider = c;
     KeepMemo(m, memo, key, h);
@@ -319,6 +469,7 @@ Collider* Physics::OverlapPoint(Vec2 point, LayerMask mask, QueryTriggers trigge
     auto* m = PhysicsImpl();
     if (!m) return nullptr;
     m->Sync();
+    if (!g_queriesWalkTree) return IndexedInside(m, ToB2(point), mask.value, HitTriggers(triggers));
     InsideQuery q;
     q.m = m;
     q.bp = &m->b2w.GetContactManager().m_broadPhase;
@@ -359,27 +510,6 @@ uint32_t Physics::GetLayerCollisionMask(int layer) {
 
 // ---- many rays into one box ----------------------------------------------------------------
 
-namespace {
-// Collects the broad phase's proxies in a box whose fixtures a query takes.
-struct GatherQuery {
-    PhysicsSystem::Impl* m;
-    const b2BroadPhase* bp;
-    uint32_t mask;
-    bool triggers;
-    std::vector<b2FixtureProxy*>* out;
-    bool QueryCallback(int32 proxyId) {
-        auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(proxyId));
-        if (m->PassesQuery(proxy->fixture, mask, triggers)) out->push_back(proxy);
-        return true;
-    }
-};
-
-bool Overlaps(const float lo[2], const float hi[2], const b2AABB& b) {
-    return !(b.lowerBound.x - hi[0] > 0.0f || b.lowerBound.y - hi[1] > 0.0f || lo[0] - b.upperBound.x > 0.0f ||
-             lo[1] - b.upperBound.y > 0.0f);
-}
-}  // namespace
-
 // Shapes at most this wide are kept by their left edge, so that a ray finds its few neighbours
 // by a binary search; the odd wider one is looked at by every ray.
 constexpr float kNarrowShape = 16.0f;
@@ -404,20 +534,14 @@ void RaycastBatch::Begin(Vec2 lo, Vec2 hi, LayerMask mask, QueryTriggers trigger
     startInside_ = Physics::queriesStartInColliders;
     epoch_ = m->queryEpoch;
     layers_ = Entity::LayerChanges();
-    const b2BroadPhase& bp = m->b2w.GetContactManager().m_broadPhase;
-    std::vector<b2FixtureProxy*>& found = m->proxyScratch;
-    found.clear();
-    GatherQuery q{m, &bp, mask.value, hitTriggers_, &found};
     b2AABB box;
     box.lowerBound = ToB2(lo);
     box.upperBound = ToB2(hi);
-    bp.Query(&q, box);
-    for (b2FixtureProxy* p : found) {
-        const b2AABB& fat = bp.GetFatAABB(p->proxyId);
-        Shape sh{{fat.lowerBound.x, fat.lowerBound.y}, {fat.upperBound.x, fat.upperBound.y}, p->fixture, p->childIndex};
+    for (const IndexedShape& s : m->Index()) {
+        if (!Takes(s, mask.value, hitTriggers_) || !Overlaps(s.lo, s.hi, box)) continue;
+        Shape sh{{s.lo[0], s.lo[1]}, {s.hi[0], s.hi[1]}, s.fixture, s.child};
         (sh.hi[0] - sh.lo[0] <= kNarrowShape ? narrow_ : wide_).push_back(sh);
     }
-    found.clear();
     std::sort(narrow_.begin(), narrow_.end(), [](const Shape& a, const Shape& b) { return a.lo[0] < b.lo[0]; });
 }
 
@@ -480,47 +604,10 @@ RaycastHit RaycastBatch::Raycast(Vec2 origin, Vec2 direction, float distance) {
         }
     }
     if (dist <= 0) return {};
-    // The broad phase's own tests of a ray against a leaf, in the same arithmetic.
-    b2Vec2 r = p2 - p1;
-    r.Normalize();
-    const b2Vec2 v = b2Cross(1.0f, r);
-    const b2Vec2 absV = b2Abs(v);
-    float maxFraction = 1.0f;
-    b2AABB seg;
-    {
-        const b2Vec2 t = p1 + maxFraction * (p2 - p1);
-        seg.lowerBound = b2Min(p1, t);
-        seg.upperBound = b2Max(p1, t);
-    }
-    Nearest best;
-    bool stopped = false;
-    ForEachOver(seg.lowerBound.x, seg.upperBound.x, [&](const Shape& s) {
-        if (stopped || !Overlaps(s.lo, s.hi, seg)) return;
-        const b2Vec2 c = 0.5f * (b2Vec2(s.lo[0], s.lo[1]) + b2Vec2(s.hi[0], s.hi[1]));
-        const b2Vec2 h = 0.5f * (b2Vec2(s.hi[0], s.hi[1]) - b2Vec2(s.lo[0], s.lo[1]));
-        if (b2Abs(b2Dot(v, p1 - c)) - b2Dot(absV, h) > 0.0f) return;
-        b2RayCastInput input;
-        input.p1 = p1;
-        input.p2 = p2;
-        input.maxFraction = maxFraction;
-        auto* f = static_cast<b2Fixture*>(s.fixture);
-        b2RayCastOutput out;
-        if (!f->RayCast(&out, input, s.child)) return;
-        const float fraction = out.fraction;
-        const b2Vec2 point = (1.0f - fraction) * p1 + fraction * p2;
-        best.Offer(ColliderOf(f), fraction, FromB2(point), FromB2(out.normal));
-        if (fraction == 0.0f) {
-            stopped = true;  // as the broad phase does: nothing can come nearer
-            return;
-        }
-        if (fraction > 0.0f) {
-            maxFraction = fraction;
-            const b2Vec2 t = p1 + maxFraction * (p2 - p1);
-            seg.lowerBound = b2Min(p1, t);
-            seg.upperBound = b2Max(p1, t);
-        }
-    });
-    return MakeHit(best, dist);
+    RayWalk walk(p1, p2);
+    ForEachOver(walk.seg.lowerBound.x, walk.seg.upperBound.x,
+                [&](const Shape& s) { walk.Offer(s.lo, s.hi, static_cast<b2Fixture*>(s.fixture), s.child); });
+    return MakeHit(walk.best, dist);
 }
 
 }  // namespace ts

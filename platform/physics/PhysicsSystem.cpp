@@ -147,7 +147,7 @@ PhysicsSystem::Impl::Impl(World& w) : world(w), b2w(ToB2(Physics::gravity)), app
     overlapScratch.reserve(64);
     queryScratch.reserve(64);
     subtreeScratch.reserve(64);
-    proxyScratch.reserve(256);
+    index.reserve(1024);
     LoadCollisionMatrix();
 }
 
