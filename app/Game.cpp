@@ -17,6 +17,7 @@
 #include "app/Options.h"
 #include "app/PrefsCommand.h"
 #include "app/Runtime.h"
+#include "frontend/MenuReport.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/Log.h"
@@ -59,6 +60,7 @@ static bool WriteReport(const std::string& file, World& world, std::string* erro
     r["gameTime"] = world.time().time;
     r["realTime"] = world.time().unscaledTime;
     world.WriteReport(r);
+    WriteMenuReport(world, r);
     std::ofstream out(file, std::ios::trunc);
     if (!out) {
         *error = "cannot write the report to " + file;

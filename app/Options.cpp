@@ -27,7 +27,9 @@ Options:
                         (TIME in seconds of the same clock as --seconds)
   --autopilot           a built-in driver that jumps and flips by looking ahead
   --report FILE         write a JSON report at exit (scene, frames, gameTime: the scaled game
-                        time, which stands still behind a panel; in a level the run's figures)
+                        time, which stands still behind a panel; in a level the run's figures;
+                        elsewhere the active profile, its coins and slots and the open panel;
+                        always the scene changes)
   --screenshot T:FILE   write a PNG of the frame at T seconds of the same clock as --seconds
                         (may be given more than once); a relative FILE goes into the data folder
   --fullscreen          start in fullscreen (the window toggles with F11 too)

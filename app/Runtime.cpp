@@ -6,12 +6,14 @@
 #include <thread>
 
 #include "app/GameRegistry.h"
+#include "frontend/SceneTransition.h"
 #include "platform/Registration.h"
 #include "platform/anim/AnimAudioRegistration.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/render/MediaSystem.h"
 
 namespace ts {
 
@@ -26,6 +28,7 @@ Runtime::Runtime(const RuntimeConfig& config) : config_(config) {
     AudioDevice::SetDecoding(!config.headless);
     InstallAudioSystem(*world_, config.headless);
     if (config.autopilot) InstallAutopilot(*world_);
+    InstallSceneTransitions(*world_);
 }
 
 Runtime::~Runtime() {
@@ -110,11 +113,22 @@ int Runtime::Run(const RunLimits& limits) {
         if (lag > 0.25) lag = 0.25;  // after a stall, don't try to catch up for seconds
         const double tick = w.time().TickSeconds();
         while (lag >= tick && !done()) {
+            const uint32_t loads = MediaSystem::SceneLoads();
             w.Tick();
             takeShots();
             lag -= tick;
+            if (MediaSystem::SceneLoads() != loads) {
+                // A new scene: its first frame is drawn now, and the time its build took is not
+                // made up in a burst of ticks.
+                lag = 0;
+                last = clock::now();
+                break;
+            }
         }
-        if (presenter_) presenter_->Render(w);
+        if (presenter_) {
+            presenter_->Render(w);
+            SceneTransition::FramePresented();
+        }
         else std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (limits.frameTimes) limits.frameTimes->push_back(std::chrono::duration<double>(clock::now() - frameStart).count());
     }

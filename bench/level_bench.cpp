@@ -29,9 +29,15 @@ double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 
 // The Level 1 test profile, on a level long enough that 70 s of driving stays before the first
 // checkpoint (a gas station stops time), with a full medium tank so that the run does not go dry,
-// and the sound on.
-void SetUpProfile(ts::PrefStore& s) {
+// and the sound on; armed: the large body with five weapons instead (saws, slugs, rockets, hail,
+// a cannon).
+void SetUpProfile(ts::PrefStore& s, bool armed = false) {
     ts::test::ApplyLevel1Profile(s);
+    if (armed) {
+        s.SetInt("P1VehicleType", 3);
+        const char* kit[] = {"HandSawDual", "CounterSink", "RocketLauncher", "HailStormer", "Cannon"};
+        for (int i = 0; i < 5; ++i) s.SetString(("P1Slot" + std::to_string(i + 1)).c_str(), kit[i]);
+    }
     s.SetInt("LevelDestination", 40000);
     s.SetInt("P1FuelValue", 150);
     s.SetInt("AudioConfigured", 1);
@@ -57,10 +63,10 @@ struct HeadlessRun {
     std::string outcome;
 };
 
-HeadlessRun HeadlessOnce(double seconds) {
+HeadlessRun HeadlessOnce(double seconds, bool armed) {
     HeadlessRun out;
     ts::MemoryPrefStore store;
-    SetUpProfile(store);
+    SetUpProfile(store, armed);
     ts::Prefs::Install(&store);
     {
         ts::RuntimeConfig rc;
@@ -105,27 +111,30 @@ void Headless(double seconds) {
         if (CPU_ISSET(c, &original)) cores.push_back(c);
     std::printf("headless Level1 with the autopilot, %d frame ticks after the first 10 s, on each core in turn:\n",
                 static_cast<int>(seconds * 300));
-    std::vector<double> rates, ratios;
-    HeadlessRun last;
-    for (int core : cores) {
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(core, &one);
-        sched_setaffinity(0, sizeof(one), &one);
-        last = HeadlessOnce(seconds);
-        rates.push_back(last.gamePerWall);
-        ratios.push_back(last.physicsShare);
-        std::printf("  core %2d: %6.0f game s per wall s, runtime / Box2D step %.2f, %.4f allocations per tick\n", core,
-                    last.gamePerWall, last.physicsShare, last.allocsPerTick);
+    for (bool armed : {false, true}) {
+        std::printf(" %s:\n", armed ? "large body, five weapons" : "starter loadout");
+        std::vector<double> rates, ratios;
+        HeadlessRun last;
+        for (int core : cores) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(core, &one);
+            sched_setaffinity(0, sizeof(one), &one);
+            last = HeadlessOnce(seconds, armed);
+            rates.push_back(last.gamePerWall);
+            ratios.push_back(last.physicsShare);
+            std::printf("  core %2d: %6.0f game s per wall s, runtime / Box2D step %.2f, %.4f allocations per tick\n",
+                        core, last.gamePerWall, last.physicsShare, last.allocsPerTick);
+        }
+        sched_setaffinity(0, sizeof(original), &original);
+        Percentiles r = Of(rates), q = Of(ratios);
+        std::printf("  simulated game seconds per wall-clock second: slowest core %.0f, median %.0f (goal: at least 1000 on every core)\n",
+                    r.min, r.median);
+        std::printf("  runtime / Box2D step of the same runs: median %.2f, worst %.2f\n", q.median, q.max);
+        std::printf("  heap allocations per frame tick (new and malloc): %.4f (%llu in the last run; goal: 0)\n",
+                    last.allocsPerTick, last.allocs);
+        std::printf("  run at the end: displacement %.0f, outcome %s\n", last.displacement, last.outcome.c_str());
     }
-    sched_setaffinity(0, sizeof(original), &original);
-    Percentiles r = Of(rates), q = Of(ratios);
-    std::printf("  simulated game seconds per wall-clock second: slowest core %.0f, median %.0f (goal: at least 1000 on every core)\n",
-                r.min, r.median);
-    std::printf("  runtime / Box2D step of the same runs: median %.2f, worst %.2f\n", q.median, q.max);
-    std::printf("  heap allocations per frame tick (new and malloc): %.4f (%llu in the last run; goal: 0)\n",
-                last.allocsPerTick, last.allocs);
-    std::printf("  run at the end: displacement %.0f, outcome %s\n", last.displacement, last.outcome.c_str());
 }
 
 Percentiles BareLoop(int frames, bool vsync) {

@@ -10,16 +10,18 @@
 namespace ts {
 
 Ref<DonDestroyOnLoading> DonDestroyOnLoading::dontDestroy;
+DonDestroyOnLoading* DonDestroyOnLoading::registered_ = nullptr;
 
 static bool IsLevelScene(std::string_view name) {
     return name.size() == 6 && name.substr(0, 5) == "Level" && name[5] >= '1' && name[5] <= '5';
 }
 
 void DonDestroyOnLoading::OnCreate() {
-    DonDestroyOnLoading* registered = dontDestroy.get();
+    DonDestroyOnLoading* registered = registered_;
     if (!registered || registered->destroyed()) {
         world().DontDestroyOnLoad(&entity());
         dontDestroy = this;
+        registered_ = this;
     } else if (registered != this) {
         // The music is already playing from an earlier menu scene: this copy goes (swept once
         // its scene has been built).
@@ -28,8 +30,14 @@ void DonDestroyOnLoading::OnCreate() {
     }
 }
 
+void DonDestroyOnLoading::OnDestroy() {
+    if (registered_ != this) return;
+    registered_ = nullptr;
+    dontDestroy = nullptr;
+}
+
 void DonDestroyOnLoading::Start() {
-    if (dontDestroy.get() != this) return;  // a second copy waiting for its sweep
+    if (registered_ != this) return;  // a second copy waiting for its sweep
     audioSource = GetComponent<AudioSource>();
     if (AudioSource* src = audioSource.get()) {
         src->SetClip(BGM);

@@ -20,7 +20,13 @@ public:
     void OnCreate() override;
     void Start() override;
     void Update() override;
+    // The registration goes with its instance (a new world, a level): a reference kept across
+    // worlds would point at freed memory.
+    void OnDestroy() override;
     static void Describe(Describer<DonDestroyOnLoading>& d);
+
+private:
+    static DonDestroyOnLoading* registered_;  // the same, for the checks (cleared when destroyed)
 };
 
 }  // namespace ts

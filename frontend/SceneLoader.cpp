@@ -4,6 +4,7 @@
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "frontend/SceneTransition.h"
 
 namespace ts {
 
@@ -31,10 +32,18 @@ bool SceneLoader::Load(World& world, std::string_view sceneName) {
 bool SceneLoader::LoadScene(const std::string& sceneName) {
     World& w = world();
     if (!Exists(w, sceneName)) return false;
+    if (!pending_.empty()) return true;  // a double tap: the first request stands
+    pending_ = sceneName;
     if (Entity* screen = loadingScreen.get()) screen->SetActive(true);
-    // Outside a tick the load happens at once and this component goes with the old scene.
-    w.LoadScene(sceneName);
+    SceneTransition::Requested(w.activeScene(), sceneName, w.time().frameCount);
     return true;
+}
+
+void SceneLoader::Update() {
+    if (pending_.empty() || !SceneTransition::ReadyToLoad(world().time().frameCount)) return;
+    SceneTransition::Loading();
+    // At the end of this tick; this component goes with the old scene.
+    world().LoadScene(pending_);
 }
 
 void SceneLoader::Describe(Describer<SceneLoader>& d) {

@@ -1,11 +1,13 @@
 #include "level/GameManager.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
 
+#include "bosses/BossHealth.h"
 #include "data/SaveKeys.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/SoundManager.h"
@@ -27,9 +29,6 @@
 #include "vehicle/LoadPlayer.h"
 #include "vehicle/VehicleController.h"
 #include "world/LevelSpawner.h"
-#if __has_include("bosses/BossHealth.h")
-#include "bosses/BossHealth.h"  // the boss's health arrives with the bosses; the field binds then
-#endif
 
 namespace ts {
 
@@ -358,6 +357,16 @@ void GameManager::Update() {
     }
     if (isShowCombo && comboValue > 1) ShowInt(comboValueText, comboValue);
 
+    // The boss's figures for the report, kept once it has gone: the boss leaves only when killed.
+    if (ts::BossHealth* boss = BossHealth.get()) {
+        if (boss->entity().activeInHierarchy()) {
+            bossHealthSeen_ = std::max(0.0f, boss->BossCurrentHealth);
+            bossMaxHealthSeen_ = boss->BossStartHealth;
+        }
+    } else if (bossHealthSeen_ > 0) {
+        bossHealthSeen_ = 0;
+    }
+
     // 8. End of the boss cutscene.
     if (isInCutScene) {
         CutscenePlayer* director = CutSceneDirector.get();
@@ -385,6 +394,14 @@ void GameManager::WriteReport(nlohmann::json& out) const {
     out["checkpoint"] = cP3 ? 3 : cP2 ? 2 : cP1 ? 1 : 0;
     out["isReachedBoss"] = isReachedBoss;
     out["outcome"] = outcome();
+    out["combo"] = comboValue;
+    if (bossHealthSeen_ >= 0) {
+        out["bossHealth"] = bossHealthSeen_;
+        out["bossMaxHealth"] = bossMaxHealthSeen_;
+    } else {
+        out["bossHealth"] = nullptr;
+        out["bossMaxHealth"] = nullptr;
+    }
     out["gameOverReason"] = gameOverReason();
     if (Entity* boss = BossObject.get(); boss && isReachedBoss) {
         const Vec3 p = boss->position();
@@ -1065,9 +1082,7 @@ void GameManager::Describe(Describer<GameManager>& d) {
     d.Field("ShutdownEffect", &GameManager::ShutdownEffect);
     d.Field("DamageFading", &GameManager::DamageFading);
     d.Field("BossObject", &GameManager::BossObject);
-#if __has_include("bosses/BossHealth.h")
     d.Field("BossHealth", &GameManager::BossHealth);
-#endif
     d.Field("isUseCutSceneWhenBossApear", &GameManager::isUseCutSceneWhenBossApear);
     d.Field("BossAppearCutscene", &GameManager::BossAppearCutscene);
     d.Field("DisplacementBar_DisappearEffect", &GameManager::DisplacementBar_DisappearEffect);

@@ -1,8 +1,8 @@
 # The Level 1 test profile: profile 1 on a fresh data folder, with the medium body, a saw, the first
 # engine and the medium body's fuel tank, about to start Level 1 from the beginning.
-# Until the profile screen and the world map exist, this is how a run of Level 1 is set up. It is
-# the one copy: scripts/level1_profile.sh (and so scripts/run.sh and the README), the level tests
-# and the level benchmark all read it.
+# Testers set up a run of Level 1 from the shell this way, without the menus. It is the one copy:
+# scripts/level1_profile.sh (and so the README), the level tests and the level benchmark all
+# read it.
 # One setting a line, as `treadstorm prefs set` takes them: TYPE KEY VALUE (TYPE: int, float, bool,
 # string); a # starts a comment.
 int GameInstance 1

@@ -11,7 +11,8 @@ import json
 import os
 
 from ui_kit import (rt, fill_rt, ent, image, text, call, gated, button_sfx, label, icon, big_button, bar, dim,
-                     panel_box, ribbon, pop_tweens, stat, navigator, popup, close_action, ok_button, NAVY,
+                     panel_box, ribbon, pop_tweens, stat, navigator, popup, close_action, ok_button, loading_screen,
+                     overlay_canvas, NAVY,
                      WHITE, YELLOW, GREEN, RED, BLUE, ORANGE)
 
 # ---------------------------------------------------------------------------------------------
@@ -111,6 +112,7 @@ def hud():
         icon("Icon", "icon_skull.svg", (0, 0.5), (0, 0), 84, pivot=(0, 0.5)),
         label("Name", "BOSS", (0, 1), (0, 1), (100, 0), (300, 44), 34, RED, "MiddleLeft"),
         bar("BossHealthBar", (100, -6), (640, 44), RED, amin=(0, 0.5), pivot=(0, 0.5), value=1, max_value=1),
+        label("HPValue", "", (1, 1), (1, 1), (0, 0), (300, 44), 34, WHITE, "MiddleRight"),
     ], pos=(0, -30), active=False)
 
     controls = ent("UI_handeler", [fill_rt()], [fuel_chip, health, distance, coins, pause, gas_ahead, combo,
@@ -189,11 +191,14 @@ def game_over_ui():
                    "icon_flag.svg", 36),
         big_button("Restart", "RESTART", "orange", [call("RestartLevel")], (205, -205), (400, 124),
                    "icon_restart.svg", 40),
-        gated(big_button("Home", "HOME", "grey", [call("OnHome")], (0, -325), (300, 120), "icon_home.svg", 36),
+        gated(big_button("Home", "HOME", "grey", [call("OnHome")], (-170, -325), (300, 120), "icon_home.svg", 36),
               "HomeScene"),
+        # Back to the world map, to choose another start or visit the garage first.
+        gated(big_button("GameOverMap", "MAP", "blue", [call("ContinueButtonBehaviour")], (170, -325), (300, 120),
+                         "icon_flag.svg", 36), "Map"),
     ], pos=(0, 40), extra=[pop_tweens("open", "close")])
     box["components"][-1]["tweens"][0]["autoplay"] = True
-    return ent("GameOverUI", [fill_rt(), navigator(["Box/Checkpoint", "Box/Restart", "Box/Home"])],
+    return ent("GameOverUI", [fill_rt(), navigator(["Box/Checkpoint", "Box/Restart", "Box/Home", "Box/GameOverMap"])],
                [dim(), box], active=False)
 
 
@@ -236,10 +241,12 @@ def level_complete_ui():
                          "icon_restart.svg", 40), "Map", True),
         gated(big_button("CompleteHome", "HOME", "grey", [call("OnHome")], (-230, -270), (240, 110), "icon_home.svg",
                          32), "HomeScene"),
+        share_button(),
     ], pos=(0, -20), extra=[pop_tweens("open", "close")])
     box["components"][-1]["tweens"][0]["autoplay"] = True
-    return ent("LevelCompleteUI", [fill_rt(), navigator(["Box/Next", "Box/PlayAgain", "Box/CompleteHome"])],
-               [dim(), box, unlock], active=False)
+    return ent("LevelCompleteUI", [fill_rt(), navigator(["Box/Next", "Box/PlayAgain", "Box/CompleteHome",
+                                                          "Box/Share"])],
+               [dim(), box, unlock, shared_notice()], active=False)
 
 
 def busted_panel():
@@ -361,6 +368,66 @@ def panel_canvas():
 
 
 # ---------------------------------------------------------------------------------------------
+# Sharing a result, and the loading screen
+
+
+def share_button():
+    # SHARE on the results: the branded frame goes over the screen for the one frame captured.
+    return ent("Share", [rt((1, 1), (1, 1), (0.5, 0.5), (110, 110)),
+                         image("button_blue.svg", sliced=40, borderScale=0.8, raycast=True),
+                         {"type": "Button", "onClick": [button_sfx(), {"target": "/ShareController",
+                                                                       "component": "ScreenshotHandler",
+                                                                       "method": "TakeScreenshot"}]}],
+               [ent("Icon", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (62, 62)),
+                             image("icon_share.svg", folder="ui/home/", preserveAspect=True)], pos=(0, 5))],
+               pos=(-80, -120))
+
+
+def shared_notice():
+    # Where the shared picture went (a desktop saves it; nothing is sent anywhere).
+    return ent("SharedNotice", [rt((0.5, 0), (0.5, 0), (0.5, 0), (1400, 90)), image("hud_chip.svg", sliced=30),
+                                {"type": "TweenPreset", "tweens": [
+                                    {"id": "hide", "kind": "fade", "from": 1, "to": 1, "duration": 4,
+                                     "autoplay": True, "realTime": True,
+                                     "onComplete": [{"method": "SetActive", "arg": False}]}]}], [
+        ent("Text", [rt((0, 0), (1, 1), (0.5, 0.5), (-40, 0)), text("", 28, WHITE, "MiddleCenter", 3)])],
+        pos=(0, 30), active=False)
+
+
+def share_panel():
+    # The frame around a shared picture: the game's name plate and the level cleared.
+    return ent("SharePanel", [fill_rt()], [
+        ent("Frame", [fill_rt(), image("frame.svg", folder="ui/story/", sliced=50, borderScale=1.2)]),
+        ent("Plate", [rt((0, 1), (0, 1), (0, 1), (520, 134)), image("logo_plate.svg", folder="ui/home/")], [
+            label("Title", "TREADSTORM", (0.5, 0.5), (0.5, 0.5), (0, 12), (470, 90), 58, WHITE, outline=6)],
+            pos=(40, -40)),
+        ent("Banner", [rt((0.5, 0), (0.5, 0), (0.5, 0), (760, 150)), image("ribbon.svg", GREEN)], [
+            ent("Header", [rt((0.5, 0.5), (0.5, 0.5), (1, 0.5), (300, 90)), text("LEVEL", 60, WHITE, "MiddleRight", 6)],
+                pos=(-10, 18)),
+            ent("Level", [rt((0.5, 0.5), (0.5, 0.5), (0, 0.5), (120, 90)), text("1", 60, YELLOW, "MiddleLeft", 6)],
+                pos=(10, 18)),
+        ], pos=(0, 40)),
+        ent("Badge", [rt((0, 0), (0, 0), (0.5, 0.5), (150, 150)), image("icon_star.svg", preserveAspect=True)], [
+            ent("Body", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (100, 70)), text("1", 52, NAVY, outline=0)],
+                pos=(0, -4))], pos=(130, 130)),
+        label("Cleared", "CLEARED!", (1, 0), (1, 0), (-60, 60), (420, 90), 64, YELLOW, "MiddleRight", 6),
+    ], active=False)
+
+
+def share_controller():
+    return ent("ShareController", [
+        {"type": "ScreenshotHandler", "screenshotPanel": "/ShareCanvas/SharePanel",
+         "levelTextHeader": "/ShareCanvas/SharePanel/Banner/Level",
+         "levelTextBody": "/ShareCanvas/SharePanel/Badge/Body", "imagePath": "ShareHighScore.png",
+         "sharedNotice": "/PanelCanvas/LevelCompleteUI/SharedNotice",
+         "sharedNoticeText": "/PanelCanvas/LevelCompleteUI/SharedNotice/Text"}])
+
+
+def share_canvas():
+    return overlay_canvas([share_panel()], "ShareCanvas", 40)
+
+
+# ---------------------------------------------------------------------------------------------
 # The scene
 
 
@@ -417,6 +484,7 @@ def game_manager(level):
         "ShutdownEffect": h + "ComboLost",
         "DamageFading": "/GameplayCanvas/DamageFading",
         "BossObject": "/Boss",
+        "BossHealth": "/Boss",
         "isUseCutSceneWhenBossApear": level.cutscene is not None,
         "BossAppearCutscene": "/BossAppearCutscene",
         "DisplacementBar_DisappearEffect": h + "DistancePanel",
@@ -486,6 +554,21 @@ def world_fx():
     ], pos=(-6, -1.6, 10))
 
 
+def explosives():
+    # The cannon's blast, shared by every ball: shown for a moment where a ball bursts, hurting
+    # what is inside. A dynamic body (no gravity) so it also reaches bodiless crates.
+    blast = ent("CannonBlast", [
+        {"type": "RigidBody", "gravityScale": 0, "constraints": ["FreezeRotation"]},
+        {"type": "CircleCollider", "radius": 2.5, "isTrigger": True},
+        {"type": "BombDamage", "isDamageEnemy": True, "Damage": 25},
+        {"type": "CannonExplosionBehavior"},
+        {"type": "SpriteRenderer", "sprite": "vehicle/fx/blast.svg", "size": [4.2, 4.2], "sortingLayer": "Effects"},
+        {"type": "AudioSource", "clip": "audio/explosion.wav", "playOnAwake": True, "volume": 0.7, "mixerGroup": "SFX"},
+    ], active=False)
+    blast["layer"] = "Projectile"
+    return ent("Explosives", [], [blast])
+
+
 def boss_cutscene(cut):
     return ent("BossAppearCutscene", [
         {"type": "CutscenePlayer", "duration": cut.duration, "playOnAwake": True,
@@ -515,7 +598,11 @@ def scene(level, world_template, vehicle_template):
         {"template": vehicle_template, "name": "PlayerVehicle", "position": [0, 1.5]},
         world_template,
         ent("ObjectPoolManager", [{"type": "ObjectPoolManager", "pools": []}]),
-        ent("SceneLoader", [{"type": "SceneLoader", "loadingScreen": "/PanelCanvas/DarkFading"}]),
+        explosives(),
+        # Roaming zombie dogs, placed on the spawn points of each segment as it comes into view.
+        ent("DynamicObstacles", [{"type": "DynamicObstacleController", "dogTemplate": "ZombieDog",
+                                  "spawnedDogsAmount": 6, "enemySpawnAmount": 0.3}]),
+        ent("SceneLoader", [{"type": "SceneLoader", "loadingScreen": "/Overlay/LoadingScreen"}]),
         sound_manager(level.music),
         ent("MainCamera", [
             {"type": "Camera", "orthographicSize": 7, "backgroundColor": "#8fd3f4"},
@@ -523,6 +610,8 @@ def scene(level, world_template, vehicle_template):
              "damping": [0.08, 0.35, 0.6], "lensOrthographicSize": 7},
             {"type": "TrackCamera", "groundLayer": "Ground", "maxOrthographicSize": 32},
             {"type": "CameraImpulseSource", "amplitude": 0.3, "frequency": 18, "duration": 0.35},
+            # Testers' captures: F12 (Space jumps here) writes the screen; TakeScreenshot the camera.
+            {"type": "TestScreenshotScript", "triggerKey": "F12", "screenshotPanel": "/ShareCanvas/SharePanel"},
         ], [world_fx()], tag="MainCamera", pos=(6, 4.7, -10)),
         {"template": level.boss, "name": "Boss", "position": list(level.boss_position), "active": False},
     ]
@@ -531,6 +620,9 @@ def scene(level, world_template, vehicle_template):
     ents += [
         hud(),
         panel_canvas(),
+        share_controller(),
+        share_canvas(),
+        overlay_canvas([loading_screen()]),
     ]
     return {"frameRate": 300, "entities": ents}
 

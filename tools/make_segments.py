@@ -1864,12 +1864,190 @@ def gas_station(doc):
     return doc
 
 
+# ---- Targets ------------------------------------------------------------------------------------
+# What stands in the street to be fought: crates and barricades (plain obstacles: their death adds
+# combo), walkers (enemies: a corpse, a head zone to stomp, a kill each), trees that sway. Every
+# target shows its health over it. They stand on the street between the roaming enemies' spawn
+# points; medium and hard segments get more of them, and tougher.
+
+def health_bar(y, width=120):
+    """A small world-space bar over a target; the obstacle fills it with its health."""
+    return {"name": "HealthBar", "position": [0, y], "components": [
+        {"type": "Canvas", "renderMode": "World", "worldSize": [width, 16], "worldPixelSize": 0.01,
+         "sortingLayer": "WorldUI"}],
+        "children": [
+            {"name": "Back", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0]},
+                {"type": "Image", "color": "#1a1a1acc"}]},
+            {"name": "Fill", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [-4, -4]},
+                {"type": "Image", "color": "#e8413a", "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 1}]},
+        ]}
+
+
+def debris(colour, colour2):
+    return {"name": "DeathFX", "active": False, "components": [
+        {"type": "ParticleEffect", "playOnAwake": True, "looping": False, "duration": 0.3, "rateOverTime": 0,
+         "maxParticles": 20, "bursts": [{"time": 0, "count": 14}], "startLifetime": [0.4, 0.8], "startSpeed": [3, 7],
+         "startSize": [0.2, 0.45], "shape": "cone", "angle": 60, "shapeRotation": 90, "gravity": 2,
+         "startColor": colour, "startColor2": colour2, "colorOverLifetime": ["#ffffffff", "#ffffff00"],
+         "sprite": "vehicle/fx/dust", "sortingLayer": "Effects"}]}
+
+
+def obstacle(name, art, size, health, damage, extra=None, body=None):
+    w, h = size
+    # Pooled: a target stands in a segment that the spawner reuses, so its death switches it off
+    # and the segment's next outing brings it back as it was made.
+    o = {"type": "Obstacle", "Health": health, "Damage": damage, "DamagedSprites": ["Art"], "DeathFX": "DeathFX",
+         "HealthBar": "HealthBar/Fill", "ImpactSound": "audio/hit.wav", "audioSource": ".", "isUseInPooling": True}
+    o.update(extra or {})
+    comps = ([body] if body else []) + [
+        {"type": "BoxCollider", "size": [w, h], "offset": [0, h / 2], "friction": 0.4}, o,
+        {"type": "AudioSource", "playOnAwake": False, "volume": 0.6, "mixerGroup": "SFX"}]
+    return {"name": name, "tag": "Enemy", "layer": "Enemy", "components": comps, "children": [
+        {"name": "Art", "position": [0, h / 2], "components": [
+            {"type": "SpriteRenderer", "sprite": art, "size": [w, h], "sortingLayer": "Props", "orderInLayer": 4}]},
+        health_bar(h + 0.35),
+        debris("#c8863c", "#5a3410") if "crate" in art else debris("#f2f2f2", "#e0392a")]}
+
+
+def walker(name, health, tint="#ffffff"):
+    w, h = 0.75, 1.7
+    return {"name": name, "tag": "Enemy", "layer": "Enemy", "components": [
+        {"type": "RigidBody", "mass": 2, "constraints": ["FreezeRotation"]},
+        {"type": "BoxCollider", "size": [w, h], "offset": [0, h / 2], "friction": 0.4},
+        {"type": "Obstacle", "Health": health, "Damage": 8, "isMovingEnemy": True, "EnemyBody": "Body",
+         "EnemyDeathBody": "Corpse", "enemyTopDead": "Head", "DamagedSprites": ["Body"], "HealthBar": "HealthBar/Fill",
+         "ImpactSound": "audio/hit.wav", "audioSource": ".", "isUseInPooling": True},
+        {"type": "AudioSource", "playOnAwake": False, "volume": 0.6, "mixerGroup": "SFX"}],
+        "children": [
+            {"name": "Body", "position": [0, h / 2], "components": [
+                {"type": "SpriteRenderer", "sprite": "world/walker.svg", "size": [0.85, h], "color": tint,
+                 "sortingLayer": "Enemies", "orderInLayer": 2}]},
+            {"name": "Corpse", "active": False, "position": [0, 0.2], "components": [
+                {"type": "SpriteRenderer", "sprite": "world/walker_corpse.svg", "size": [1.6, 0.55], "color": tint,
+                 "sortingLayer": "Enemies", "orderInLayer": 1}]},
+            # Landing on the head stomps the walker.
+            {"name": "Head", "layer": "Trigger", "position": [0, h], "components": [
+                {"type": "BoxCollider", "size": [0.9, 0.35], "isTrigger": True},
+                {"type": "EnemyTopDead", "enemy": ".."}]},
+            health_bar(h + 0.45, 90),
+        ]}
+
+
+def zombie_dog():
+    """The roaming dog: it runs at the tank; its two bars (health and the trailing damage bar) ride over it."""
+    bars = {"name": "DogHUD", "position": [0, 1.3], "components": [
+        {"type": "Canvas", "renderMode": "World", "worldSize": [120, 18], "worldPixelSize": 0.01, "sortingLayer": "WorldUI"}],
+        "children": []}
+    for name, colour in (("DamageBar", "#ffe36a"), ("HealthBar", "#e8413a")):
+        bars["children"].append({"name": name, "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0]},
+            {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1, "fillRect": "FillArea/Fill", "interactable": False}],
+            "children": ([{"name": "Back", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0]},
+                {"type": "Image", "color": "#1a1a1acc"}]}] if name == "DamageBar" else []) + [
+                {"name": "FillArea", "components": [
+                    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [-4, -4]}],
+                 "children": [{"name": "Fill", "components": [
+                     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0]},
+                     {"type": "Image", "color": colour}]}]}]})
+    return {"name": "ZombieDog", "tag": "Zombie", "layer": "Enemy", "active": False, "components": [
+        {"type": "RigidBody", "mass": 1.5, "constraints": ["FreezeRotation"]},
+        {"type": "BoxCollider", "size": [1.1, 0.65], "offset": [0, 0.33]},
+        {"type": "ZombieController", "moveSpeed": 3, "maxDogHP": 10, "rb": ".", "_renderer": "Art",
+         "dogHealthHUD": "DogHUD/HealthBar", "dogHUDDamageFX": "DogHUD/DamageBar"}],
+        "children": [
+            {"name": "Art", "position": [0, 0.36], "components": [
+                {"type": "SpriteRenderer", "sprite": "world/dog.svg", "size": [1.2, 0.7], "sortingLayer": "Enemies",
+                 "orderInLayer": 3}]},
+            bars]}
+
+
+def tree():
+    return {"name": "Tree", "components": [], "children": [{"name": "Art", "position": [0, 2.2], "components": [
+        {"type": "SpriteRenderer", "sprite": "world/tree.svg", "size": [2.6, 4.4], "sortingLayer": "Midground",
+         "orderInLayer": 5, "material": "TreeSway"},
+        {"type": "Tree"}]}]}
+
+
+# What the tank breaks through gives way: a light body knocked aside in the one physics step
+# before it breaks, where a fixed one would throw the tank (its shield, in speed mode) high up.
+LIGHT_BODY = {"type": "RigidBody", "mass": 4}
+
+TARGETS = {
+    "Target_Crate": (["A wooden crate: pushed along by the tank, smashed by its weapons; it hurts a little."],
+                     obstacle("Target_Crate", "world/crate.svg", (1.3, 1.3), 20, 5,
+                              extra={"isTouchDestroy": True}, body=LIGHT_BODY)),
+    "Target_Barricade": (["A road barricade: the tank breaks through it and is hurt doing so, or shoots it down first."],
+                         obstacle("Target_Barricade", "world/barricade.svg", (2.0, 1.5), 40, 12,
+                                  extra={"isTouchDestroy": True}, body=LIGHT_BODY)),
+    "Target_Walker": (["A walker on foot: shot, sawn or stomped on the head it leaves its corpse and counts a kill."],
+                      walker("Target_Walker", 12)),
+    "Target_Brute": (["A tougher walker of the harder streets: more health, darker skin."],
+                     walker("Target_Brute", 35, "#b0a0c8")),
+    "ZombieDog": (["The roaming zombie dog the level's enemy pool places on segment spawn points."], zombie_dog()),
+    "Prop_Tree": (["A street tree swaying in the wind (shared material)."], tree()),
+}
+
+# Per difficulty: what stands after each spawn point (by turns), and whether trees line the street.
+PLACING = {
+    "Easy": ["Target_Crate", None, "Target_Walker", None],
+    "Medium": ["Target_Crate", "Target_Walker", "Target_Barricade", "Target_Walker"],
+    "Hard": ["Target_Brute", "Target_Barricade", "Target_Walker", "Target_Crate", "Target_Brute"],
+}
+
+
+def street_top(doc, x, half):
+    """The street height under x..x±half when one flat block covers it, else None."""
+    for b in child(doc, "Street")["children"]:
+        if not b["name"].startswith("Block"):
+            continue
+        bx, by = b["position"]
+        size = b["components"][0]["size"][0]
+        if bx + 1 <= x - half and x + half <= bx + size - 1 and b.get("rotation", 0) == 0:
+            return by
+    return None
+
+
+def clear_of_props(doc, x, half=4):
+    for e in doc.get("children", []):
+        if e["name"] in ("EnemySpawns", "Street", "Targets") or "position" not in e:
+            continue
+        if abs(e["position"][0] - x) < half + 6:
+            return False
+    return True
+
+
+def place_targets(name, doc):
+    kind = name.split("_")[1]
+    plan = PLACING[kind]
+    spawns = [sp["position"][0] for sp in child(doc, "EnemySpawns")["children"]]
+    placed = []
+    for i, sx in enumerate(spawns):
+        tpl = plan[i % len(plan)]
+        if tpl is None:
+            continue
+        x = sx + 20
+        y = street_top(doc, x, 2)
+        if y is None or not clear_of_props(doc, x):
+            continue
+        placed.append({"template": tpl, "name": "%s%d" % (tpl.split("_")[1], i + 1), "position": [x, y]})
+    for i, sx in enumerate(spawns[::2]):
+        x = sx + 8
+        y = street_top(doc, x, 1.5)
+        if y is not None:
+            placed.append({"template": "Prop_Tree", "name": "Tree%d" % (i + 1), "position": [x, y]})
+    doc["children"].append({"name": "Targets", "children": placed})
+    return doc
+
+
 def finish(name, doc):
     """Last touches shared by every piece."""
     doc = copy.deepcopy(doc)
     if name == "GasStation":
         return gas_station(doc)
-    return bridge_pits(doc)
+    return place_targets(name, bridge_pits(doc))
 
 
 def write(root, name, header, doc):
@@ -1888,6 +2066,8 @@ def main():
     args = ap.parse_args()
     for name, (header, doc) in SEGMENTS.items():
         write(args.out_root, name, header, finish(name, doc))
+    for name, (header, doc) in TARGETS.items():
+        write(args.out_root, name, header, doc)
 
 
 if __name__ == "__main__":

@@ -188,3 +188,25 @@ def close_action(path):
 def ok_button(path, caption="OK"):
     # Named after its popup: button names are unique in the scene.
     return big_button(path.rsplit("/", 1)[-1] + "OK", caption, "blue", [close_action(path)], (0, -100), (300, 110))
+
+
+def loading_screen(name="LoadingScreen"):
+    """The loading screen a SceneLoader shows: the name plate, a turning wheel and LOADING...
+    Put it in a canvas drawn over everything else, inactive."""
+    return ent(name, [fill_rt(), image(None, NAVY + "ff", raycast=True)], [
+        ent("Plate", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (620, 160)), image("logo_plate.svg", folder="ui/home/")], [
+            label("Title", "TREADSTORM", (0.5, 0.5), (0.5, 0.5), (0, 14), (560, 110), 68, WHITE, outline=7)],
+            pos=(0, 90)),
+        ent("Wheel", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (110, 110)),
+                      image(None, preserveAspect=True) | {"sprite": "vehicle/wheel.svg"},
+                      {"type": "TweenPreset", "tweens": [
+                          {"id": "spin", "kind": "rotate", "to": -360, "relative": True, "duration": 0.8,
+                           "loops": -1, "ease": "linear", "autoplay": True, "realTime": True}]}], pos=(-150, -90)),
+        label("Caption", "LOADING...", (0.5, 0.5), (0, 0.5), (-70, -90), (400, 70), 52, WHITE, "MiddleLeft", 4),
+    ], active=False)
+
+
+def overlay_canvas(children, name="Overlay", order=50):
+    """A screen canvas drawn over the scene's own canvases (loading screens, notices)."""
+    return ent(name, [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5,
+                       "sortingOrder": order}], children)

@@ -17,6 +17,7 @@ constexpr float kStepHeight = 1.1f;     // a rise steeper than this over one sam
 constexpr float kSample = 1.5f;         // spacing of the ground samples ahead
 constexpr float kMaxPredict = 4.0f;     // seconds of flight predicted at most
 constexpr float kUprightMargin = 25.0f; // a flip is released this many degrees before level
+constexpr float kWallHeight = 4.0f;     // wheels touching this far above the ground touch a wall
 }  // namespace
 
 void VehicleAutopilot::OnSceneUnloading(World&) {
@@ -133,6 +134,9 @@ void VehicleAutopilot::OnGround(World& w, VehicleController& v) {
     ProbeStretch(p.x, p.x + std::max(std::max(v.rb->velocity().x, 5.0f) * 1.9f, 2.5f), p.y + 2, p.y + kProbeUp);
     float here;
     if (!GroundAt(p.x, p.y + 2, &here)) return;
+    // Wheels on a wall, high over the ground below (a tank that came flying against the gas
+    // station's end wall): jumping would only climb it; let it slide down.
+    if (p.y - here > kWallHeight) return;
     if (v.groundCheck) rideHeight_ = mathf::Lerp(rideHeight_, p.y - here, 0.1f);
     if (v.isJumping || v.isDisableController || sinceJump_ < 0.3f) return;
 

@@ -165,8 +165,9 @@ void FrameRenderer::DrawFrame(World& world) { DrawInto(world, canvas_); }
 
 void FrameRenderer::DrawFrameToWindow(World& world) {
     // A scene just loaded (and its first tick, when pools fill): gather all its art, drawn or
-    // not yet, and wait for the workers, so its first frame is whole. Afterwards what is missing
-    // is made in the background and drawn when ready.
+    // not yet, and wait for the workers (for a bounded time, so the first frame is never late;
+    // a level fades in from black meanwhile). Afterwards what is missing is made in the
+    // background and drawn when ready.
     const uint32_t loads = MediaSystem::SceneLoads();
     const uint64_t frame = world.time().frameCount;
     if (loads != seenLoads_) {
@@ -200,7 +201,7 @@ void FrameRenderer::Prewarm(World& world) {
     prewarm_ = false;
     batch_->collecting = false;
     textures_->SetCollecting(false);
-    textures_->Finish();
+    textures_->FinishWithin(kFirstFrameBudgetMs);
 }
 
 void FrameRenderer::DrawInto(World& world, SDL_Texture* target) {

@@ -81,8 +81,11 @@ private:
     void DrawText(const Affine2& toCanvas, const Rect& rect, Text& text, float alpha, float unitPx);
     SDL_Texture* EnsureTarget(RenderTexture& rt);
     void SortCameras(World& world);
-    // Queues the art of every renderer and canvas of the world and waits for it.
+    // Queues the art of every renderer and canvas of the world and waits for it, at most
+    // kFirstFrameBudgetMs: a new scene's first frame comes within that time, and art still being
+    // made (a big backdrop) arrives in the frames after it.
     void Prewarm(World& world);
+    static constexpr double kFirstFrameBudgetMs = 200.0;
     static constexpr double kUploadBudgetMs = 4.0;  // finished rasters made textures per frame
 
     SDL_Renderer* renderer_;

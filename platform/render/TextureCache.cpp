@@ -445,6 +445,19 @@ void TextureCache::Finish() {
     }
 }
 
+bool TextureCache::FinishWithin(double budgetMs) {
+    const auto t0 = Clock::now();
+    for (;;) {
+        InstallDone(-1);
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (inFlight_ == 0 && done_.empty()) return true;
+        const double left = budgetMs - MsSince(t0);
+        if (left <= 0) return false;
+        doneCv_.wait_for(lock, std::chrono::duration<double, std::milli>(left),
+                         [this] { return !done_.empty() || inFlight_ == 0; });
+    }
+}
+
 int TextureCache::pending() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return inFlight_ + static_cast<int>(done_.size());

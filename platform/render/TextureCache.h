@@ -69,6 +69,9 @@ public:
     void Upload(double budgetMs);
     // Waits for every queued raster and uploads them all.
     void Finish();
+    // The same for at most `budgetMs`; what is not done by then goes on in the background and
+    // is uploaded by later Upload() calls. True when everything was done.
+    bool FinishWithin(double budgetMs);
     // Rasters queued or being made.
     int pending() const;
 

@@ -1,0 +1,64 @@
+#pragma once
+// The clock of scene changes. A change asked for through a SceneLoader shows the loading screen
+// first: the load itself waits until a frame with the loading screen has been presented (or,
+// with no window, one tick), so the player sees the loading screen within one frame of the tap.
+// The presenter reports each presented frame; the first frame of the new scene closes the
+// change, and its figures (milliseconds of wall time from the request to the loading screen on
+// screen, to the new scene built, and to its first frame presented) are logged. The run's report
+// lists the changes without the figures: the same seed and input give the same report.
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace ts {
+
+struct SceneChange {
+    std::string from, to;
+    double loadingShownMs = -1;  // -1: no frame was presented (headless)
+    double builtMs = -1;
+    double firstFrameMs = -1;
+};
+
+class World;
+
+// Adds the system that tells SceneTransition when a new scene has been built.
+void InstallSceneTransitions(World& world);
+
+class SceneTransition {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // A change was asked for at this tick.
+    static void Requested(std::string_view from, std::string_view to, unsigned long long tick);
+    // Whether the load may run now: a frame was presented since the request, or no frames are
+    // being presented and a tick has passed.
+    static bool ReadyToLoad(unsigned long long tick);
+    static bool pending() { return state_ == State::Requested; }
+    // The loader has asked the world for the new scene (built at the end of this tick).
+    static void Loading();
+    // The new scene has been built (the transition system's scene-loaded hook).
+    static void Built();
+    // The presenter calls this after every frame it puts on screen.
+    static void FramePresented();
+    // Frames put on screen so far (0 headless).
+    static unsigned long long framesPresented() { return presented_; }
+
+    static const std::vector<SceneChange>& changes() { return changes_; }
+    static void WriteReport(nlohmann::json& out);
+    static void Reset();
+
+private:
+    enum class State { Idle, Requested, Loading, Built };
+    static State state_;
+    static Clock::time_point requestedAt_;
+    static unsigned long long requestTick_;
+    static unsigned long long presentedAtRequest_;
+    static unsigned long long presented_;
+    static std::vector<SceneChange> changes_;
+};
+
+}  // namespace ts
