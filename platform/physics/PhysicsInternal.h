@@ -117,6 +117,9 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
     // without, they carry on and the next step decides (a rebuild or a move to another body).
     void Detach(Collider* c, bool leaving);
     void Rebuild(Collider* c);
+    // A one-circle shape on a body moved to where its entity now puts it, keeping its contacts;
+    // false when the collider is not such a shape.
+    bool MoveCircle(Collider* c);
     void ApplyMass(RigidBody* rb);
     void ApplyFilter(Collider* c);
     void RefilterAll();
