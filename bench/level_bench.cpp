@@ -20,6 +20,7 @@
 #include "app/Runtime.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "bench/support_alloc.h"
+#include "level/RunTally.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "tests/support/TestProfile.h"
 
@@ -137,6 +138,85 @@ void Headless(double seconds) {
     }
 }
 
+// The whole of Level 1 as the test profile plays it (1000 long, a fresh profile): the autopilot
+// drives through the tutorial and the three gas stations (each reloads the scene) to the boss.
+// Allocations are counted per tick after the first 10 s, apart from the ticks that load a scene
+// and the 2 s after each load, when the new scene's pools are still being filled.
+void ThroughTheGasStations() {
+    ts::MemoryPrefStore store;
+    ts::test::ApplyLevel1Profile(store);
+    ts::Prefs::Install(&store);
+    ts::RunTally::Get().Reset();  // the runs above picked things up too
+    double wall = 0, game = 0;
+    unsigned long long steadyAllocs = 0, allAllocs = 0, drivingAllocs = 0;
+    int steadyTicks = 0, ticks = 0, loads = 0, drivingTicks = 0;
+    bool boss = false;
+    std::string outcome;
+    {
+        ts::RuntimeConfig rc;
+        rc.contentDir = ts::DefaultContentDir();
+        rc.headless = true;
+        rc.autopilot = true;
+        rc.seed = 7;
+        ts::Runtime rt(rc);
+        ts::World& w = rt.world();
+        bool loaded = false;
+        w.OnSceneLoad([&loaded] { loaded = true; });
+        w.LoadScene("Level1");
+        loaded = false;
+        int settle = 3000;  // the first 10 s
+        const int limit = 400 * 300;
+        auto t0 = std::chrono::steady_clock::now();
+        for (; ticks < limit; ++ticks) {
+            const double g0 = w.time().time;
+            auto a0 = bench::g_allocations.load();
+            w.Tick();
+            const auto used = bench::g_allocations.load() - a0;
+            game += w.time().time - g0;
+            allAllocs += used;
+            if (loaded) {
+                loaded = false;
+                ++loads;
+                settle = 600;
+            } else if (settle > 0) {
+                --settle;
+            } else {
+                steadyAllocs += used;
+                ++steadyTicks;
+                if (w.time().timeScale >= 1) {  // driving: no panel holds the game, no slow motion
+                    drivingAllocs += used;
+                    ++drivingTicks;
+                }
+            }
+            nlohmann::json r;
+            if (ticks % 300 == 0) {
+                w.WriteReport(r);
+                if (r.value("isReachedBoss", false)) {
+                    boss = true;
+                    outcome = r.value("outcome", std::string("?"));
+                    break;
+                }
+            }
+        }
+        wall = Seconds(std::chrono::steady_clock::now() - t0);
+        nlohmann::json r;
+        w.WriteReport(r);
+        std::printf("through the gas stations: Level1 (1000 long) from a fresh profile with the autopilot:\n");
+        std::printf("  %s after %d frame ticks, %d scene reloads, %d gas-station visits, coins from pickups %d\n",
+                    boss ? "reached the boss" : "did NOT reach the boss", ticks, loads,
+                    r.value("gasStationVisits", 0), r["coinsCollected"].value("coins", 0));
+    }
+    ts::Prefs::Install(nullptr);
+    std::printf("  simulated game seconds per wall-clock second: %.0f (scaled game time %.1f s in %.3f s)\n",
+                wall > 0 ? game / wall : 0.0, game, wall);
+    std::printf("  heap allocations per tick after the first 10 s, outside scene loads: %.4f (%llu over %d ticks; "
+                "all ticks: %llu)\n",
+                steadyTicks ? static_cast<double>(steadyAllocs) / steadyTicks : 0.0, steadyAllocs, steadyTicks, allAllocs);
+    std::printf("  of them while driving (time at normal speed, no panel up): %.4f (%llu over %d ticks)\n",
+                drivingTicks ? static_cast<double>(drivingAllocs) / drivingTicks : 0.0, drivingAllocs, drivingTicks);
+    (void)outcome;
+}
+
 Percentiles BareLoop(int frames, bool vsync) {
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_Window* win = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, 0);
@@ -215,6 +295,7 @@ int main(int argc, char** argv) {
     double seconds = argc > 1 ? std::atof(argv[1]) : 60.0;
     if (seconds <= 0) seconds = 60.0;
     Headless(seconds);
+    ThroughTheGasStations();
     Windowed(true);
     Windowed(false);
     return 0;

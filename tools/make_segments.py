@@ -1864,6 +1864,234 @@ def gas_station(doc):
     return doc
 
 
+# ---------------------------------------------------------------------------------------------
+# Pickups and track pieces. Each segment gets two groups of its own, "Pickups" (coins, fuel cans,
+# health) and "TrackPieces" (ring loops, one-way ledges, portal re-arm zones), placed from the
+# segment's street: the blocks, the pits and the obstacles already in it.
+
+COIN_Y = 1.1          # a coin line at this height over the street is taken by driving through it
+COIN_STEP = 2.4
+ARC_APEX = 5.0        # the top of a jump arc over a pit, above the street
+BIG_COIN_Y = 9.0      # a big coin for a high jump or a flip over a gap
+RING_RADIUS = 6.0     # the vehicle's path round a ring loop
+RING_DRIFT = 3.0      # a loop comes down this much further on than it went up
+RING_RUN_IN = 4.0     # street ridden before the loop rises, and after it comes down
+RING_SECONDS = 2.2
+VEHICLE_AXLE = 0.35   # the vehicle's origin over the street while it drives
+
+PICKUP_TEMPLATES = {}
+
+
+def pickup_template(name, header, doc):
+    PICKUP_TEMPLATES[name] = (header, doc)
+
+
+def coin_doc(name, sprite, size, amount, kind, radius):
+    return {"name": name, "tag": "Coin", "layer": "Pickup", "components": [
+        {"type": "CircleCollider", "isTrigger": True, "radius": radius},
+        {"type": "CoinCollisionHandler", "AmountOfCoin": amount, "kind": kind, "CoinSprite": "Sprite",
+         "TwinkleFX": "Twinkle"}],
+        "children": [
+            {"name": "Sprite", "components": [
+                {"type": "SpriteRenderer", "sprite": sprite, "size": [size, size], "sortingLayer": "Props",
+                 "orderInLayer": 6}]},
+            {"name": "Twinkle", "active": False, "components": [
+                {"type": "SpriteRenderer", "sprite": "world/twinkle.svg", "size": [size * 1.8, size * 1.8],
+                 "sortingLayer": "Effects", "orderInLayer": 0}]}]}
+
+
+pickup_template("Pickup_Coin", ["A coin worth 1 (tag \"Coin\"): driving through its trigger zone takes it.",
+                                "Origin: its centre."],
+                coin_doc("Pickup_Coin", "world/coin.svg", 1.1, 1, "coin", 0.65))
+pickup_template("Pickup_CoinBig", ["A big coin worth 10, hung where only a good jump or a flip reaches it.",
+                                   "Origin: its centre."],
+                coin_doc("Pickup_CoinBig", "world/coin_big.svg", 1.9, 10, "bigCoin", 1.0))
+pickup_template("Pickup_FuelCan", ["A fuel can (tag \"Fuel\"): the vehicle takes GameManager.fuelIncrementValue",
+                                   "from it and hides it. Origin: its bottom, on the street."],
+                {"name": "Pickup_FuelCan", "tag": "Fuel", "layer": "Pickup", "components": [
+                    {"type": "BoxCollider", "isTrigger": True, "size": [1.6, 2.0], "offset": [0, 1.0]}],
+                 "children": [{"name": "Sprite", "position": [0, 0.05], "components": [
+                     {"type": "SpriteRenderer", "sprite": "world/fuel_can.svg", "size": [1.3, 1.6],
+                      "sortingLayer": "Props", "orderInLayer": 6, "pivot": [0.5, 0]}]}]})
+pickup_template("Pickup_Health", ["A health pickup: gives HPBonus, never above the vehicle's start health.",
+                                  "Origin: its bottom, on the street."],
+                {"name": "Pickup_Health", "layer": "Pickup", "components": [
+                    {"type": "BoxCollider", "isTrigger": True, "size": [1.6, 1.8], "offset": [0, 0.9]},
+                    {"type": "PowerupHandler", "HPBonus": 30}],
+                 "children": [{"name": "Sprite", "position": [0, 0.1], "components": [
+                     {"type": "SpriteRenderer", "sprite": "world/health_pack.svg", "size": [1.5, 1.36],
+                      "sortingLayer": "Props", "orderInLayer": 6, "pivot": [0.5, 0]}]}]})
+
+
+def ring_path():
+    """The vehicle's origin round the loop, relative to where it is taken in: a run-in, a circle
+    climbing backwards over the top (drifting forward so it never crosses itself), a run-out."""
+    pts = [[RING_RUN_IN, 0]]
+    cx, cy = RING_RUN_IN, RING_RADIUS
+    steps = 12
+    for i in range(1, steps + 1):
+        t = i / steps
+        a = -math.pi / 2 + 2 * math.pi * t
+        pts.append([round2(cx + RING_DRIFT * t + RING_RADIUS * math.cos(a)), round2(cy + RING_RADIUS * math.sin(a))])
+    pts.append([round2(RING_RUN_IN * 2 + RING_DRIFT), 0])
+    return pts
+
+
+def ring_length():
+    return RING_RUN_IN * 2 + RING_DRIFT
+
+
+pickup_template("Track_RingLoop", [
+    "A ring loop standing on the street. Its trigger zone (on the root, at the foot of the loop)",
+    "takes the vehicle in; PathHolder's path tween \"Ride\" carries it round and its end event",
+    "calls RingTrackBehavior.ExitRingTrack. Origin: the entry, on the street; the loop comes",
+    "down %.1f further on." % ring_length()],
+    {"name": "Track_RingLoop", "layer": "Trigger", "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.0, 2.6], "offset": [0.5, 1.3]},
+        {"type": "RingTrackBehavior", "PathHolder": "PathHolder"}],
+     "children": [
+         {"name": "Art", "position": [round2(RING_RUN_IN + RING_DRIFT / 2), round2(RING_RADIUS + VEHICLE_AXLE)],
+          "components": [{"type": "SpriteRenderer", "sprite": "world/ring_loop.svg",
+                          "size": [round2((RING_RADIUS + 0.3) / 0.4)] * 2, "sortingLayer": "Midground",
+                          "orderInLayer": 0}]},
+         {"name": "PathHolder", "position": [0, VEHICLE_AXLE], "components": [
+             {"type": "TweenPreset", "tweens": [
+                 {"id": "Ride", "kind": "path", "points": ring_path(), "relative": True, "pathType": "catmullRom",
+                  "orientToPath": True, "duration": RING_SECONDS, "ease": "linear",
+                  "onComplete": [{"target": "..", "component": "RingTrackBehavior", "method": "ExitRingTrack"}]}]}]},
+     ]})
+
+pickup_template("Track_OneWayLedge", [
+    "A one-way ledge over the street: the vehicle comes up through it from below and lands on it;",
+    "a second after a wheel first touches it, it is solid from every side. Origin: its left end."],
+    {"name": "Track_OneWayLedge", "tag": "Ground", "layer": "Ground", "components": [
+        {"type": "BoxCollider", "size": [18, 0.5], "offset": [9, -0.25], "usedByEffector": True, "friction": 0.5},
+        {"type": "PlatformEffector", "surfaceArc": 160},
+        {"type": "OneWayTrackBehavior"}],
+     "children": [{"name": "Art", "components": [
+         {"type": "SpriteRenderer", "sprite": "world/overpass.svg", "size": [18, 1.2], "sortingLayer": "Terrain",
+          "orderInLayer": 3, "pivot": [0, 0.6]}]}]})
+
+pickup_template("Track_PortalRearm", [
+    "A zone across the street that lets the level's portals open again after a teleport",
+    "(ActivePortal; with no controller named it finds the scene's). Origin: on the street."],
+    {"name": "Track_PortalRearm", "layer": "Trigger", "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.0, 30], "offset": [0, 15]},
+        {"type": "ActivePortal"}]})
+
+
+def street_layout(doc):
+    """(blocks, pits, obstacles) of a segment: blocks as (x0, x1, y), pits as (x0, x1), obstacles
+    as (template, x, y)."""
+    street = child(doc, "Street")
+    blocks, pits = [], []
+    for b in street["children"]:
+        if b["name"].startswith("Block"):
+            x, y = b["position"]
+            blocks.append((x, x + b["components"][0]["size"][0], y))
+        elif b["name"].startswith("Pit"):
+            px = b["position"][0]
+            pits.append((px, px + b["components"][0]["size"][0]))
+    obstacles = [(o["template"], o["position"][0], o["position"][1]) for o in child(doc, "Obstacles")["children"]]
+    return blocks, pits, obstacles
+
+
+def free_stretches(blocks, obstacles, keep_clear=9.0, min_length=16.0):
+    """Flat street with nothing on it: (x0, x1, y) runs at least min_length long."""
+    out = []
+    for x0, x1, y in blocks:
+        cuts = sorted(ox for _, ox, _ in obstacles if x0 - keep_clear <= ox <= x1 + keep_clear)
+        start = x0 + 6
+        for c in cuts + [x1 - 6 + keep_clear]:
+            end = c - keep_clear
+            if end - start >= min_length:
+                out.append((start, end, y))
+            start = max(start, c + keep_clear + 4)
+    return out
+
+
+def coin(n, x, y, big=False):
+    return {"template": "Pickup_CoinBig" if big else "Pickup_Coin", "name": ("BigCoin%d" if big else "Coin%d") % n,
+            "position": [round2(x), round2(y)]}
+
+
+def add_pickups(name, doc):
+    """Coin lines on the free street, coin arcs over every pit (a big coin over the widest ones,
+    high, for a good jump or a flip), arcs off the ramps, a fuel can on medium and hard segments
+    and a health pickup on hard ones."""
+    blocks, pits, obstacles = street_layout(doc)
+    items = []
+    n = 0
+    hard = "_Hard_" in name
+    medium = "_Medium_" in name
+    stretches = free_stretches(blocks, obstacles)
+    # Lines: up to three per segment, eight coins each.
+    for x0, x1, y in stretches[:3]:
+        count = min(8, int((x1 - x0) / COIN_STEP))
+        mid = (x0 + x1) / 2
+        for i in range(count):
+            n += 1
+            items.append(coin(n, mid + (i - (count - 1) / 2) * COIN_STEP, y + COIN_Y))
+    # Arcs over the pits, seven coins from lip to lip, and a big one for the brave.
+    for px0, px1 in pits:
+        span = px1 - px0 + 8
+        for i in range(7):
+            t = i / 6
+            n += 1
+            items.append(coin(n, px0 - 4 + span * t, COIN_Y + ARC_APEX * 4 * t * (1 - t)))
+        if px1 - px0 >= 18:
+            items.append(coin(len(items) + 1, (px0 + px1) / 2, BIG_COIN_Y + (1.5 if hard else 0), big=True))
+    # Arcs off the ramps that do not lead over a pit.
+    for templ, ox, oy in obstacles:
+        if not templ.startswith("Ramp_"):
+            continue
+        if any(px0 - 20 <= ox <= px1 for px0, px1 in pits):
+            continue
+        for i in range(5):
+            t = (i + 1) / 6
+            n += 1
+            items.append(coin(n, ox + 8 + 16 * t, oy + COIN_Y + 1.5 + ARC_APEX * 4 * t * (1 - t)))
+    # Fuel: one can at the end of the longest free stretch of a medium or hard segment (the
+    # first quarter runs on what the tank brought), and health on hard ones.
+    longest = sorted(stretches, key=lambda s: s[0] - s[1])
+    fuel_spots = longest[:1] if hard or medium else []
+    for i, (x0, x1, y) in enumerate(fuel_spots):
+        items.append({"template": "Pickup_FuelCan", "name": "FuelCan%d" % (i + 1),
+                      "position": [round2(x1 - 3), y]})
+    if hard and longest:
+        x0, x1, y = longest[-1]
+        items.append({"template": "Pickup_Health", "name": "Health1", "position": [round2(x0 + 3), y]})
+    doc.setdefault("children", []).append({"name": "Pickups", "children": items})
+    return doc
+
+
+# Ring loops and portal re-arm zones, by segment: (piece, x). A ring stands on free street with
+# room before the segment's end (the spawner, 60 ahead of the vehicle, must not pass the end
+# while spawning is stopped for the ride).
+TRACK_PIECES = {
+    "Segment_Medium_1": [("Track_PortalRearm", 20)],
+    "Segment_Medium_2": [("Track_RingLoop", 170), ("Track_PortalRearm", 20)],
+    "Segment_Medium_3": [("Track_OneWayLedge", 40), ("Track_PortalRearm", 20)],
+    "Segment_Medium_4": [("Track_PortalRearm", 20)],
+    "Segment_Hard_1": [("Track_RingLoop", 195), ("Track_PortalRearm", 20)],
+    "Segment_Hard_2": [("Track_RingLoop", 150), ("Track_PortalRearm", 20)],
+    "Segment_Hard_3": [("Track_PortalRearm", 20)],
+    "Segment_Hard_4": [("Track_OneWayLedge", 175), ("Track_PortalRearm", 20)],
+    "Segment_Easy_3": [("Track_OneWayLedge", 120)],
+}
+LEDGE_HEIGHT = 4.2
+
+
+def add_track_pieces(name, doc):
+    pieces = []
+    for i, (templ, x) in enumerate(TRACK_PIECES.get(name, [])):
+        y = LEDGE_HEIGHT if templ == "Track_OneWayLedge" else 0
+        pieces.append({"template": templ, "name": "%s_%d" % (templ.split("_", 1)[1], i + 1), "position": [x, y]})
+    if pieces:
+        doc.setdefault("children", []).append({"name": "TrackPieces", "children": pieces})
+    return doc
+
+
 # ---- Targets ------------------------------------------------------------------------------------
 # What stands in the street to be fought: crates and barricades (plain obstacles: their death adds
 # combo), walkers (enemies: a corpse, a head zone to stomp, a kill each), trees that sway. Every
@@ -2011,6 +2239,12 @@ def street_top(doc, x, half):
 
 
 def clear_of_props(doc, x, half=4):
+    # A target never stands in a ring loop's run-in or on its way round.
+    for piece in next((e["children"] for e in doc.get("children", []) if e["name"] == "TrackPieces"), []):
+        if piece["template"] == "Track_RingLoop":
+            px = piece["position"][0]
+            if px - half - 8 <= x <= px + ring_length() + half + 4:
+                return False
     for e in doc.get("children", []):
         if e["name"] in ("EnemySpawns", "Street", "Targets") or "position" not in e:
             continue
@@ -2047,7 +2281,10 @@ def finish(name, doc):
     doc = copy.deepcopy(doc)
     if name == "GasStation":
         return gas_station(doc)
-    return place_targets(name, bridge_pits(doc))
+    doc = bridge_pits(doc)
+    doc = add_pickups(name, doc)
+    doc = add_track_pieces(name, doc)
+    return place_targets(name, doc)
 
 
 def write(root, name, header, doc):
@@ -2064,6 +2301,8 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out-root", default=os.path.dirname(here), help="where content/ is written (default: the repository)")
     args = ap.parse_args()
+    for name, (header, doc) in PICKUP_TEMPLATES.items():
+        write(args.out_root, name, header, doc)
     for name, (header, doc) in SEGMENTS.items():
         write(args.out_root, name, header, finish(name, doc))
     for name, (header, doc) in TARGETS.items():

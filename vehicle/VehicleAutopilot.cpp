@@ -6,6 +6,7 @@
 #include "platform/core/Actions.h"
 #include "platform/physics/Physics.h"
 #include "vehicle/VehicleController.h"
+#include "vehicle/TutorialGameplay.h"
 
 namespace ts {
 
@@ -100,6 +101,21 @@ void VehicleAutopilot::BeforeTick(World& w) {
     if (jumpDown_) {  // a tap lasts one tick
         Actions::Release("jump");
         jumpDown_ = false;
+    }
+    // The gameplay tutorial waits for a touch with the game slowed or stopped: the tap it asks
+    // for, or the flip held until the tank has turned.
+    if (TutorialGameplay* t = TutorialGameplay::current; t && t->entity().activeInHierarchy() && t->WaitingForTouch()) {
+        if (t->tutorialOrder == 0) {
+            if (!jumpDown_) PressJump();
+        } else {
+            SetFlip(true);
+            tutorialFlip_ = true;
+        }
+        return;
+    }
+    if (tutorialFlip_) {  // the tutorial's flip is done: let go, then drive as usual
+        tutorialFlip_ = false;
+        SetFlip(false);
     }
     if (w.time().timeScale <= 0) return;
     // Looking ahead casts many rays; a decision every few ticks (100 a second) is quick enough.
