@@ -120,6 +120,7 @@ private:
     bool activeInHierarchy_ = false;  // set when the entity joins the world
     bool inWorld_ = false;            // built and live (references resolved)
     bool destroyPending_ = false;
+    size_t allIndex_ = 0;  // where the world's list of every entity holds it
     bool persistent_ = false;
     float destroyDelay_ = -1;
     Entity* parent_ = nullptr;
