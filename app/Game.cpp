@@ -25,6 +25,8 @@
 #include "platform/core/World.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/OpenPrefStore.h"
+#include "platform/prefs/PrefBackup.h"
+#include "platform/prefs/SqlitePrefStore.h"
 
 namespace fs = std::filesystem;
 
@@ -109,13 +111,21 @@ int RunApp(int argc, char** argv) {
 
     if (opt.prefsCommand) {
         // A change that would only reach a store in memory is a failure, not a silent success.
-        if (opened.outcome == PrefStoreOpenOutcome::InMemory && !opt.prefsArgs.empty() && opt.prefsArgs[0] == "set") {
+        if (opened.outcome == PrefStoreOpenOutcome::InMemory && !opt.prefsArgs.empty() &&
+            (opt.prefsArgs[0] == "set" || opt.prefsArgs[0] == "import" || opt.prefsArgs[0] == "restore")) {
             std::fprintf(stderr, "treadstorm: nothing saved: the save store could not be opened for writing\n");
             return 1;
         }
-        return RunPrefsCommand(*store, opt.prefsArgs);
+        return RunPrefsCommand(*store, dataDir, opt.prefsArgs);
     }
     if (std::string problem = ContentFolderProblem(contentDir); !problem.empty()) return UsageError(problem);
+
+    // Once a day the save store is copied aside before the game touches it.
+    if (auto* sqlite = dynamic_cast<SqlitePrefStore*>(store.get())) {
+        std::string err;
+        if (MakeDailyBackup(*sqlite, dataDir, TodayStamp(), &err) == DailyBackupResult::Failed)
+            Log::Warning("no backup of the save store today: " + err);
+    }
 
     std::vector<InputEvent> events;
     if (!opt.inputFile.empty()) {

@@ -10,6 +10,7 @@ namespace ts {
 const char* HelpText() {
     return R"(Usage: treadstorm [OPTIONS]
        treadstorm [--data-dir DIR] prefs dump | prefs get KEY | prefs set TYPE KEY VALUE
+       treadstorm [--data-dir DIR] prefs export FILE | prefs import FILE | prefs backups | prefs restore [N|FILE]
        treadstorm check-content [--content DIR]
 
 Options:
@@ -43,6 +44,12 @@ prefs (the save store, from the shell):
   prefs dump                    print every key as JSON: {"KEY": {"type": T, "value": V}, ...}
   prefs get KEY                 print one value (exit 1 if the key is absent)
   prefs set TYPE KEY VALUE      TYPE is int, float, bool or string
+  prefs export FILE             write the saved data to FILE, in the dump format
+  prefs import FILE             replace the saved data with FILE's; every key and type is checked
+                                first, and the save as it was is kept as prefs.db.before-import-...
+  prefs backups                 list the daily copies of the save (the newest three are kept)
+  prefs restore [N|FILE]        go back to copy N (1, the newest, by default) or a store FILE;
+                                the save as it was is kept as prefs.db.before-restore-...
 
 Exit status: 0 on success, 2 for a bad option or value or an unknown scene,
 1 for a content or runtime error.

@@ -1,0 +1,37 @@
+#pragma once
+// The player's own settings, kept in the save store beside the progress. Every key reads as
+// the game's usual behaviour when it is absent (the store's reads default to 0 / false).
+
+#include <vector>
+
+#include "platform/prefs/PrefStore.h"
+
+namespace ts {
+
+namespace keys {
+// int: 0 draws at most 60 frames a second (the default), 1 at most 30, 2 as fast as it can.
+inline constexpr const char* FrameRateMode = "FrameRateMode";
+// bool: true presents frames without waiting for the display's refresh.
+inline constexpr const char* VSyncOff = "VSyncOff";
+// bool: true makes FLIP a toggle (one press starts the flip, the next ends it) instead of a hold.
+inline constexpr const char* FlipToggle = "FlipToggle";
+// bool: true keeps the camera still when the tank is hit or lands hard.
+inline constexpr const char* ScreenShakeOff = "ScreenShakeOff";
+// bool: true mirrors the on-screen JUMP and FLIP controls (jump on the left).
+inline constexpr const char* LeftHanded = "LeftHanded";
+}  // namespace keys
+
+enum class FrameRateMode : int { Fps60 = 0, Fps30 = 1, Uncapped = 2 };
+inline constexpr int kFrameRateModeCount = 3;
+
+// The frame rate cap of a mode (0 for uncapped); a value outside the modes reads as 60.
+int FrameRateCap(int mode);
+const char* FrameRateLabel(int mode);  // "60 FPS", "30 FPS", "UNCAPPED"
+
+struct SettingKey {
+    const char* key;
+    PrefType type;
+};
+const std::vector<SettingKey>& SettingKeys();
+
+}  // namespace ts
