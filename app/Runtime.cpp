@@ -21,7 +21,8 @@ Runtime::Runtime(const RuntimeConfig& config) : config_(config) {
     RegisterAllComponents();
     Random::Global().Seed(config.seed);
     world_ = std::make_unique<World>(config.contentDir);
-    world_->AddSystem<InputScriptSystem>(config.events);
+    if (config.replay) player_ = &world_->AddSystem<ReplayPlayer>(*config.replay);
+    else world_->AddSystem<InputScriptSystem>(config.events);
     InstallPhysicsSystem(*world_);
     InstallMediaSystems(*world_);
     // Headless, sounds keep time without being decoded: no one hears them.
@@ -29,6 +30,13 @@ Runtime::Runtime(const RuntimeConfig& config) : config_(config) {
     InstallAudioSystem(*world_, config.headless);
     if (config.autopilot) InstallAutopilot(*world_);
     InstallSceneTransitions(*world_);
+    if (config.recordRuns && !config.replay)
+        recorder_ = &world_->AddSystem<RunRecorder>(config.dataDir, config.seed, config.autopilot, !config.headless);
+    if (player_) player_->RestoreStart(*world_);
+}
+
+void Runtime::Finish() {
+    if (recorder_) recorder_->Finish(*world_);
 }
 
 Runtime::~Runtime() {
@@ -62,6 +70,7 @@ int Runtime::Run(const RunLimits& limits) {
     auto done = [&] {
         if (limits.frames && w.time().frameCount >= *limits.frames) return true;
         if (limits.seconds && w.time().unscaledTime + 1e-9 >= *limits.seconds) return true;
+        if (player_ && (player_->ended() || w.time().frameCount >= config_.replay->endFrame)) return true;
         return false;
     };
     auto takeShots = [&] {
@@ -94,7 +103,9 @@ int Runtime::Run(const RunLimits& limits) {
         takeShots();
         while (!done()) {
             if (presenter_ && !presenter_->PumpEvents(w)) break;
+            if (player_) player_->PreTick(w);
             w.Tick();
+            if (player_) player_->PostTick(w);
             takeShots();
         }
         return missedShots();
@@ -114,7 +125,9 @@ int Runtime::Run(const RunLimits& limits) {
         const double tick = w.time().TickSeconds();
         while (lag >= tick && !done()) {
             const uint32_t loads = MediaSystem::SceneLoads();
+            if (player_) player_->PreTick(w);
             w.Tick();
+            if (player_) player_->PostTick(w);
             takeShots();
             lag -= tick;
             if (MediaSystem::SceneLoads() != loads) {
@@ -127,7 +140,11 @@ int Runtime::Run(const RunLimits& limits) {
         }
         if (presenter_) {
             presenter_->Render(w);
-            SceneTransition::FramePresented();
+            // A replay's scene changes wait for the frames its run presented, not for these.
+            if (!player_) {
+                if (recorder_) recorder_->FramePresented(w);
+                SceneTransition::FramePresented();
+            }
         }
         else std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (limits.frameTimes) limits.frameTimes->push_back(std::chrono::duration<double>(clock::now() - frameStart).count());

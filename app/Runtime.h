@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/Replay.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/Presenter.h"
 #include "platform/core/World.h"
@@ -25,6 +26,10 @@ struct RuntimeConfig {
     bool fullscreen = false;
     bool autopilot = false;
     std::vector<InputEvent> events;
+    // Record every level run into dataDir/replays (the game does; tests choose).
+    bool recordRuns = false;
+    // Play this recording back instead of taking input (it must outlive the runtime).
+    const ReplayData* replay = nullptr;
 };
 
 struct RunLimits {
@@ -49,11 +54,18 @@ public:
     bool StartPresenter(std::string* error);
     // Runs until the limits are met or the window is closed; returns the exit status.
     int Run(const RunLimits& limits);
+    // Ends the run under way: a level run being recorded is written out.
+    void Finish();
+
+    RunRecorder* recorder() { return recorder_; }
+    ReplayPlayer* replayPlayer() { return player_; }
 
 private:
     RuntimeConfig config_;
     std::unique_ptr<World> world_;
     std::unique_ptr<Presenter> presenter_;
+    RunRecorder* recorder_ = nullptr;   // owned by the world
+    ReplayPlayer* player_ = nullptr;    // owned by the world
 };
 
 }  // namespace ts

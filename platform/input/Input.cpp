@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Actions.h"
+#include "platform/core/InputRecording.h"
 #include "platform/core/World.h"
 #include "platform/input/ActionRouter.h"
 #include "platform/prefs/PrefStore.h"
@@ -72,7 +73,50 @@ void Queue(Event e) {
     q.push_back(e);
 }
 
+// A replay feeds the same events back through the queue, so they are kept as the tick took them.
+void RecordApplied(InputRecording& rec, uint64_t frame, const Event& e) {
+    using K = RecordedEvent::Kind;
+    RecordedEvent r;
+    r.frame = frame;
+    r.code = e.code;
+    r.down = e.down;
+    r.x = e.pos.x;
+    r.y = e.pos.y;
+    switch (e.kind) {
+        case Event::Kind::Key: r.kind = K::Key; break;
+        case Event::Kind::MouseButton: r.kind = K::MouseButton; break;
+        case Event::Kind::PointerDown: r.kind = K::PointerDown; break;
+        case Event::Kind::PointerUp: r.kind = K::PointerUp; break;
+        case Event::Kind::PointerMove: r.kind = K::PointerMove; break;
+        case Event::Kind::Controller: r.kind = K::Controller; break;
+        case Event::Kind::Trigger: r.kind = K::Trigger; break;
+        case Event::Kind::Wheel: r.kind = K::Wheel; break;
+    }
+    rec.Add(r);
+}
+
 }  // namespace
+
+void Input::InjectRecorded(const RecordedEvent& r) {
+    using K = RecordedEvent::Kind;
+    const Vec2 pos{r.x, r.y};
+    switch (r.kind) {
+        case K::Key: InjectKeyCode(r.code, r.down); break;
+        case K::MouseButton:
+            if (r.code > 0 && r.code < kMouseButtons) Queue({Event::Kind::MouseButton, r.code, r.down, {}});
+            break;
+        case K::PointerDown: InjectPointer(r.code, pos, true); break;
+        case K::PointerUp: InjectPointer(r.code, pos, false); break;
+        case K::PointerMove: InjectPointerMove(r.code, pos); break;
+        case K::Controller:
+            if (r.code >= 0 && r.code < static_cast<int>(ControllerButton::Count))
+                InjectController(static_cast<ControllerButton>(r.code), r.down);
+            break;
+        case K::Trigger: InjectTrigger(r.x); break;
+        case K::Wheel: InjectWheel(pos); break;
+        default: break;
+    }
+}
 
 int Input::KeyCode(std::string_view name) {
     char buf[64];
@@ -287,6 +331,7 @@ void Input::BeginTick(uint64_t frame) {
             case Event::Kind::Wheel: s.wheel += e.pos; break;
         }
         if (stop) break;
+        if (InputRecording* rec = InputRecording::Active()) RecordApplied(*rec, frame, e);
     }
     s.queue.erase(s.queue.begin(), s.queue.begin() + static_cast<ptrdiff_t>(i));
 }
@@ -421,6 +466,14 @@ bool AppEvents::focused() { return App().focused; }
 void AppEvents::RaiseFocusChanged(bool focused) {
     if (App().focused == focused) return;
     App().focused = focused;
+    if (InputRecording* rec = InputRecording::Active()) {
+        // Raised between ticks: it belongs to the next one.
+        RecordedEvent r;
+        r.kind = RecordedEvent::Kind::Focus;
+        r.down = focused;
+        r.frame = World::CurrentOrNull() ? World::CurrentOrNull()->time().frameCount + 1 : 0;
+        rec->Add(r);
+    }
     if (!focused) {
         FlushPrefs();
         // Keys held when the window went away would never see their release.

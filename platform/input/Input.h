@@ -20,6 +20,7 @@
 namespace ts {
 
 class Camera;
+struct RecordedEvent;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
@@ -74,6 +75,8 @@ public:
     static void InjectMouseButton(int button, bool down);
     static void InjectController(ControllerButton b, bool down);
     static void InjectTrigger(float value);
+    // A device event of a recording, queued as the device queued it.
+    static void InjectRecorded(const RecordedEvent& e);
 
     // Applies queued events as this tick's state (the media system calls it first each tick).
     static void BeginTick(uint64_t frame);
