@@ -20,6 +20,7 @@
 #include "app/Runtime.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "bench/support_alloc.h"
+#include "level/RunTally.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "tests/support/TestProfile.h"
 
@@ -29,9 +30,15 @@ double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 
 // The Level 1 test profile, on a level long enough that 70 s of driving stays before the first
 // checkpoint (a gas station stops time), with a full medium tank so that the run does not go dry,
-// and the sound on.
-void SetUpProfile(ts::PrefStore& s) {
+// and the sound on; armed: the large body with five weapons instead (saws, slugs, rockets, hail,
+// a cannon).
+void SetUpProfile(ts::PrefStore& s, bool armed = false) {
     ts::test::ApplyLevel1Profile(s);
+    if (armed) {
+        s.SetInt("P1VehicleType", 3);
+        const char* kit[] = {"HandSawDual", "CounterSink", "RocketLauncher", "HailStormer", "Cannon"};
+        for (int i = 0; i < 5; ++i) s.SetString(("P1Slot" + std::to_string(i + 1)).c_str(), kit[i]);
+    }
     s.SetInt("LevelDestination", 40000);
     s.SetInt("P1FuelValue", 150);
     s.SetInt("AudioConfigured", 1);
@@ -57,10 +64,10 @@ struct HeadlessRun {
     std::string outcome;
 };
 
-HeadlessRun HeadlessOnce(double seconds) {
+HeadlessRun HeadlessOnce(double seconds, bool armed) {
     HeadlessRun out;
     ts::MemoryPrefStore store;
-    SetUpProfile(store);
+    SetUpProfile(store, armed);
     ts::Prefs::Install(&store);
     {
         ts::RuntimeConfig rc;
@@ -105,27 +112,109 @@ void Headless(double seconds) {
         if (CPU_ISSET(c, &original)) cores.push_back(c);
     std::printf("headless Level1 with the autopilot, %d frame ticks after the first 10 s, on each core in turn:\n",
                 static_cast<int>(seconds * 300));
-    std::vector<double> rates, ratios;
-    HeadlessRun last;
-    for (int core : cores) {
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(core, &one);
-        sched_setaffinity(0, sizeof(one), &one);
-        last = HeadlessOnce(seconds);
-        rates.push_back(last.gamePerWall);
-        ratios.push_back(last.physicsShare);
-        std::printf("  core %2d: %6.0f game s per wall s, runtime / Box2D step %.2f, %.4f allocations per tick\n", core,
-                    last.gamePerWall, last.physicsShare, last.allocsPerTick);
+    for (bool armed : {false, true}) {
+        std::printf(" %s:\n", armed ? "large body, five weapons" : "starter loadout");
+        std::vector<double> rates, ratios;
+        HeadlessRun last;
+        for (int core : cores) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(core, &one);
+            sched_setaffinity(0, sizeof(one), &one);
+            last = HeadlessOnce(seconds, armed);
+            rates.push_back(last.gamePerWall);
+            ratios.push_back(last.physicsShare);
+            std::printf("  core %2d: %6.0f game s per wall s, runtime / Box2D step %.2f, %.4f allocations per tick\n",
+                        core, last.gamePerWall, last.physicsShare, last.allocsPerTick);
+        }
+        sched_setaffinity(0, sizeof(original), &original);
+        Percentiles r = Of(rates), q = Of(ratios);
+        std::printf("  simulated game seconds per wall-clock second: slowest core %.0f, median %.0f (goal: at least 1000 on every core)\n",
+                    r.min, r.median);
+        std::printf("  runtime / Box2D step of the same runs: median %.2f, worst %.2f\n", q.median, q.max);
+        std::printf("  heap allocations per frame tick (new and malloc): %.4f (%llu in the last run; goal: 0)\n",
+                    last.allocsPerTick, last.allocs);
+        std::printf("  run at the end: displacement %.0f, outcome %s\n", last.displacement, last.outcome.c_str());
     }
-    sched_setaffinity(0, sizeof(original), &original);
-    Percentiles r = Of(rates), q = Of(ratios);
-    std::printf("  simulated game seconds per wall-clock second: slowest core %.0f, median %.0f (goal: at least 1000 on every core)\n",
-                r.min, r.median);
-    std::printf("  runtime / Box2D step of the same runs: median %.2f, worst %.2f\n", q.median, q.max);
-    std::printf("  heap allocations per frame tick (new and malloc): %.4f (%llu in the last run; goal: 0)\n",
-                last.allocsPerTick, last.allocs);
-    std::printf("  run at the end: displacement %.0f, outcome %s\n", last.displacement, last.outcome.c_str());
+}
+
+// The whole of Level 1 as the test profile plays it (1000 long, a fresh profile): the autopilot
+// drives through the tutorial and the three gas stations (each reloads the scene) to the boss.
+// Allocations are counted per tick after the first 10 s, apart from the ticks that load a scene
+// and the 2 s after each load, when the new scene's pools are still being filled.
+void ThroughTheGasStations() {
+    ts::MemoryPrefStore store;
+    ts::test::ApplyLevel1Profile(store);
+    ts::Prefs::Install(&store);
+    ts::RunTally::Get().Reset();  // the runs above picked things up too
+    double wall = 0, game = 0;
+    unsigned long long steadyAllocs = 0, allAllocs = 0, drivingAllocs = 0;
+    int steadyTicks = 0, ticks = 0, loads = 0, drivingTicks = 0;
+    bool boss = false;
+    std::string outcome;
+    {
+        ts::RuntimeConfig rc;
+        rc.contentDir = ts::DefaultContentDir();
+        rc.headless = true;
+        rc.autopilot = true;
+        rc.seed = 7;
+        ts::Runtime rt(rc);
+        ts::World& w = rt.world();
+        bool loaded = false;
+        w.OnSceneLoad([&loaded] { loaded = true; });
+        w.LoadScene("Level1");
+        loaded = false;
+        int settle = 3000;  // the first 10 s
+        const int limit = 400 * 300;
+        auto t0 = std::chrono::steady_clock::now();
+        for (; ticks < limit; ++ticks) {
+            const double g0 = w.time().time;
+            auto a0 = bench::g_allocations.load();
+            w.Tick();
+            const auto used = bench::g_allocations.load() - a0;
+            game += w.time().time - g0;
+            allAllocs += used;
+            if (loaded) {
+                loaded = false;
+                ++loads;
+                settle = 600;
+            } else if (settle > 0) {
+                --settle;
+            } else {
+                steadyAllocs += used;
+                ++steadyTicks;
+                if (w.time().timeScale >= 1) {  // driving: no panel holds the game, no slow motion
+                    drivingAllocs += used;
+                    ++drivingTicks;
+                }
+            }
+            nlohmann::json r;
+            if (ticks % 300 == 0) {
+                w.WriteReport(r);
+                if (r.value("isReachedBoss", false)) {
+                    boss = true;
+                    outcome = r.value("outcome", std::string("?"));
+                    break;
+                }
+            }
+        }
+        wall = Seconds(std::chrono::steady_clock::now() - t0);
+        nlohmann::json r;
+        w.WriteReport(r);
+        std::printf("through the gas stations: Level1 (1000 long) from a fresh profile with the autopilot:\n");
+        std::printf("  %s after %d frame ticks, %d scene reloads, %d gas-station visits, coins from pickups %d\n",
+                    boss ? "reached the boss" : "did NOT reach the boss", ticks, loads,
+                    r.value("gasStationVisits", 0), r["coinsCollected"].value("coins", 0));
+    }
+    ts::Prefs::Install(nullptr);
+    std::printf("  simulated game seconds per wall-clock second: %.0f (scaled game time %.1f s in %.3f s)\n",
+                wall > 0 ? game / wall : 0.0, game, wall);
+    std::printf("  heap allocations per tick after the first 10 s, outside scene loads: %.4f (%llu over %d ticks; "
+                "all ticks: %llu)\n",
+                steadyTicks ? static_cast<double>(steadyAllocs) / steadyTicks : 0.0, steadyAllocs, steadyTicks, allAllocs);
+    std::printf("  of them while driving (time at normal speed, no panel up): %.4f (%llu over %d ticks)\n",
+                drivingTicks ? static_cast<double>(drivingAllocs) / drivingTicks : 0.0, drivingAllocs, drivingTicks);
+    (void)outcome;
 }
 
 Percentiles BareLoop(int frames, bool vsync) {
@@ -206,6 +295,7 @@ int main(int argc, char** argv) {
     double seconds = argc > 1 ? std::atof(argv[1]) : 60.0;
     if (seconds <= 0) seconds = 60.0;
     Headless(seconds);
+    ThroughTheGasStations();
     Windowed(true);
     Windowed(false);
     return 0;

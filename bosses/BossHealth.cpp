@@ -23,6 +23,14 @@ const Color kWhite{1, 1, 1, 1};
 
 void BossHealth::Start() {
     BossCurrentHealth = BossStartHealth;
+    // A boss template cannot name the level's HUD: one without its own bar takes the level's boss
+    // panel, its bar and the "HPValue" label on it.
+    if (GameManager* gm = GameManager::current)
+        if (Entity* panel = gm->BossPanel.get()) {
+            if (!BossHP_Slider) BossHP_Slider = panel->GetComponentInChildren<Slider>(true);
+            if (!BossHPvalue_Text)
+                if (Entity* label = panel->Find("HPValue")) BossHPvalue_Text = label->GetComponent<Text>();
+        }
     if (Slider* s = BossHP_Slider.get()) s->entity().SetActive(true);
     UpdateBossHPslider();
 }
@@ -51,18 +59,21 @@ void BossHealth::BossTakeDamage(float damage) {
 }
 
 Sequence BossHealth::GetHit_Proccess() {
+    const unsigned flash = ++flashes_;
     if (!spriteRenderers.empty()) {
         for (auto& r : spriteRenderers)
             if (SpriteRenderer* s = r.get()) s->color = kRed;
         co_await Wait(0.1f);
-        for (auto& r : spriteRenderers)
-            if (SpriteRenderer* s = r.get()) s->color = kWhite;
+        if (flash == flashes_)
+            for (auto& r : spriteRenderers)
+                if (SpriteRenderer* s = r.get()) s->color = kWhite;
         co_await Wait(0.1f);
     }
     if (SpriteRenderer* mesh = meshRenderer.get()) {
         mesh->material().SetColor("_Color", kRed);
         co_await Wait(0.3f);
-        if (SpriteRenderer* still = meshRenderer.get()) still->material().SetColor("_Color", kWhite);
+        if (SpriteRenderer* still = meshRenderer.get(); still && flash == flashes_)
+            still->material().SetColor("_Color", kWhite);
     }
 }
 

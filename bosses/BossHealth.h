@@ -3,6 +3,10 @@
 // the wreck, the removal of the boss, the unlock of the weapon this boss guards in the active
 // profile, and the hand-over to the level pass.
 //
+// Every hit starts its own flash, and flashes overlap: the boss turns white again only when the
+// latest one ends, so a boss under a steady grind (a saw) glows red for as long as it lasts
+// instead of an older flash's white covering every newer red.
+//
 // `meshRenderer` is the boss's one-piece body, tinted through its material's "_Color";
 // `spriteRenderers` the parts of a boss built from sprites, tinted directly.
 
@@ -48,6 +52,7 @@ public:
 private:
     Sequence GetHit_Proccess();
     bool dead_ = false;
+    unsigned flashes_ = 0;  // hit flashes started; only the latest turns the boss white again
 };
 
 }  // namespace ts

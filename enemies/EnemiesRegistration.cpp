@@ -1,6 +1,7 @@
 // Registers the combat targets and what hurts them: obstacles and enemies, the zombie dog, the
 // boss's health, the damage zones, and the level's hazards and one-shot props.
 
+#include "bosses/BossBlade.h"
 #include "bosses/BossHealth.h"
 #include "enemies/EnemyTopDead.h"
 #include "enemies/Obstacle.h"
@@ -25,6 +26,7 @@ void RegisterEnemiesComponents() {
     r.Add<EnemyTopDead>("EnemyTopDead");
     r.Add<ZombieController>("ZombieController");
     r.Add<BossHealth>("BossHealth");
+    r.Add<BossBlade>("BossBlade");
     r.Add<BombDamage>("BombDamage");
     r.Add<FireDamage>("FireDamage");
     r.Add<PlayerDamage>("PlayerDamage");

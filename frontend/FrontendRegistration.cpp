@@ -7,6 +7,7 @@
 #include "frontend/ScreenshotHandler.h"
 #include "frontend/ScrollbarIncrementer.h"
 #include "frontend/SoundManager.h"
+#include "frontend/SpriteTrail.h"
 #include "frontend/StorySceneController.h"
 #include "frontend/TestScreenshotScript.h"
 #include "frontend/TransitionHandler.h"
@@ -19,6 +20,8 @@ void RegisterFrontendComponents() {
     Registry::Get().Add<DonDestroyOnLoading>("DonDestroyOnLoading");
     Registry::Get().Add<SceneLoader>("SceneLoader");
     Registry::Get().Add<SceneGate>("SceneGate");
+    Registry::Get().Add<SpriteTrailRenderer>("SpriteTrailRenderer");
+    Registry::Get().Add<SpriteTrailObject>("SpriteTrailObject");
     Registry::Get().Add<SaveProfileHandler>("SaveProfileHandler");
     Registry::Get().Add<TutorialHomeScene>("TutorialHomeScene");
     Registry::Get().Add<HomeMenu>("HomeMenu");

@@ -1,15 +1,18 @@
 #include "level/GameManager.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
 
+#include "bosses/BossHealth.h"
 #include "data/SaveKeys.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/SoundManager.h"
 #include "level/PanelNavigator.h"
+#include "level/RunTally.h"
 #include "platform/anim/CutscenePlayer.h"
 #include "platform/anim/ParticleEffect.h"
 #include "platform/anim/TweenPreset.h"
@@ -27,9 +30,6 @@
 #include "vehicle/LoadPlayer.h"
 #include "vehicle/VehicleController.h"
 #include "world/LevelSpawner.h"
-#if __has_include("bosses/BossHealth.h")
-#include "bosses/BossHealth.h"  // the boss's health arrives with the bosses; the field binds then
-#endif
 
 namespace ts {
 
@@ -358,6 +358,16 @@ void GameManager::Update() {
     }
     if (isShowCombo && comboValue > 1) ShowInt(comboValueText, comboValue);
 
+    // The boss's figures for the report, kept once it has gone: the boss leaves only when killed.
+    if (ts::BossHealth* boss = BossHealth.get()) {
+        if (boss->entity().activeInHierarchy()) {
+            bossHealthSeen_ = std::max(0.0f, boss->BossCurrentHealth);
+            bossMaxHealthSeen_ = boss->BossStartHealth;
+        }
+    } else if (bossHealthSeen_ > 0) {
+        bossHealthSeen_ = 0;
+    }
+
     // 8. End of the boss cutscene.
     if (isInCutScene) {
         CutscenePlayer* director = CutSceneDirector.get();
@@ -385,7 +395,16 @@ void GameManager::WriteReport(nlohmann::json& out) const {
     out["checkpoint"] = cP3 ? 3 : cP2 ? 2 : cP1 ? 1 : 0;
     out["isReachedBoss"] = isReachedBoss;
     out["outcome"] = outcome();
+    out["combo"] = comboValue;
+    if (bossHealthSeen_ >= 0) {
+        out["bossHealth"] = bossHealthSeen_;
+        out["bossMaxHealth"] = bossMaxHealthSeen_;
+    } else {
+        out["bossHealth"] = nullptr;
+        out["bossMaxHealth"] = nullptr;
+    }
     out["gameOverReason"] = gameOverReason();
+    RunTally::Get().Write(out);
     if (Entity* boss = BossObject.get(); boss && isReachedBoss) {
         const Vec3 p = boss->position();
         out["boss"] = {{"x", p.x}, {"y", p.y}, {"active", boss->activeInHierarchy()}};
@@ -871,156 +890,6 @@ void GameManager::CloseSettings() {
     SetActive(pauseUIChildHolder, true);
 }
 
-// ---- gas station ------------------------------------------------------------------------
-
-void GameManager::ReachGasStation() {
-    // A run that is already ending (the tank ran dry, or the vehicle died, on the way in) ends:
-    // arriving would save the empty tank with the checkpoint and every later run there would
-    // end at once.
-    if (gameOverPending_ || levelPassStarted_) return;
-    gasStationReached = true;
-    VehicleController* vc = vehicleController.get();
-    if (vc) {
-        vc->PlayerSlowDown();
-        if (RigidBody* body = vc->rb.get()) body->SetConstraints(RigidbodyConstraints::FreezeAll);
-    }
-    if (SoundManager* sm = soundManager.get()) sm->PlayGasStationSFX();
-    SetActive(GasStationText, false);
-    ConfigureGasStationPanel();
-    world().SetTimeScale(0);
-    if (vc) vc->isDisableController = true;
-    if (Entity* lf = LightFading.get(); lf && lf->activeInHierarchy()) lf->SetActive(false);
-    CalculateCheckpointValue();
-    StorePlayerData();
-}
-
-void GameManager::ConfigureGasStationPanel() {
-    Entity* unused = nullptr;
-    ShowVehiclePicture(&unused);
-    DisplayPostRepairStats();
-    SetActive(GasStationPanel, true);
-    ShowShopReminder();
-}
-
-void GameManager::CalculateCheckpointValue() {
-    const int L = currentLevel;
-    const int u = checkpointsUnlocked;
-    int a = 0;
-    if (L == 1) {
-        a = u <= 3 ? u : 0;
-    } else if (L >= 2 && L <= 5) {
-        const int k = u - 3 * (L - 1);
-        a = (k >= 1 && k <= 3) ? k : (k == 0 ? 3 : 0);
-    }
-    PrefStore& prefs = Prefs::Get();
-    targetDisplacement = static_cast<float>(prefs.GetInt(keys::LevelDestination, 0));
-    offsetCurrentDisplacement = targetDisplacement * 0.25f * static_cast<float>(a);
-    prefs.SetInt(NameOf(PlayerData::Checkpoint), static_cast<int>(offsetCurrentDisplacement));
-}
-
-void GameManager::DisplayPostRepairStats() {
-    Entity* pics[3] = {smallVehicleObject.get(), mediumVehicleObject.get(), largeVehicleObject.get()};
-    Entity* shown = (vehicleBodyType >= 1 && vehicleBodyType <= 3) ? pics[vehicleBodyType - 1] : nullptr;
-    if (shown && shown->activeSelf())
-        if (Entity* hpBar = shown->Find("HPBar")) ShowHealthBar(hpBar, Health());
-    ShowHudHealth();
-    ShowInt(coinCountText, coinCount);
-}
-
-void GameManager::PromptRepairUI() {
-    const int startHealth = vehicleController ? vehicleController->startHealth : 0;
-    if (Health() == startHealth) {
-        SetActive(fullHPPopUP, true);
-        if (ActiveSelf(insufficientCoinsForRepairPopUP)) SetActive(insufficientCoinsForRepairPopUP, false);
-        return;
-    }
-    SetActive(fullHPPopUP, false);
-    if (coinCount >= costPerHP) RepairPerHP();
-    else SetActive(insufficientCoinsForRepairPopUP, true);
-}
-
-void GameManager::RepairPerHP() {
-    const int startHealth = vehicleController ? vehicleController->startHealth : 0;
-    if (coinCount < costPerHP || Health() == startHealth) return;
-    coinCount -= costPerHP;
-    SetHealth(Health() + 1);
-    StoreRepairTransaction();
-    DisplayPostRepairStats();
-}
-
-void GameManager::PromptFullRepairUI() {
-    const int startHealth = vehicleController ? vehicleController->startHealth : 0;
-    if (Health() == startHealth) {
-        SetActive(fullHPPopUP, true);
-        return;
-    }
-    SetActive(fullHPPopUP, false);
-    if (coinCount < FullRepairCost) {
-        SetActive(insufficientCoinsForFullRepairPopUP, true);
-        if (ActiveSelf(confirmFullRepairPopUP)) SetActive(confirmFullRepairPopUP, false);
-    } else {
-        SetActive(confirmFullRepairPopUP, true);
-        if (ActiveSelf(insufficientCoinsForFullRepairPopUP)) SetActive(insufficientCoinsForFullRepairPopUP, false);
-    }
-}
-
-void GameManager::FullRepairCar() {
-    if (coinCount < FullRepairCost) return;
-    coinCount -= FullRepairCost;
-    SetHealth(vehicleController ? vehicleController->startHealth : Health());
-    DisplayPostRepairStats();
-    SetActive(confirmFullRepairPopUP, false);
-    StoreRepairTransaction();
-}
-
-void GameManager::promptFuelUPUI() {
-    if (Fuel() != Tank()) {
-        if (coinCount < fuelUpCost) {
-            SetActive(insufficientCoinsForFuelUpPopUP, true);
-            if (ActiveSelf(confirmFuelUpPopUP)) SetActive(confirmFuelUpPopUP, false);
-        } else {
-            SetActive(confirmFuelUpPopUP, true);
-            if (ActiveSelf(insufficientCoinsForFuelUpPopUP)) SetActive(insufficientCoinsForFuelUpPopUP, false);
-        }
-        if (ActiveSelf(fullFuelTankPopUP)) SetActive(fullFuelTankPopUP, false);
-    } else {
-        SetActive(fullFuelTankPopUP, true);
-        if (ActiveSelf(confirmFuelUpPopUP)) SetActive(confirmFuelUpPopUP, false);
-        if (ActiveSelf(insufficientCoinsForFuelUpPopUP)) SetActive(insufficientCoinsForFuelUpPopUP, false);
-    }
-}
-
-void GameManager::RefillFuelTank() {
-    if (coinCount < fuelUpCost || Fuel() == Tank()) return;
-    coinCount -= fuelUpCost;
-    SetFuel(Tank());
-    SetActive(confirmFuelUpPopUP, false);
-    ShowInt(coinCountText, coinCount);
-    ShowInt(currentFuelAmountText, FuelAsInt(Fuel()));
-    StoreFuelUpTransaction();
-}
-
-void GameManager::StoreRepairTransaction() {
-    if (!IsProfileNumber(activeProfileIndex)) return;
-    PrefStore& prefs = Prefs::Get();
-    prefs.SetInt(ProfileKey(activeProfileIndex, ProfileSuffix::CoinCount), coinCount);
-    prefs.SetInt(ProfileKey(activeProfileIndex, ProfileSuffix::HPValue), Health());
-}
-
-void GameManager::StoreFuelUpTransaction() {
-    if (!IsProfileNumber(activeProfileIndex)) return;
-    PrefStore& prefs = Prefs::Get();
-    prefs.SetInt(ProfileKey(activeProfileIndex, ProfileSuffix::CoinCount), coinCount);
-    prefs.SetInt(ProfileKey(activeProfileIndex, ProfileSuffix::FuelValue), FuelAsInt(Fuel()));
-}
-
-void GameManager::ExitGasStation() {
-    StorePlayerData();
-    World& w = world();
-    LoadSceneByName(w.activeScene());
-    w.SetTimeScale(1);
-}
-
 // ---- content ----------------------------------------------------------------------------
 
 void GameManager::Describe(Describer<GameManager>& d) {
@@ -1065,9 +934,7 @@ void GameManager::Describe(Describer<GameManager>& d) {
     d.Field("ShutdownEffect", &GameManager::ShutdownEffect);
     d.Field("DamageFading", &GameManager::DamageFading);
     d.Field("BossObject", &GameManager::BossObject);
-#if __has_include("bosses/BossHealth.h")
     d.Field("BossHealth", &GameManager::BossHealth);
-#endif
     d.Field("isUseCutSceneWhenBossApear", &GameManager::isUseCutSceneWhenBossApear);
     d.Field("BossAppearCutscene", &GameManager::BossAppearCutscene);
     d.Field("DisplacementBar_DisappearEffect", &GameManager::DisplacementBar_DisappearEffect);

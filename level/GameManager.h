@@ -262,6 +262,9 @@ private:
     void ShowHudHealth();
 
     bool levelPassStarted_ = false;
+    // The boss's health as last seen in play, for the run report (-1: the boss has not appeared).
+    float bossHealthSeen_ = -1;
+    float bossMaxHealthSeen_ = 0;
     bool gameOverPending_ = false;
     bool gameOverShown_ = false;
     bool bossAppeared_ = false;

@@ -1,4 +1,5 @@
 #include "level/GameManager.h"
+#include "level/GasStationAutopilot.h"
 #include "level/PanelNavigator.h"
 #include "level/TextMirror.h"
 #include "platform/core/Reflect.h"
@@ -8,5 +9,6 @@ void RegisterLevelComponents() {
     Registry::Get().Add<GameManager>("GameManager");
     Registry::Get().Add<PanelNavigator>("PanelNavigator");
     Registry::Get().Add<TextMirror>("TextMirror");
+    Registry::Get().Add<GasStationAutopilot>("GasStationAutopilot");
 }
 }  // namespace ts

@@ -224,7 +224,8 @@ NEAR_LOOP = 120
 
 
 def background():
-    sky = ent("Sky", [0, 0, 60], [parallax([1, 1], 0)], [
+    # The sky fills the view: it grows with the camera when the camera zooms out over a launch.
+    sky = ent("Sky", [0, 0, 60], [dict(parallax([1, 1], 0), scaleWithView=True)], [
         ent("SkyGradient", None, [sprite("city/sky.svg", [40, 24], "Sky", 0, [0.5, 0.5])])])
     clouds = ent("Clouds", [0, 0, 55], [parallax([0.93, 0.9], 120)], [
         ent("Cloud1", [-40, 3.5], [sprite("city/cloud_1.svg", [10, 3.6], "Background", 0, [0.5, 0.5])]),

@@ -112,6 +112,7 @@ def hud():
         icon("Icon", "icon_skull.svg", (0, 0.5), (0, 0), 84, pivot=(0, 0.5)),
         label("Name", "BOSS", (0, 1), (0, 1), (100, 0), (300, 44), 34, RED, "MiddleLeft"),
         bar("BossHealthBar", (100, -6), (640, 44), RED, amin=(0, 0.5), pivot=(0, 0.5), value=1, max_value=1),
+        label("HPValue", "", (1, 1), (1, 1), (0, 0), (300, 44), 34, WHITE, "MiddleRight"),
     ], pos=(0, -30), active=False)
 
     controls = ent("UI_handeler", [fill_rt()], [fuel_chip, health, distance, coins, pause, gas_ahead, combo,
@@ -295,9 +296,9 @@ def gas_station_panel():
         picture("MediumVehicle", "vehicle/hull_medium.svg", 120),
         picture("LargeVehicle", "vehicle/hull_large.svg", 150),
         price_button("Repair", "REPAIR +1", 2, "green", [call("PromptRepairUI")], (250, 190), "icon_wrench.svg"),
-        price_button("FullRepair", "FULL REPAIR", 50, "blue", [call("PromptFullRepairUI")], (250, 50),
+        price_button("FullRepair", "FULL REPAIR", 80, "blue", [call("PromptFullRepairUI")], (250, 50),
                      "icon_heart.svg"),
-        price_button("FuelUp", "FILL TANK", 30, "orange", [call("promptFuelUPUI")], (250, -90), "icon_fuel.svg"),
+        price_button("FuelUp", "FILL TANK", 60, "orange", [call("promptFuelUPUI")], (250, -90), "icon_fuel.svg"),
         ent("Fuel", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (420, 70))], [
             icon("Icon", "icon_fuel.svg", (0, 0.5), (0, 0), 56, pivot=(0, 0.5)),
             label("Caption", "FUEL", (0, 0.5), (0, 0.5), (70, 0), (100, 44), 28, "#b9c7d6", "MiddleLeft", 0),
@@ -329,7 +330,9 @@ def gas_station_panel():
         popup("FullTank", "The fuel tank is already full!", [ok_button(panel_path + "FullTank")]),
     ]
     return ent("GasStationPanel", [fill_rt(), navigator(["Box/Repair", "Box/FullRepair", "Box/FuelUp", "Box/Leave"],
-                                                        default=3, autopilot=["Box/FuelUp", "Box/FullRepair"])],
+                                                        default=3),
+                                   {"type": "GasStationAutopilot", "navigator": ".", "fuelUpButton": "Box/FuelUp",
+                                    "fullRepairButton": "Box/FullRepair"}],
                [dim(), box] + pops, active=False)
 
 
@@ -483,6 +486,7 @@ def game_manager(level):
         "ShutdownEffect": h + "ComboLost",
         "DamageFading": "/GameplayCanvas/DamageFading",
         "BossObject": "/Boss",
+        "BossHealth": "/Boss",
         "isUseCutSceneWhenBossApear": level.cutscene is not None,
         "BossAppearCutscene": "/BossAppearCutscene",
         "DisplacementBar_DisappearEffect": h + "DistancePanel",
@@ -493,9 +497,9 @@ def game_manager(level):
         "GasStationPanel": g[:-1],
         "GasStationText": h + "GasStationText",
         "levelSpawner": "/World/LevelSpawner",
-        "fuelUpCost": 30,
+        "fuelUpCost": 60,
         "costPerHP": 2,
-        "FullRepairCost": 50,
+        "FullRepairCost": 80,
         "smallVehicleObject": gb + "SmallVehicle",
         "mediumVehicleObject": gb + "MediumVehicle",
         "largeVehicleObject": gb + "LargeVehicle",
@@ -552,6 +556,21 @@ def world_fx():
     ], pos=(-6, -1.6, 10))
 
 
+def explosives():
+    # The cannon's blast, shared by every ball: shown for a moment where a ball bursts, hurting
+    # what is inside. A dynamic body (no gravity) so it also reaches bodiless crates.
+    blast = ent("CannonBlast", [
+        {"type": "RigidBody", "gravityScale": 0, "constraints": ["FreezeRotation"]},
+        {"type": "CircleCollider", "radius": 2.5, "isTrigger": True},
+        {"type": "BombDamage", "isDamageEnemy": True, "Damage": 25},
+        {"type": "CannonExplosionBehavior"},
+        {"type": "SpriteRenderer", "sprite": "vehicle/fx/blast.svg", "size": [4.2, 4.2], "sortingLayer": "Effects"},
+        {"type": "AudioSource", "clip": "audio/explosion.wav", "playOnAwake": True, "volume": 0.7, "mixerGroup": "SFX"},
+    ], active=False)
+    blast["layer"] = "Projectile"
+    return ent("Explosives", [], [blast])
+
+
 def boss_cutscene(cut):
     return ent("BossAppearCutscene", [
         {"type": "CutscenePlayer", "duration": cut.duration, "playOnAwake": True,
@@ -581,6 +600,10 @@ def scene(level, world_template, vehicle_template):
         {"template": vehicle_template, "name": "PlayerVehicle", "position": [0, 1.5]},
         world_template,
         ent("ObjectPoolManager", [{"type": "ObjectPoolManager", "pools": []}]),
+        explosives(),
+        # Roaming zombie dogs, placed on the spawn points of each segment as it comes into view.
+        ent("DynamicObstacles", [{"type": "DynamicObstacleController", "dogTemplate": "ZombieDog",
+                                  "spawnedDogsAmount": 6, "enemySpawnAmount": 0.3}]),
         ent("SceneLoader", [{"type": "SceneLoader", "loadingScreen": "/Overlay/LoadingScreen"}]),
         sound_manager(level.music),
         ent("MainCamera", [
@@ -594,6 +617,8 @@ def scene(level, world_template, vehicle_template):
         ], [world_fx()], tag="MainCamera", pos=(6, 4.7, -10)),
         {"template": level.boss, "name": "Boss", "position": list(level.boss_position), "active": False},
     ]
+    ents += track_scene_pieces()
+    ents += gameplay_tutorial(ents)
     if level.cutscene is not None:
         ents.append(boss_cutscene(level.cutscene))
     ents += [
@@ -604,6 +629,99 @@ def scene(level, world_template, vehicle_template):
         overlay_canvas([loading_screen()]),
     ]
     return {"frameRate": 300, "entities": ents}
+
+
+def track_scene_pieces():
+    """The level's portals and the fuel gauge beside the tank. The portal controller opens a
+    portal 40 ahead of the tank at each of its distances (in the medium and hard stretches of a
+    1000-long level, clear of the checkpoint windows); driving into it sends the tank to
+    PortalExit, which rides 85 ahead of it at street height. Zones in the medium and hard
+    segments let the portals open again after a trip."""
+    portal = ent("Portals", [{"type": "PortalController", "DistanceToActivePortal": [330, 600, 820],
+                              "OpenPortalFX": "Portal", "PortalObject": "Portal"}], [
+        ent("Portal", [{"type": "BoxCollider", "isTrigger": True, "size": [1.4, 5.0], "offset": [0, 0]},
+                       {"type": "SpriteRenderer", "sprite": "world/portal.svg", "size": [3.0, 5.0],
+                        "sortingLayer": "Effects", "orderInLayer": 0},
+                       {"type": "TweenPreset", "tweens": [
+                           {"id": "open", "kind": "scale", "from": [0.1, 0.1], "to": [1, 1], "duration": 0.45,
+                            "ease": "outBack"}]},
+                       {"type": "TeleportPlayer", "PlaceToTeleport": "/PortalExit"}], active=False),
+    ], pos=(-61.9, 0, 0))
+    portal["children"][0]["layer"] = "Trigger"
+    portal["components"][0]["OpenPortalFX"] = "Portal"
+    exit_ = ent("PortalExit", [{"type": "FollowPlayer", "isFollowHorizontal": True}], pos=(85, 2.5, 0))
+    gauge = ent("FuelGauge", [{"type": "FollowPlayer", "isFollowHorizontal": False, "isFollowBoth": True}], [
+        ent("Frame", [{"type": "SpriteRenderer", "sprite": "world/fuel_gauge.svg", "size": [0.42, 0.98],
+                       "sortingLayer": "WorldUI", "orderInLayer": 0, "color": "#2a2e3a99"}]),
+        ent("Fill", [{"type": "SpriteRenderer", "sprite": "world/fuel_gauge.svg", "size": [0.42, 0.98],
+                      "sortingLayer": "WorldUI", "orderInLayer": 1,
+                      "material": {"shader": "Sprites/Default", "floats": {"OffsetUV_Y_1": -1}}},
+                     {"type": "FuelShaderController"}])], pos=(-2.1, 3.1, 0))
+    return [portal, exit_, gauge]
+
+
+def find_entity(ents, name):
+    for e in ents:
+        if e.get("name") == name:
+            return e
+        found = find_entity(e.get("children", []), name)
+        if found:
+            return found
+    return None
+
+
+def gameplay_tutorial(ents):
+    """The tutorial on the first stretch of the level, while "PlayTime" is at most 2: zones at
+    x 14 (tap to jump, a rubble heap at 36 to clear), 68 (over the kicker at 52, in the air: hold to
+    flip), 100 (speed mode shields) and 126 (the end). The prompt names the key as well as the
+    on-screen control. StartSegment is the normal start: nothing added to the street."""
+    zones = {"type": "TutorialGameplay", "ControlStatusText": "/GuideCanvas/Prompt/Status",
+             "KeyHintText": "/GuideCanvas/Prompt/KeyHint", "LockedText_color": "#ffd04d",
+             "JumpButton": "/GameplayCanvas/UI_handeler/JumpControl",
+             "FlipButton": "/GameplayCanvas/UI_handeler/FlipControl",
+             "WarnningBubble": "/GuideCanvas/Warning", "ArrowTutorial": "/GuideCanvas/Arrow",
+             "FinishTutorialButton": "/GuideCanvas/FinishTutorial", "GuideCanvas": "/GuideCanvas",
+             "CanavasNeedToDisable": ["/GameplayCanvas/UI_handeler/DistancePanel",
+                                      "/GameplayCanvas/UI_handeler/PauseButton"],
+             "TutorialSegment": "/TutorialSegment", "StartSegment": "/StartSegment"}
+    trigger = lambda x, y, h: {"type": "BoxCollider", "isTrigger": True, "size": [1.5, h], "offset": [x, y]}
+    segment = ent("TutorialSegment", [], [
+        ent("TutorialZones", [trigger(14, 10, 20), trigger(68, 17, 28), trigger(100, 10, 20), trigger(126, 10, 20),
+                              zones]),
+        {"template": "Bump_Rubble", "name": "Rubble", "position": [36, 0]},
+        {"template": "Ramp_Kicker", "name": "Kicker", "position": [52, 0]},
+    ])
+    segment["children"][0]["layer"] = "Trigger"
+    start = ent("StartSegment", [], active=False)
+    guide = ent("GuideCanvas", [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5,
+                                 "sortingOrder": 15}], [
+        # Wide enough for the longest prompt ("FLIP 360 DEGREES TO ACTIVE SHIELD") and low enough
+        # to clear the fuel and health panels.
+        ent("Prompt", [rt((0.5, 1), (0.5, 1), (0.5, 1), (1120, 200)), image("panel.svg", "#ffffffd0", sliced=40)], [
+            label("Status", "LOCKED CONTROL", (0.5, 1), (0.5, 1), (0, -22), (1080, 100), 52, YELLOW, outline=6),
+            label("KeyHint", "", (0.5, 0), (0.5, 0), (0, 26), (1080, 56), 36, WHITE, outline=4)],
+            pos=(0, -240)),
+        ent("Warning", [rt((1, 0), (1, 0), (0.5, 0), (420, 196)), image("tutorial_bubble.svg")], [
+            label("Text", "DON'T LET GO!", (0.5, 1), (0.5, 1), (0, -24), (380, 80), 40, NAVY, outline=0)],
+            pos=(-260, 330), active=False),
+        ent("Arrow", [rt((0.5, 0), (0.5, 0), (0.5, 0), (120, 140)), image("tutorial_arrow.svg"),
+                      {"type": "TweenPreset", "tweens": [
+                          {"id": "bob", "kind": "anchorMove", "from": [0, 420], "to": [0, 380], "duration": 0.4,
+                           "loops": -1, "loopType": "yoyo", "ease": "inOutSine", "autoplay": True, "realTime": True}]}],
+            pos=(0, 400), active=False),
+        big_button("FinishTutorial", "GOT IT!", "green",
+                   [call("FinishTutorial", "/TutorialSegment/TutorialZones", "TutorialGameplay")], (0, 260),
+                   (460, 124), "icon_play.svg", amin=(0.5, 0)),
+    ], active=False)
+    guide["children"][3]["active"] = False
+    pulse = {"type": "TweenPreset", "tweens": [
+        {"id": "pulse", "kind": "scale", "from": [1, 1], "to": [1.18, 1.18], "duration": 0.35, "loops": -1,
+         "loopType": "yoyo", "ease": "inOutSine", "realTime": True}]}
+    for name in ("JumpControl", "FlipControl"):
+        control = find_entity(ents, name)
+        if control is not None:
+            control["components"].append(dict(pulse))
+    return [segment, start, guide]
 
 
 def placeholder_world():

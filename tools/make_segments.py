@@ -1864,12 +1864,427 @@ def gas_station(doc):
     return doc
 
 
+# ---------------------------------------------------------------------------------------------
+# Pickups and track pieces. Each segment gets two groups of its own, "Pickups" (coins, fuel cans,
+# health) and "TrackPieces" (ring loops, one-way ledges, portal re-arm zones), placed from the
+# segment's street: the blocks, the pits and the obstacles already in it.
+
+COIN_Y = 1.1          # a coin line at this height over the street is taken by driving through it
+COIN_STEP = 2.4
+ARC_APEX = 5.0        # the top of a jump arc over a pit, above the street
+BIG_COIN_Y = 9.0      # a big coin for a high jump or a flip over a gap
+RING_RADIUS = 6.0     # the vehicle's path round a ring loop
+RING_DRIFT = 3.0      # a loop comes down this much further on than it went up
+RING_RUN_IN = 4.0     # street ridden before the loop rises, and after it comes down
+RING_SECONDS = 2.2
+VEHICLE_AXLE = 0.35   # the vehicle's origin over the street while it drives
+
+PICKUP_TEMPLATES = {}
+
+
+def pickup_template(name, header, doc):
+    PICKUP_TEMPLATES[name] = (header, doc)
+
+
+def coin_doc(name, sprite, size, amount, kind, radius):
+    return {"name": name, "tag": "Coin", "layer": "Pickup", "components": [
+        {"type": "CircleCollider", "isTrigger": True, "radius": radius},
+        {"type": "CoinCollisionHandler", "AmountOfCoin": amount, "kind": kind, "CoinSprite": "Sprite",
+         "TwinkleFX": "Twinkle"}],
+        "children": [
+            {"name": "Sprite", "components": [
+                {"type": "SpriteRenderer", "sprite": sprite, "size": [size, size], "sortingLayer": "Props",
+                 "orderInLayer": 6}]},
+            {"name": "Twinkle", "active": False, "components": [
+                {"type": "SpriteRenderer", "sprite": "world/twinkle.svg", "size": [size * 1.8, size * 1.8],
+                 "sortingLayer": "Effects", "orderInLayer": 0}]}]}
+
+
+pickup_template("Pickup_Coin", ["A coin worth 1 (tag \"Coin\"): driving through its trigger zone takes it.",
+                                "Origin: its centre."],
+                coin_doc("Pickup_Coin", "world/coin.svg", 1.1, 1, "coin", 0.65))
+pickup_template("Pickup_CoinBig", ["A big coin worth 10, hung where only a good jump or a flip reaches it.",
+                                   "Origin: its centre."],
+                coin_doc("Pickup_CoinBig", "world/coin_big.svg", 1.9, 10, "bigCoin", 1.0))
+pickup_template("Pickup_FuelCan", ["A fuel can (tag \"Fuel\"): the vehicle takes GameManager.fuelIncrementValue",
+                                   "from it and hides it. Origin: its bottom, on the street."],
+                {"name": "Pickup_FuelCan", "tag": "Fuel", "layer": "Pickup", "components": [
+                    {"type": "BoxCollider", "isTrigger": True, "size": [1.6, 2.0], "offset": [0, 1.0]}],
+                 "children": [{"name": "Sprite", "position": [0, 0.05], "components": [
+                     {"type": "SpriteRenderer", "sprite": "world/fuel_can.svg", "size": [1.3, 1.6],
+                      "sortingLayer": "Props", "orderInLayer": 6, "pivot": [0.5, 0]}]}]})
+pickup_template("Pickup_Health", ["A health pickup: gives HPBonus, never above the vehicle's start health.",
+                                  "Origin: its bottom, on the street."],
+                {"name": "Pickup_Health", "layer": "Pickup", "components": [
+                    {"type": "BoxCollider", "isTrigger": True, "size": [1.6, 1.8], "offset": [0, 0.9]},
+                    {"type": "PowerupHandler", "HPBonus": 30}],
+                 "children": [{"name": "Sprite", "position": [0, 0.1], "components": [
+                     {"type": "SpriteRenderer", "sprite": "world/health_pack.svg", "size": [1.5, 1.36],
+                      "sortingLayer": "Props", "orderInLayer": 6, "pivot": [0.5, 0]}]}]})
+
+
+def ring_path():
+    """The vehicle's origin round the loop, relative to where it is taken in: a run-in, a circle
+    climbing backwards over the top (drifting forward so it never crosses itself), a run-out."""
+    pts = [[RING_RUN_IN, 0]]
+    cx, cy = RING_RUN_IN, RING_RADIUS
+    steps = 12
+    for i in range(1, steps + 1):
+        t = i / steps
+        a = -math.pi / 2 + 2 * math.pi * t
+        pts.append([round2(cx + RING_DRIFT * t + RING_RADIUS * math.cos(a)), round2(cy + RING_RADIUS * math.sin(a))])
+    pts.append([round2(RING_RUN_IN * 2 + RING_DRIFT), 0])
+    return pts
+
+
+def ring_length():
+    return RING_RUN_IN * 2 + RING_DRIFT
+
+
+pickup_template("Track_RingLoop", [
+    "A ring loop standing on the street. Its trigger zone (on the root, at the foot of the loop)",
+    "takes the vehicle in; PathHolder's path tween \"Ride\" carries it round and its end event",
+    "calls RingTrackBehavior.ExitRingTrack. Origin: the entry, on the street; the loop comes",
+    "down %.1f further on." % ring_length()],
+    {"name": "Track_RingLoop", "layer": "Trigger", "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.0, 2.6], "offset": [0.5, 1.3]},
+        {"type": "RingTrackBehavior", "PathHolder": "PathHolder"}],
+     "children": [
+         {"name": "Art", "position": [round2(RING_RUN_IN + RING_DRIFT / 2), round2(RING_RADIUS + VEHICLE_AXLE)],
+          "components": [{"type": "SpriteRenderer", "sprite": "world/ring_loop.svg",
+                          "size": [round2((RING_RADIUS + 0.3) / 0.4)] * 2, "sortingLayer": "Midground",
+                          "orderInLayer": 0}]},
+         {"name": "PathHolder", "position": [0, VEHICLE_AXLE], "components": [
+             {"type": "TweenPreset", "tweens": [
+                 {"id": "Ride", "kind": "path", "points": ring_path(), "relative": True, "pathType": "catmullRom",
+                  "orientToPath": True, "duration": RING_SECONDS, "ease": "linear",
+                  "onComplete": [{"target": "..", "component": "RingTrackBehavior", "method": "ExitRingTrack"}]}]}]},
+     ]})
+
+pickup_template("Track_OneWayLedge", [
+    "A one-way ledge over the street: the vehicle comes up through it from below and lands on it;",
+    "a second after a wheel first touches it, it is solid from every side. Origin: its left end."],
+    {"name": "Track_OneWayLedge", "tag": "Ground", "layer": "Ground", "components": [
+        {"type": "BoxCollider", "size": [18, 0.5], "offset": [9, -0.25], "usedByEffector": True, "friction": 0.5},
+        {"type": "PlatformEffector", "surfaceArc": 160},
+        {"type": "OneWayTrackBehavior"}],
+     "children": [{"name": "Art", "components": [
+         {"type": "SpriteRenderer", "sprite": "world/overpass.svg", "size": [18, 1.2], "sortingLayer": "Terrain",
+          "orderInLayer": 3, "pivot": [0, 0.6]}]}]})
+
+pickup_template("Track_PortalRearm", [
+    "A zone across the street that lets the level's portals open again after a teleport",
+    "(ActivePortal; with no controller named it finds the scene's). Origin: on the street."],
+    {"name": "Track_PortalRearm", "layer": "Trigger", "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.0, 30], "offset": [0, 15]},
+        {"type": "ActivePortal"}]})
+
+
+def street_layout(doc):
+    """(blocks, pits, obstacles) of a segment: blocks as (x0, x1, y), pits as (x0, x1), obstacles
+    as (template, x, y)."""
+    street = child(doc, "Street")
+    blocks, pits = [], []
+    for b in street["children"]:
+        if b["name"].startswith("Block"):
+            x, y = b["position"]
+            blocks.append((x, x + b["components"][0]["size"][0], y))
+        elif b["name"].startswith("Pit"):
+            px = b["position"][0]
+            pits.append((px, px + b["components"][0]["size"][0]))
+    obstacles = [(o["template"], o["position"][0], o["position"][1]) for o in child(doc, "Obstacles")["children"]]
+    return blocks, pits, obstacles
+
+
+def free_stretches(blocks, obstacles, keep_clear=9.0, min_length=16.0):
+    """Flat street with nothing on it: (x0, x1, y) runs at least min_length long."""
+    out = []
+    for x0, x1, y in blocks:
+        cuts = sorted(ox for _, ox, _ in obstacles if x0 - keep_clear <= ox <= x1 + keep_clear)
+        start = x0 + 6
+        for c in cuts + [x1 - 6 + keep_clear]:
+            end = c - keep_clear
+            if end - start >= min_length:
+                out.append((start, end, y))
+            start = max(start, c + keep_clear + 4)
+    return out
+
+
+def coin(n, x, y, big=False):
+    return {"template": "Pickup_CoinBig" if big else "Pickup_Coin", "name": ("BigCoin%d" if big else "Coin%d") % n,
+            "position": [round2(x), round2(y)]}
+
+
+def add_pickups(name, doc):
+    """Coin lines on the free street, coin arcs over every pit (a big coin over the widest ones,
+    high, for a good jump or a flip), arcs off the ramps, a fuel can on medium and hard segments
+    and a health pickup on hard ones."""
+    blocks, pits, obstacles = street_layout(doc)
+    items = []
+    n = 0
+    hard = "_Hard_" in name
+    medium = "_Medium_" in name
+    stretches = free_stretches(blocks, obstacles)
+    # Lines: up to three per segment, eight coins each.
+    for x0, x1, y in stretches[:3]:
+        count = min(8, int((x1 - x0) / COIN_STEP))
+        mid = (x0 + x1) / 2
+        for i in range(count):
+            n += 1
+            items.append(coin(n, mid + (i - (count - 1) / 2) * COIN_STEP, y + COIN_Y))
+    # Arcs over the pits, seven coins from lip to lip, and a big one for the brave.
+    for px0, px1 in pits:
+        span = px1 - px0 + 8
+        for i in range(7):
+            t = i / 6
+            n += 1
+            items.append(coin(n, px0 - 4 + span * t, COIN_Y + ARC_APEX * 4 * t * (1 - t)))
+        if px1 - px0 >= 18:
+            items.append(coin(len(items) + 1, (px0 + px1) / 2, BIG_COIN_Y + (1.5 if hard else 0), big=True))
+    # Arcs off the ramps that do not lead over a pit.
+    for templ, ox, oy in obstacles:
+        if not templ.startswith("Ramp_"):
+            continue
+        if any(px0 - 20 <= ox <= px1 for px0, px1 in pits):
+            continue
+        for i in range(5):
+            t = (i + 1) / 6
+            n += 1
+            items.append(coin(n, ox + 8 + 16 * t, oy + COIN_Y + 1.5 + ARC_APEX * 4 * t * (1 - t)))
+    # Fuel: one can at the end of the longest free stretch of a medium or hard segment (the
+    # first quarter runs on what the tank brought), and health on hard ones.
+    longest = sorted(stretches, key=lambda s: s[0] - s[1])
+    fuel_spots = longest[:1] if hard or medium else []
+    for i, (x0, x1, y) in enumerate(fuel_spots):
+        items.append({"template": "Pickup_FuelCan", "name": "FuelCan%d" % (i + 1),
+                      "position": [round2(x1 - 3), y]})
+    if hard and longest:
+        x0, x1, y = longest[-1]
+        items.append({"template": "Pickup_Health", "name": "Health1", "position": [round2(x0 + 3), y]})
+    doc.setdefault("children", []).append({"name": "Pickups", "children": items})
+    return doc
+
+
+# Ring loops and portal re-arm zones, by segment: (piece, x). A ring stands on free street with
+# room before the segment's end (the spawner, 60 ahead of the vehicle, must not pass the end
+# while spawning is stopped for the ride).
+TRACK_PIECES = {
+    "Segment_Medium_1": [("Track_PortalRearm", 20)],
+    "Segment_Medium_2": [("Track_RingLoop", 170), ("Track_PortalRearm", 20)],
+    "Segment_Medium_3": [("Track_OneWayLedge", 40), ("Track_PortalRearm", 20)],
+    "Segment_Medium_4": [("Track_PortalRearm", 20)],
+    "Segment_Hard_1": [("Track_RingLoop", 195), ("Track_PortalRearm", 20)],
+    "Segment_Hard_2": [("Track_RingLoop", 150), ("Track_PortalRearm", 20)],
+    "Segment_Hard_3": [("Track_PortalRearm", 20)],
+    "Segment_Hard_4": [("Track_OneWayLedge", 175), ("Track_PortalRearm", 20)],
+    "Segment_Easy_3": [("Track_OneWayLedge", 120)],
+}
+LEDGE_HEIGHT = 4.2
+
+
+def add_track_pieces(name, doc):
+    pieces = []
+    for i, (templ, x) in enumerate(TRACK_PIECES.get(name, [])):
+        y = LEDGE_HEIGHT if templ == "Track_OneWayLedge" else 0
+        pieces.append({"template": templ, "name": "%s_%d" % (templ.split("_", 1)[1], i + 1), "position": [x, y]})
+    if pieces:
+        doc.setdefault("children", []).append({"name": "TrackPieces", "children": pieces})
+    return doc
+
+
+# ---- Targets ------------------------------------------------------------------------------------
+# What stands in the street to be fought: crates and barricades (plain obstacles: their death adds
+# combo), walkers (enemies: a corpse, a head zone to stomp, a kill each), trees that sway. Every
+# target shows its health over it. They stand on the street between the roaming enemies' spawn
+# points; medium and hard segments get more of them, and tougher.
+
+def health_bar(y, width=120):
+    """A small world-space bar over a target; the obstacle fills it with its health."""
+    return {"name": "HealthBar", "position": [0, y], "components": [
+        {"type": "Canvas", "renderMode": "World", "worldSize": [width, 16], "worldPixelSize": 0.01,
+         "sortingLayer": "WorldUI"}],
+        "children": [
+            {"name": "Back", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0]},
+                {"type": "Image", "color": "#1a1a1acc"}]},
+            {"name": "Fill", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [-4, -4]},
+                {"type": "Image", "color": "#e8413a", "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 1}]},
+        ]}
+
+
+def debris(colour, colour2):
+    return {"name": "DeathFX", "active": False, "components": [
+        {"type": "ParticleEffect", "playOnAwake": True, "looping": False, "duration": 0.3, "rateOverTime": 0,
+         "maxParticles": 20, "bursts": [{"time": 0, "count": 14}], "startLifetime": [0.4, 0.8], "startSpeed": [3, 7],
+         "startSize": [0.2, 0.45], "shape": "cone", "angle": 60, "shapeRotation": 90, "gravity": 2,
+         "startColor": colour, "startColor2": colour2, "colorOverLifetime": ["#ffffffff", "#ffffff00"],
+         "sprite": "vehicle/fx/dust", "sortingLayer": "Effects"}]}
+
+
+def obstacle(name, art, size, health, damage, extra=None, body=None):
+    w, h = size
+    # Pooled: a target stands in a segment that the spawner reuses, so its death switches it off
+    # and the segment's next outing brings it back as it was made.
+    o = {"type": "Obstacle", "Health": health, "Damage": damage, "DamagedSprites": ["Art"], "DeathFX": "DeathFX",
+         "HealthBar": "HealthBar/Fill", "ImpactSound": "audio/hit.wav", "audioSource": ".", "isUseInPooling": True}
+    o.update(extra or {})
+    comps = ([body] if body else []) + [
+        {"type": "BoxCollider", "size": [w, h], "offset": [0, h / 2], "friction": 0.4}, o,
+        {"type": "AudioSource", "playOnAwake": False, "volume": 0.6, "mixerGroup": "SFX"}]
+    return {"name": name, "tag": "Enemy", "layer": "Enemy", "components": comps, "children": [
+        {"name": "Art", "position": [0, h / 2], "components": [
+            {"type": "SpriteRenderer", "sprite": art, "size": [w, h], "sortingLayer": "Props", "orderInLayer": 4}]},
+        health_bar(h + 0.35),
+        debris("#c8863c", "#5a3410") if "crate" in art else debris("#f2f2f2", "#e0392a")]}
+
+
+def walker(name, health, tint="#ffffff"):
+    w, h = 0.75, 1.7
+    return {"name": name, "tag": "Enemy", "layer": "Enemy", "components": [
+        {"type": "RigidBody", "mass": 2, "constraints": ["FreezeRotation"]},
+        {"type": "BoxCollider", "size": [w, h], "offset": [0, h / 2], "friction": 0.4},
+        {"type": "Obstacle", "Health": health, "Damage": 8, "isMovingEnemy": True, "EnemyBody": "Body",
+         "EnemyDeathBody": "Corpse", "enemyTopDead": "Head", "DamagedSprites": ["Body"], "HealthBar": "HealthBar/Fill",
+         "ImpactSound": "audio/hit.wav", "audioSource": ".", "isUseInPooling": True},
+        {"type": "AudioSource", "playOnAwake": False, "volume": 0.6, "mixerGroup": "SFX"}],
+        "children": [
+            {"name": "Body", "position": [0, h / 2], "components": [
+                {"type": "SpriteRenderer", "sprite": "world/walker.svg", "size": [0.85, h], "color": tint,
+                 "sortingLayer": "Enemies", "orderInLayer": 2}]},
+            {"name": "Corpse", "active": False, "position": [0, 0.2], "components": [
+                {"type": "SpriteRenderer", "sprite": "world/walker_corpse.svg", "size": [1.6, 0.55], "color": tint,
+                 "sortingLayer": "Enemies", "orderInLayer": 1}]},
+            # Landing on the head stomps the walker.
+            {"name": "Head", "layer": "Trigger", "position": [0, h], "components": [
+                {"type": "BoxCollider", "size": [0.9, 0.35], "isTrigger": True},
+                {"type": "EnemyTopDead", "enemy": ".."}]},
+            health_bar(h + 0.45, 90),
+        ]}
+
+
+def zombie_dog():
+    """The roaming dog: it runs at the tank; its two bars (health and the trailing damage bar) ride over it."""
+    bars = {"name": "DogHUD", "position": [0, 1.3], "components": [
+        {"type": "Canvas", "renderMode": "World", "worldSize": [120, 18], "worldPixelSize": 0.01, "sortingLayer": "WorldUI"}],
+        "children": []}
+    for name, colour in (("DamageBar", "#ffe36a"), ("HealthBar", "#e8413a")):
+        bars["children"].append({"name": name, "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0]},
+            {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1, "fillRect": "FillArea/Fill", "interactable": False}],
+            "children": ([{"name": "Back", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0]},
+                {"type": "Image", "color": "#1a1a1acc"}]}] if name == "DamageBar" else []) + [
+                {"name": "FillArea", "components": [
+                    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [-4, -4]}],
+                 "children": [{"name": "Fill", "components": [
+                     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0]},
+                     {"type": "Image", "color": colour}]}]}]})
+    return {"name": "ZombieDog", "tag": "Zombie", "layer": "Enemy", "active": False, "components": [
+        {"type": "RigidBody", "mass": 1.5, "constraints": ["FreezeRotation"]},
+        {"type": "BoxCollider", "size": [1.1, 0.65], "offset": [0, 0.33]},
+        {"type": "ZombieController", "moveSpeed": 3, "maxDogHP": 10, "rb": ".", "_renderer": "Art",
+         "dogHealthHUD": "DogHUD/HealthBar", "dogHUDDamageFX": "DogHUD/DamageBar"}],
+        "children": [
+            {"name": "Art", "position": [0, 0.36], "components": [
+                {"type": "SpriteRenderer", "sprite": "world/dog.svg", "size": [1.2, 0.7], "sortingLayer": "Enemies",
+                 "orderInLayer": 3}]},
+            bars]}
+
+
+def tree():
+    return {"name": "Tree", "components": [], "children": [{"name": "Art", "position": [0, 2.2], "components": [
+        {"type": "SpriteRenderer", "sprite": "world/tree.svg", "size": [2.6, 4.4], "sortingLayer": "Midground",
+         "orderInLayer": 5, "material": "TreeSway"},
+        {"type": "Tree"}]}]}
+
+
+# What the tank breaks through gives way: a light body knocked aside in the one physics step
+# before it breaks, where a fixed one would throw the tank (its shield, in speed mode) high up.
+LIGHT_BODY = {"type": "RigidBody", "mass": 4}
+
+TARGETS = {
+    "Target_Crate": (["A wooden crate: pushed along by the tank, smashed by its weapons; it hurts a little."],
+                     obstacle("Target_Crate", "world/crate.svg", (1.3, 1.3), 20, 5,
+                              extra={"isTouchDestroy": True}, body=LIGHT_BODY)),
+    "Target_Barricade": (["A road barricade: the tank breaks through it and is hurt doing so, or shoots it down first."],
+                         obstacle("Target_Barricade", "world/barricade.svg", (2.0, 1.5), 40, 12,
+                                  extra={"isTouchDestroy": True}, body=LIGHT_BODY)),
+    "Target_Walker": (["A walker on foot: shot, sawn or stomped on the head it leaves its corpse and counts a kill."],
+                      walker("Target_Walker", 12)),
+    "Target_Brute": (["A tougher walker of the harder streets: more health, darker skin."],
+                     walker("Target_Brute", 35, "#b0a0c8")),
+    "ZombieDog": (["The roaming zombie dog the level's enemy pool places on segment spawn points."], zombie_dog()),
+    "Prop_Tree": (["A street tree swaying in the wind (shared material)."], tree()),
+}
+
+# Per difficulty: what stands after each spawn point (by turns), and whether trees line the street.
+PLACING = {
+    "Easy": ["Target_Crate", None, "Target_Walker", None],
+    "Medium": ["Target_Crate", "Target_Walker", "Target_Barricade", "Target_Walker"],
+    "Hard": ["Target_Brute", "Target_Barricade", "Target_Walker", "Target_Crate", "Target_Brute"],
+}
+
+
+def street_top(doc, x, half):
+    """The street height under x..x±half when one flat block covers it, else None."""
+    for b in child(doc, "Street")["children"]:
+        if not b["name"].startswith("Block"):
+            continue
+        bx, by = b["position"]
+        size = b["components"][0]["size"][0]
+        if bx + 1 <= x - half and x + half <= bx + size - 1 and b.get("rotation", 0) == 0:
+            return by
+    return None
+
+
+def clear_of_props(doc, x, half=4):
+    # A target never stands in a ring loop's run-in or on its way round.
+    for piece in next((e["children"] for e in doc.get("children", []) if e["name"] == "TrackPieces"), []):
+        if piece["template"] == "Track_RingLoop":
+            px = piece["position"][0]
+            if px - half - 8 <= x <= px + ring_length() + half + 4:
+                return False
+    for e in doc.get("children", []):
+        if e["name"] in ("EnemySpawns", "Street", "Targets") or "position" not in e:
+            continue
+        if abs(e["position"][0] - x) < half + 6:
+            return False
+    return True
+
+
+def place_targets(name, doc):
+    kind = name.split("_")[1]
+    plan = PLACING[kind]
+    spawns = [sp["position"][0] for sp in child(doc, "EnemySpawns")["children"]]
+    placed = []
+    for i, sx in enumerate(spawns):
+        tpl = plan[i % len(plan)]
+        if tpl is None:
+            continue
+        x = sx + 20
+        y = street_top(doc, x, 2)
+        if y is None or not clear_of_props(doc, x):
+            continue
+        placed.append({"template": tpl, "name": "%s%d" % (tpl.split("_")[1], i + 1), "position": [x, y]})
+    for i, sx in enumerate(spawns[::2]):
+        x = sx + 8
+        y = street_top(doc, x, 1.5)
+        if y is not None:
+            placed.append({"template": "Prop_Tree", "name": "Tree%d" % (i + 1), "position": [x, y]})
+    doc["children"].append({"name": "Targets", "children": placed})
+    return doc
+
+
 def finish(name, doc):
     """Last touches shared by every piece."""
     doc = copy.deepcopy(doc)
     if name == "GasStation":
         return gas_station(doc)
-    return bridge_pits(doc)
+    doc = bridge_pits(doc)
+    doc = add_pickups(name, doc)
+    doc = add_track_pieces(name, doc)
+    return place_targets(name, doc)
 
 
 def write(root, name, header, doc):
@@ -1886,8 +2301,12 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out-root", default=os.path.dirname(here), help="where content/ is written (default: the repository)")
     args = ap.parse_args()
+    for name, (header, doc) in PICKUP_TEMPLATES.items():
+        write(args.out_root, name, header, doc)
     for name, (header, doc) in SEGMENTS.items():
         write(args.out_root, name, header, finish(name, doc))
+    for name, (header, doc) in TARGETS.items():
+        write(args.out_root, name, header, doc)
 
 
 if __name__ == "__main__":

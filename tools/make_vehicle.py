@@ -21,7 +21,7 @@ VEHICLE = {
                 {'type': 'PolygonCollider', 'points': [[-1.21, 0.23], [-1.21, 0.79], [-1.01, 0.85], [0.41, 0.85], [0.71, 0.75], [1.11, 0.47], [1.21, 0.29], [1.19, 0.23]], 'friction': 0.3, 'density': 0},
                 {'type': 'BoxCollider', 'size': [2.1, 0.36], 'offset': [0, 0.05], 'friction': 0.3, 'density': 0},
                 {'type': 'Animator', 'defaultClip': 'Idle', 'clips': [{'name': 'Idle', 'loop': True, 'curves': [{'path': 'BodyHolder', 'property': 'y', 'keys': [[0, 0], [0.09, 0.02], [0.18, 0]]}]}, {'name': 'Jump', 'length': 0.36, 'curves': [{'path': 'BodyHolder', 'property': 'scaleY', 'keys': [[0, 1], [0.07, 0.86], [0.2, 1.08], [0.36, 1]], 'interpolation': 'smooth'}, {'path': 'BodyHolder', 'property': 'scaleX', 'keys': [[0, 1], [0.07, 1.08], [0.2, 0.95], [0.36, 1]], 'interpolation': 'smooth'}]}, {'name': 'Land', 'length': 0.24, 'curves': [{'path': 'BodyHolder', 'property': 'scaleY', 'keys': [[0, 1], [0.06, 0.86], [0.24, 1]], 'interpolation': 'smooth'}, {'path': 'BodyHolder', 'property': 'scaleX', 'keys': [[0, 1], [0.06, 1.08], [0.24, 1]], 'interpolation': 'smooth'}]}, {'name': 'Hit', 'length': 0.3, 'curves': [{'path': 'BodyHolder', 'property': 'rotation', 'keys': [[0, 0], [0.05, -7], [0.12, 6], [0.2, -3], [0.3, 0]]}]}], 'transitions': [{'from': '*', 'to': 'Jump', 'trigger': 'isJump', 'toSelf': True}, {'from': '*', 'to': 'Land', 'trigger': 'isLand', 'toSelf': True}, {'from': '*', 'to': 'Hit', 'trigger': 'isHit', 'toSelf': True}, {'from': '*', 'to': 'Idle', 'trigger': 'isIdle'}, {'from': 'Jump', 'to': 'Idle', 'onEnd': True}, {'from': 'Land', 'to': 'Idle', 'onEnd': True}, {'from': 'Hit', 'to': 'Idle', 'onEnd': True}]},
-                {'type': 'VehicleController', 'rb': '.', 'CarType': 'Light', 'minVelocity': 8, 'GroundLayer': ['Ground', 'Enemy'], 'wheelFilter': ['Ground', 'Obstacle', 'Enemy'], 'frontWheelPosition': 'BodyHolder/Wheels/Wheel3', 'backWheelPosition': 'BodyHolder/Wheels/Wheel1', 'ShadowHolder': 'ShadowHolder', 'ShadowFull': 'ShadowHolder/ShadowFull', 'ShadowFrontWheel': 'ShadowHolder/ShadowFrontWheel', 'ShadowBackWheel': 'ShadowHolder/ShadowBackWheel', 'TouchGroundFX': 'EffectHolder/TouchGroundFX', 'SmokeTrail': 'EffectHolder/SmokeTrail', 'ElectricTrail': 'EffectHolder/ElectricTrail', 'CarAnimator': '.', 'jumpForce': 80000, 'rotationValue': 11800, 'shieldDurationFactor': 2.0, 'shield': 'EffectHolder/Shield', 'ChargeEffect': 'EffectHolder/ChargeEffect', 'InstantTrailEffect': 'EffectHolder/InstantTrailEffect', 'Engine1TrailEffect': 'EffectHolder/Engine1TrailEffect', 'SpriteTrailEffect': 'EffectHolder/SpriteTrailEffect', 'headRig': 'BodyHolder/Driver', 'startHealth': 90, 'InvulnerableFX': 'EffectHolder/InvulnerableFX', 'HealthEffect': 'EffectHolder/HealthEffect', 'DeathBody': 'VehicleWreck', 'BodyHolder': 'BodyHolder', 'ModuleHolder': 'ModuleSlotsParent', 'EffectHolder': 'EffectHolder'},
+                {'type': 'VehicleController', 'rb': '.', 'CarType': 'Light', 'minVelocity': 8, 'GroundLayer': ['Ground', 'Enemy'], 'wheelFilter': ['Ground', 'Obstacle', 'Enemy'], 'frontWheelPosition': 'BodyHolder/Wheels/Wheel3', 'backWheelPosition': 'BodyHolder/Wheels/Wheel1', 'ShadowHolder': 'ShadowHolder', 'ShadowFull': 'ShadowHolder/ShadowFull', 'ShadowFrontWheel': 'ShadowHolder/ShadowFrontWheel', 'ShadowBackWheel': 'ShadowHolder/ShadowBackWheel', 'TouchGroundFX': 'EffectHolder/TouchGroundFX', 'SmokeTrail': 'EffectHolder/SmokeTrail', 'ElectricTrail': 'EffectHolder/ElectricTrail', 'CarAnimator': '.', 'jumpForce': 80000, 'rotationValue': 11800, 'shieldDurationFactor': 2.0, 'fuelBurnGround': 2.0, 'fuelBurnAir': 0.8, 'shield': 'EffectHolder/Shield', 'ChargeEffect': 'EffectHolder/ChargeEffect', 'InstantTrailEffect': 'EffectHolder/InstantTrailEffect', 'Engine1TrailEffect': 'EffectHolder/Engine1TrailEffect', 'SpriteTrailEffect': 'EffectHolder/SpriteTrailEffect', 'headRig': 'BodyHolder/Driver', 'startHealth': 90, 'InvulnerableFX': 'EffectHolder/InvulnerableFX', 'HealthEffect': 'EffectHolder/HealthEffect', 'DeathBody': 'VehicleWreck', 'BodyHolder': 'BodyHolder', 'ModuleHolder': 'ModuleSlotsParent', 'EffectHolder': 'EffectHolder'},
               ], 'children': [
                 {'name': 'BodyHolder', 'layer': 'Player', 'children': [
                     {'name': 'Driver', 'layer': 'Player', 'position': [0.15, 0.83], 'components': [
@@ -98,13 +98,9 @@ VEHICLE = {
                     {'name': 'Engine1TrailEffect', 'layer': 'Player', 'active': False, 'position': [-3.25, 0.45], 'components': [
                         {'type': 'SpriteRenderer', 'sprite': 'vehicle/engine1_trail', 'size': [4.0, 1.15], 'sortingLayer': 'Effects'},
                       ]},
-                    {'name': 'SpriteTrailEffect', 'layer': 'Player', 'active': False, 'children': [
-                        {'name': 'Ghost1', 'layer': 'Player', 'position': [-0.75, 0.615], 'components': [
-                            {'type': 'SpriteRenderer', 'sprite': 'vehicle/hull_small', 'size': [2.7, 0.95], 'color': [1, 1, 1, 0.28], 'sortingLayer': 'Vehicle', 'orderInLayer': -2},
-                          ]},
-                        {'name': 'Ghost2', 'layer': 'Player', 'position': [-1.5, 0.615], 'components': [
-                            {'type': 'SpriteRenderer', 'sprite': 'vehicle/hull_small', 'size': [2.7, 0.95], 'color': [1, 1, 1, 0.14], 'sortingLayer': 'Vehicle', 'orderInLayer': -2},
-                          ]},
+                    {'name': 'SpriteTrailEffect', 'layer': 'Player', 'active': False, 'position': [0, 0.615], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'vehicle/hull_small', 'size': [2.7, 0.95], 'color': [1, 1, 1, 0], 'sortingLayer': 'Vehicle', 'orderInLayer': -2},
+                        {'type': 'SpriteTrailRenderer', '_spawnType': 1, '_distanceBetweenTrailSpawn': 0.7, '_trailLifetime': 0.3, '_endScale': [0.85, 0.85], '_alphaUpdateOn': True, '_maxAlpha': 0.55, '_minAlpha': 0, '_useSolidColors': True, '_userSelectedColorPalette': ['#dff4ff', '#7fd3ff', '#3a9ad9']},
                       ]},
                     {'name': 'Shield', 'tag': 'Shield', 'layer': 'Player', 'active': False, 'position': [0, 0.6], 'components': [
                         {'type': 'SpriteRenderer', 'sprite': 'vehicle/shield', 'size': [3.5, 3.5], 'sortingLayer': 'Effects', 'orderInLayer': 2},
@@ -128,7 +124,7 @@ VEHICLE = {
                 {'type': 'PolygonCollider', 'points': [[-1.56, 0.23], [-1.56, 0.77], [-1.3, 0.99], [0.62, 0.99], [0.92, 0.83], [1.48, 0.53], [1.57, 0.31], [1.55, 0.23]], 'friction': 0.3, 'density': 0},
                 {'type': 'BoxCollider', 'size': [2.8, 0.36], 'offset': [0, 0.05], 'friction': 0.3, 'density': 0},
                 {'type': 'Animator', 'defaultClip': 'Idle', 'clips': [{'name': 'Idle', 'loop': True, 'curves': [{'path': 'BodyHolder', 'property': 'y', 'keys': [[0, 0], [0.09, 0.02], [0.18, 0]]}]}, {'name': 'Jump', 'length': 0.36, 'curves': [{'path': 'BodyHolder', 'property': 'scaleY', 'keys': [[0, 1], [0.07, 0.86], [0.2, 1.08], [0.36, 1]], 'interpolation': 'smooth'}, {'path': 'BodyHolder', 'property': 'scaleX', 'keys': [[0, 1], [0.07, 1.08], [0.2, 0.95], [0.36, 1]], 'interpolation': 'smooth'}]}, {'name': 'Land', 'length': 0.24, 'curves': [{'path': 'BodyHolder', 'property': 'scaleY', 'keys': [[0, 1], [0.06, 0.86], [0.24, 1]], 'interpolation': 'smooth'}, {'path': 'BodyHolder', 'property': 'scaleX', 'keys': [[0, 1], [0.06, 1.08], [0.24, 1]], 'interpolation': 'smooth'}]}, {'name': 'Hit', 'length': 0.3, 'curves': [{'path': 'BodyHolder', 'property': 'rotation', 'keys': [[0, 0], [0.05, -7], [0.12, 6], [0.2, -3], [0.3, 0]]}]}], 'transitions': [{'from': '*', 'to': 'Jump', 'trigger': 'isJump', 'toSelf': True}, {'from': '*', 'to': 'Land', 'trigger': 'isLand', 'toSelf': True}, {'from': '*', 'to': 'Hit', 'trigger': 'isHit', 'toSelf': True}, {'from': '*', 'to': 'Idle', 'trigger': 'isIdle'}, {'from': 'Jump', 'to': 'Idle', 'onEnd': True}, {'from': 'Land', 'to': 'Idle', 'onEnd': True}, {'from': 'Hit', 'to': 'Idle', 'onEnd': True}]},
-                {'type': 'VehicleController', 'rb': '.', 'CarType': 'Medium', 'minVelocity': 8, 'GroundLayer': ['Ground', 'Enemy'], 'wheelFilter': ['Ground', 'Obstacle', 'Enemy'], 'frontWheelPosition': 'BodyHolder/Wheels/Wheel4', 'backWheelPosition': 'BodyHolder/Wheels/Wheel1', 'ShadowHolder': 'ShadowHolder', 'ShadowFull': 'ShadowHolder/ShadowFull', 'ShadowFrontWheel': 'ShadowHolder/ShadowFrontWheel', 'ShadowBackWheel': 'ShadowHolder/ShadowBackWheel', 'TouchGroundFX': 'EffectHolder/TouchGroundFX', 'SmokeTrail': 'EffectHolder/SmokeTrail', 'ElectricTrail': 'EffectHolder/ElectricTrail', 'CarAnimator': '.', 'jumpForce': 105000, 'rotationValue': 14000, 'shieldDurationFactor': 2.0, 'shield': 'EffectHolder/Shield', 'ChargeEffect': 'EffectHolder/ChargeEffect', 'InstantTrailEffect': 'EffectHolder/InstantTrailEffect', 'Engine1TrailEffect': 'EffectHolder/Engine1TrailEffect', 'SpriteTrailEffect': 'EffectHolder/SpriteTrailEffect', 'headRig': 'BodyHolder/Driver', 'startHealth': 120, 'InvulnerableFX': 'EffectHolder/InvulnerableFX', 'HealthEffect': 'EffectHolder/HealthEffect', 'DeathBody': 'VehicleWreck', 'BodyHolder': 'BodyHolder', 'ModuleHolder': 'ModuleSlotsParent', 'EffectHolder': 'EffectHolder'},
+                {'type': 'VehicleController', 'rb': '.', 'CarType': 'Medium', 'minVelocity': 8, 'GroundLayer': ['Ground', 'Enemy'], 'wheelFilter': ['Ground', 'Obstacle', 'Enemy'], 'frontWheelPosition': 'BodyHolder/Wheels/Wheel4', 'backWheelPosition': 'BodyHolder/Wheels/Wheel1', 'ShadowHolder': 'ShadowHolder', 'ShadowFull': 'ShadowHolder/ShadowFull', 'ShadowFrontWheel': 'ShadowHolder/ShadowFrontWheel', 'ShadowBackWheel': 'ShadowHolder/ShadowBackWheel', 'TouchGroundFX': 'EffectHolder/TouchGroundFX', 'SmokeTrail': 'EffectHolder/SmokeTrail', 'ElectricTrail': 'EffectHolder/ElectricTrail', 'CarAnimator': '.', 'jumpForce': 105000, 'rotationValue': 14000, 'shieldDurationFactor': 2.0, 'fuelBurnGround': 2.0, 'fuelBurnAir': 0.8, 'shield': 'EffectHolder/Shield', 'ChargeEffect': 'EffectHolder/ChargeEffect', 'InstantTrailEffect': 'EffectHolder/InstantTrailEffect', 'Engine1TrailEffect': 'EffectHolder/Engine1TrailEffect', 'SpriteTrailEffect': 'EffectHolder/SpriteTrailEffect', 'headRig': 'BodyHolder/Driver', 'startHealth': 120, 'InvulnerableFX': 'EffectHolder/InvulnerableFX', 'HealthEffect': 'EffectHolder/HealthEffect', 'DeathBody': 'VehicleWreck', 'BodyHolder': 'BodyHolder', 'ModuleHolder': 'ModuleSlotsParent', 'EffectHolder': 'EffectHolder'},
               ], 'children': [
                 {'name': 'BodyHolder', 'layer': 'Player', 'children': [
                     {'name': 'Driver', 'layer': 'Player', 'position': [0.16, 0.97], 'components': [
@@ -214,13 +210,9 @@ VEHICLE = {
                     {'name': 'Engine1TrailEffect', 'layer': 'Player', 'active': False, 'position': [-3.6, 0.45], 'components': [
                         {'type': 'SpriteRenderer', 'sprite': 'vehicle/engine1_trail', 'size': [4.0, 1.3], 'sortingLayer': 'Effects'},
                       ]},
-                    {'name': 'SpriteTrailEffect', 'layer': 'Player', 'active': False, 'children': [
-                        {'name': 'Ghost1', 'layer': 'Player', 'position': [-0.75, 0.68], 'components': [
-                            {'type': 'SpriteRenderer', 'sprite': 'vehicle/hull_medium', 'size': [3.4, 1.1], 'color': [1, 1, 1, 0.28], 'sortingLayer': 'Vehicle', 'orderInLayer': -2},
-                          ]},
-                        {'name': 'Ghost2', 'layer': 'Player', 'position': [-1.5, 0.68], 'components': [
-                            {'type': 'SpriteRenderer', 'sprite': 'vehicle/hull_medium', 'size': [3.4, 1.1], 'color': [1, 1, 1, 0.14], 'sortingLayer': 'Vehicle', 'orderInLayer': -2},
-                          ]},
+                    {'name': 'SpriteTrailEffect', 'layer': 'Player', 'active': False, 'position': [0, 0.68], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'vehicle/hull_medium', 'size': [3.4, 1.1], 'color': [1, 1, 1, 0], 'sortingLayer': 'Vehicle', 'orderInLayer': -2},
+                        {'type': 'SpriteTrailRenderer', '_spawnType': 1, '_distanceBetweenTrailSpawn': 0.7, '_trailLifetime': 0.3, '_endScale': [0.85, 0.85], '_alphaUpdateOn': True, '_maxAlpha': 0.55, '_minAlpha': 0, '_useSolidColors': True, '_userSelectedColorPalette': ['#dff4ff', '#7fd3ff', '#3a9ad9']},
                       ]},
                     {'name': 'Shield', 'tag': 'Shield', 'layer': 'Player', 'active': False, 'position': [0, 0.6], 'components': [
                         {'type': 'SpriteRenderer', 'sprite': 'vehicle/shield', 'size': [4.2, 4.2], 'sortingLayer': 'Effects', 'orderInLayer': 2},
@@ -244,7 +236,7 @@ VEHICLE = {
                 {'type': 'PolygonCollider', 'points': [[-1.96, 0.23], [-1.96, 1.15], [-1.8, 1.23], [-0.92, 1.23], [-0.82, 1.37], [0.52, 1.37], [0.62, 1.23], [1.2, 1.23], [1.46, 1.09], [1.88, 0.59], [1.96, 0.37], [1.94, 0.23]], 'friction': 0.3, 'density': 0},
                 {'type': 'BoxCollider', 'size': [3.6, 0.36], 'offset': [0, 0.05], 'friction': 0.3, 'density': 0},
                 {'type': 'Animator', 'defaultClip': 'Idle', 'clips': [{'name': 'Idle', 'loop': True, 'curves': [{'path': 'BodyHolder', 'property': 'y', 'keys': [[0, 0], [0.09, 0.02], [0.18, 0]]}]}, {'name': 'Jump', 'length': 0.36, 'curves': [{'path': 'BodyHolder', 'property': 'scaleY', 'keys': [[0, 1], [0.07, 0.86], [0.2, 1.08], [0.36, 1]], 'interpolation': 'smooth'}, {'path': 'BodyHolder', 'property': 'scaleX', 'keys': [[0, 1], [0.07, 1.08], [0.2, 0.95], [0.36, 1]], 'interpolation': 'smooth'}]}, {'name': 'Land', 'length': 0.24, 'curves': [{'path': 'BodyHolder', 'property': 'scaleY', 'keys': [[0, 1], [0.06, 0.86], [0.24, 1]], 'interpolation': 'smooth'}, {'path': 'BodyHolder', 'property': 'scaleX', 'keys': [[0, 1], [0.06, 1.08], [0.24, 1]], 'interpolation': 'smooth'}]}, {'name': 'Hit', 'length': 0.3, 'curves': [{'path': 'BodyHolder', 'property': 'rotation', 'keys': [[0, 0], [0.05, -7], [0.12, 6], [0.2, -3], [0.3, 0]]}]}], 'transitions': [{'from': '*', 'to': 'Jump', 'trigger': 'isJump', 'toSelf': True}, {'from': '*', 'to': 'Land', 'trigger': 'isLand', 'toSelf': True}, {'from': '*', 'to': 'Hit', 'trigger': 'isHit', 'toSelf': True}, {'from': '*', 'to': 'Idle', 'trigger': 'isIdle'}, {'from': 'Jump', 'to': 'Idle', 'onEnd': True}, {'from': 'Land', 'to': 'Idle', 'onEnd': True}, {'from': 'Hit', 'to': 'Idle', 'onEnd': True}]},
-                {'type': 'VehicleController', 'rb': '.', 'CarType': 'Heavy', 'minVelocity': 8, 'GroundLayer': ['Ground', 'Enemy'], 'wheelFilter': ['Ground', 'Obstacle', 'Enemy'], 'frontWheelPosition': 'BodyHolder/Wheels/Wheel5', 'backWheelPosition': 'BodyHolder/Wheels/Wheel1', 'ShadowHolder': 'ShadowHolder', 'ShadowFull': 'ShadowHolder/ShadowFull', 'ShadowFrontWheel': 'ShadowHolder/ShadowFrontWheel', 'ShadowBackWheel': 'ShadowHolder/ShadowBackWheel', 'TouchGroundFX': 'EffectHolder/TouchGroundFX', 'SmokeTrail': 'EffectHolder/SmokeTrail', 'ElectricTrail': 'EffectHolder/ElectricTrail', 'CarAnimator': '.', 'jumpForce': 147000, 'rotationValue': 16300, 'shieldDurationFactor': 2.0, 'shield': 'EffectHolder/Shield', 'ChargeEffect': 'EffectHolder/ChargeEffect', 'InstantTrailEffect': 'EffectHolder/InstantTrailEffect', 'Engine1TrailEffect': 'EffectHolder/Engine1TrailEffect', 'SpriteTrailEffect': 'EffectHolder/SpriteTrailEffect', 'headRig': 'BodyHolder/Driver', 'startHealth': 150, 'InvulnerableFX': 'EffectHolder/InvulnerableFX', 'HealthEffect': 'EffectHolder/HealthEffect', 'DeathBody': 'VehicleWreck', 'BodyHolder': 'BodyHolder', 'ModuleHolder': 'ModuleSlotsParent', 'EffectHolder': 'EffectHolder'},
+                {'type': 'VehicleController', 'rb': '.', 'CarType': 'Heavy', 'minVelocity': 8, 'GroundLayer': ['Ground', 'Enemy'], 'wheelFilter': ['Ground', 'Obstacle', 'Enemy'], 'frontWheelPosition': 'BodyHolder/Wheels/Wheel5', 'backWheelPosition': 'BodyHolder/Wheels/Wheel1', 'ShadowHolder': 'ShadowHolder', 'ShadowFull': 'ShadowHolder/ShadowFull', 'ShadowFrontWheel': 'ShadowHolder/ShadowFrontWheel', 'ShadowBackWheel': 'ShadowHolder/ShadowBackWheel', 'TouchGroundFX': 'EffectHolder/TouchGroundFX', 'SmokeTrail': 'EffectHolder/SmokeTrail', 'ElectricTrail': 'EffectHolder/ElectricTrail', 'CarAnimator': '.', 'jumpForce': 147000, 'rotationValue': 16300, 'shieldDurationFactor': 2.0, 'fuelBurnGround': 2.0, 'fuelBurnAir': 0.8, 'shield': 'EffectHolder/Shield', 'ChargeEffect': 'EffectHolder/ChargeEffect', 'InstantTrailEffect': 'EffectHolder/InstantTrailEffect', 'Engine1TrailEffect': 'EffectHolder/Engine1TrailEffect', 'SpriteTrailEffect': 'EffectHolder/SpriteTrailEffect', 'headRig': 'BodyHolder/Driver', 'startHealth': 150, 'InvulnerableFX': 'EffectHolder/InvulnerableFX', 'HealthEffect': 'EffectHolder/HealthEffect', 'DeathBody': 'VehicleWreck', 'BodyHolder': 'BodyHolder', 'ModuleHolder': 'ModuleSlotsParent', 'EffectHolder': 'EffectHolder'},
               ], 'children': [
                 {'name': 'BodyHolder', 'layer': 'Player', 'children': [
                     {'name': 'Driver', 'layer': 'Player', 'position': [-0.15, 1.35], 'components': [
@@ -339,13 +331,9 @@ VEHICLE = {
                     {'name': 'Engine1TrailEffect', 'layer': 'Player', 'active': False, 'position': [-4.0, 0.45], 'components': [
                         {'type': 'SpriteRenderer', 'sprite': 'vehicle/engine1_trail', 'size': [4.0, 1.55], 'sortingLayer': 'Effects'},
                       ]},
-                    {'name': 'SpriteTrailEffect', 'layer': 'Player', 'active': False, 'children': [
-                        {'name': 'Ghost1', 'layer': 'Player', 'position': [-0.75, 0.815], 'components': [
-                            {'type': 'SpriteRenderer', 'sprite': 'vehicle/hull_large', 'size': [4.2, 1.35], 'color': [1, 1, 1, 0.28], 'sortingLayer': 'Vehicle', 'orderInLayer': -2},
-                          ]},
-                        {'name': 'Ghost2', 'layer': 'Player', 'position': [-1.5, 0.815], 'components': [
-                            {'type': 'SpriteRenderer', 'sprite': 'vehicle/hull_large', 'size': [4.2, 1.35], 'color': [1, 1, 1, 0.14], 'sortingLayer': 'Vehicle', 'orderInLayer': -2},
-                          ]},
+                    {'name': 'SpriteTrailEffect', 'layer': 'Player', 'active': False, 'position': [0, 0.815], 'components': [
+                        {'type': 'SpriteRenderer', 'sprite': 'vehicle/hull_large', 'size': [4.2, 1.35], 'color': [1, 1, 1, 0], 'sortingLayer': 'Vehicle', 'orderInLayer': -2},
+                        {'type': 'SpriteTrailRenderer', '_spawnType': 1, '_distanceBetweenTrailSpawn': 0.7, '_trailLifetime': 0.3, '_endScale': [0.85, 0.85], '_alphaUpdateOn': True, '_maxAlpha': 0.55, '_minAlpha': 0, '_useSolidColors': True, '_userSelectedColorPalette': ['#dff4ff', '#7fd3ff', '#3a9ad9']},
                       ]},
                     {'name': 'Shield', 'tag': 'Shield', 'layer': 'Player', 'active': False, 'position': [0, 0.6], 'components': [
                         {'type': 'SpriteRenderer', 'sprite': 'vehicle/shield', 'size': [5.0, 5.0], 'sortingLayer': 'Effects', 'orderInLayer': 2},
@@ -491,6 +479,182 @@ MODULES = {
 }
 
 
+
+# ---- What the weapon modules do in a fight ------------------------------------------------------
+# Every module keeps its art and gains the parts that make it fight: a muzzle, its gun, its own
+# muzzle or impact effect and a sound. Shots never hurt anything themselves: each carries a damage
+# zone on the "Projectile" layer (which ignores the vehicle). Bullets have a dynamic body with no
+# gravity so they also touch bodiless crates and walls.
+
+SFX = {'type': 'AudioSource', 'playOnAwake': False, 'volume': 0.6, 'mixerGroup': 'SFX'}
+
+
+def burst(colour, colour2, sprite='vehicle/fx/spark', count=10, speed=(2, 5), size=(0.12, 0.3), life=(0.15, 0.35),
+          angle=70, rot=180, extra=None):
+    fx = {'type': 'ParticleEffect', 'playOnAwake': False, 'worldSpace': True, 'looping': False, 'duration': 0.2,
+          'rateOverTime': 0, 'maxParticles': count + 4, 'bursts': [{'time': 0, 'count': count}],
+          'startLifetime': list(life), 'startSpeed': list(speed), 'startSize': list(size), 'shape': 'cone',
+          'angle': angle, 'shapeRotation': rot, 'startColor': colour, 'startColor2': colour2,
+          'colorOverLifetime': ['#ffffffff', '#ffffff00'], 'sprite': sprite, 'sortingLayer': 'Effects'}
+    fx.update(extra or {})
+    return fx
+
+
+def sprite(name, size, order=0, **kw):
+    r = {'type': 'SpriteRenderer', 'sprite': name, 'size': list(size), 'sortingLayer': 'Projectiles', 'orderInLayer': order}
+    r.update(kw)
+    return r
+
+
+def bullet(name, art, size, damage, speed, life, radius, impact, missile=None, delay=0):
+    """A gun's shot: flies along x, its damage zone is its only collider, leaves a burst where it lands."""
+    pb = {'type': 'PlayerBullet', 'BulletSpeed': speed, 'BulletDelay': delay, 'TimeToDisableObject': life,
+          'BulletDamage': damage, 'spriteHolder': 'Sprite', 'DamageArea': 'DamageArea', 'ImpactFX': 'ImpactFX'}
+    if missile:
+        pb.update({'isMissile': True, 'layerMask': ['Enemy'], 'rotateSpeed': 260}, **missile)
+    return {'name': name, 'layer': 'Projectile', 'components': [
+        {'type': 'RigidBody', 'gravityScale': 0, 'constraints': ['FreezeRotation']}, pb],
+        'children': [
+            {'name': 'Sprite', 'layer': 'Projectile', 'components': [sprite(art, size)]},
+            {'name': 'DamageArea', 'layer': 'Projectile', 'components': [
+                {'type': 'CircleCollider', 'radius': radius, 'isTrigger': True},
+                {'type': 'BombDamage', 'isDamageEnemy': True, 'Damage': damage}]},
+            {'name': 'ImpactFX', 'layer': 'Projectile', 'active': False, 'components': [impact]},
+        ]}
+
+
+PROJECTILES = {
+    # CounterSink: a quick stream of brass slugs, yellow sparks where they land.
+    'Shot_CounterSink': bullet('Shot_CounterSink', 'vehicle/fx/shot_slug', (0.5, 0.2), 6, 26, 1.2, 0.18,
+                               burst('#fff27a', '#ffb020', count=8)),
+    # HailStormer: a fan of ice pellets, each bursting into white-blue shards.
+    'Shot_HailStormer': bullet('Shot_HailStormer', 'vehicle/fx/shot_hail', (0.3, 0.3), 4, 20, 1.0, 0.2,
+                               burst('#e6fbff', '#7fd6ff', sprite='vehicle/fx/star', count=10, size=(0.1, 0.22))),
+    # RocketLauncher: a slow homing rocket with a smoke trail and a big orange burst.
+    'Shot_Rocket': bullet('Shot_Rocket', 'vehicle/fx/shot_rocket', (0.7, 0.26), 30, 12, 2.5, 0.3,
+                          burst('#ff7a1c', '#ffe36a', sprite='vehicle/fx/smoke', count=16, speed=(1.5, 4),
+                                size=(0.3, 0.7), life=(0.3, 0.6), angle=180),
+                          missile={'TimeBeforeFindTarget': 0.25, 'radarRadius': 14}),
+    # ToasterGun: slices of toast lobbed up and over; they hurt what they land on.
+    'Toast': {'name': 'Toast', 'layer': 'Projectile', 'active': False, 'components': [
+        {'type': 'RigidBody', 'gravityScale': 1, 'mass': 0.2, 'angularVelocity': -360},
+        {'type': 'BreadBehavior', 'activeDuration': 2.5, 'DamageAmount': 4}],
+        'children': [
+            {'name': 'Sprite', 'layer': 'Projectile', 'components': [sprite('vehicle/fx/toast', (0.42, 0.42))]},
+            {'name': 'DamageArea', 'layer': 'Projectile', 'components': [
+                {'type': 'BoxCollider', 'size': [0.4, 0.4], 'isTrigger': True},
+                {'type': 'BombDamage', 'isDamageEnemy': True, 'Damage': 12}]},
+        ]},
+    # Cannon: a heavy ball that arcs and bursts on the first thing it hits; the blast itself is
+    # the level's shared explosion.
+    'CannonBall': {'name': 'CannonBall', 'layer': 'Projectile', 'active': False, 'components': [
+        {'type': 'RigidBody', 'gravityScale': 0.6, 'mass': 1},
+        {'type': 'CircleCollider', 'radius': 0.22},
+        {'type': 'CannonBallBehavior', 'blastRadius': 2.5, 'enemyLayer': ['Enemy'], 'impactForce': 6, 'DamageAmount': 6}],
+        'children': [{'name': 'Sprite', 'layer': 'Projectile', 'components': [sprite('vehicle/fx/cannon_ball', (0.46, 0.46))]}]},
+}
+
+
+def muzzle(x, y, fx=None, rot=0):
+    m = {'name': 'Muzzle', 'layer': 'Player', 'position': [x, y], 'components': []}
+    if rot:
+        m['rotation'] = rot
+    if fx:
+        m['children'] = [{'name': 'Flash', 'layer': 'Player', 'components': [fx]}]
+    return m
+
+
+def flash(colour, colour2):
+    return burst(colour, colour2, count=6, speed=(1, 3), size=(0.14, 0.3), life=(0.06, 0.14), angle=25, rot=0,
+                 extra={'worldSpace': False})
+
+
+def saw_blade(blade, radius):
+    """A blade grinds what it touches: enemies, crates and the boss every physics step, the dog too."""
+    # Weightless, as every zone a module carries on the vehicle's body: a shape with density
+    # would pull the tank's centre of mass out to its nose and stand it on it.
+    blade['components'] += [
+        {'type': 'CircleCollider', 'radius': radius, 'isTrigger': True, 'density': 0},
+        {'type': 'PlayerDamage', 'Damage': 1, 'ImpactFX': 'Sparks', 'ImpactSoundClip': 'audio/hit.wav'},
+        {'type': 'SawWeapon', 'DamageAmount': 4, 'weaponName': 'saw'},
+        dict(SFX)]
+    blade['children'] = [{'name': 'Sparks', 'layer': 'Player', 'components': [
+        burst('#fff27a', '#ff9a2a', count=6, speed=(2, 5), size=(0.08, 0.18), life=(0.1, 0.25), angle=40, rot=135)]}]
+
+
+def gun(module, fire):
+    module['components'] = module.get('components', []) + [fire, dict(SFX)]
+
+
+def arm(modules):
+    m = {name: doc for name, (_, doc) in modules.items()}
+    saw = m['HandSawSingle']
+    saw_blade(child(saw, 'Blade'), 0.3)
+    dual = m['HandSawDual']
+    saw_blade(child(dual, 'Blade'), 0.27)
+    saw_blade(child(dual, 'Blade2'), 0.27)
+
+    sink = m['CounterSink']
+    sink['children'].append(muzzle(0.95, 0.5, flash('#fff6c2', '#ffb020')))
+    gun(sink, {'type': 'PlayerShoot', 'Bullet': 'Shot_CounterSink', 'FirePoint': 'Muzzle', 'NumberOfBullet': 1,
+               'ShootDelay': 0.3, 'isUseFlashFX': True, 'FlashGunFX': 'Muzzle/Flash', 'audioSource': '.',
+               'ShootClip': 'audio/shot.wav'})
+
+    hail = m['HailStormer']
+    hail['children'].append(muzzle(0.95, 0.55, flash('#e6fbff', '#7fd6ff'), rot=6))
+    gun(hail, {'type': 'PlayerShoot', 'Bullet': 'Shot_HailStormer', 'FirePoint': 'Muzzle', 'NumberOfBullet': 3,
+               'angleBetweenBullets': 9, 'ShootDelay': 0.55, 'isUseFlashFX': True, 'FlashGunFX': 'Muzzle/Flash',
+               'audioSource': '.', 'ShootClip': 'audio/shot.wav'})
+
+    rocket = m['RocketLauncher']
+    rocket['children'].append(muzzle(0.8, 0.6, flash('#ffe36a', '#ff7a1c'), rot=10))
+    gun(rocket, {'type': 'PlayerShoot', 'Bullet': 'Shot_Rocket', 'FirePoint': 'Muzzle', 'NumberOfBullet': 1,
+                 'ShootDelay': 1.6, 'isUseFlashFX': True, 'FlashGunFX': 'Muzzle/Flash', 'audioSource': '.',
+                 'ShootClip': 'audio/explosion.wav'})
+
+    toaster = m['ToasterGun']
+    toaster['children'].append(muzzle(0.5, 0.8, rot=55))
+    gun(toaster, {'type': 'ToasterGun', 'firePoint': 'Muzzle', 'shootingDelay': 0.9, 'bread': 'Toast',
+                  'sizeOfPool': 6, 'shootForce': 450})
+
+    cannon = m['Cannon']
+    cannon['children'].append(muzzle(1.05, 0.5, flash('#d9d9d9', '#6a6a72'), rot=12))
+    gun(cannon, {'type': 'Cannon', 'cannonBall': 'CannonBall', 'sizeOfPool': 4, 'firePoint': 'Muzzle',
+                 'projectileForce': 1100, 'projectileDelay': 1.4})
+
+    flame = m['FlameThrower']
+    flame['children'] += [
+        {'name': 'Flame', 'layer': 'Projectile', 'active': False, 'position': [2.6, 0.5], 'components': [
+            {'type': 'BoxCollider', 'size': [3.6, 1.1], 'isTrigger': True, 'density': 0},
+            {'type': 'FireDamage', 'isDamageEnemy': True, 'Damage': 1},
+            dict(SFX, clip='audio/engine_drive.wav', loop=True, playOnAwake=True, volume=0.4)],
+         'children': [{'name': 'Fire', 'layer': 'Projectile', 'position': [-1.8, 0], 'components': [
+            burst('#ffb020', '#ff4a1c', sprite='vehicle/fx/flame', count=0, speed=(6, 9), size=(0.3, 0.7),
+                  life=(0.25, 0.45), angle=12, rot=0,
+                  extra={'playOnAwake': True, 'looping': True, 'rateOverTime': 60, 'maxParticles': 40,
+                         'bursts': [], 'sizeOverLifetime': [0.6, 1.8]})]}]},
+        {'name': 'PilotLight', 'layer': 'Player', 'position': [0.8, 0.5], 'components': [
+            burst('#ff8a1c', '#ffe36a', sprite='vehicle/fx/flame', count=4, speed=(0.5, 1), size=(0.1, 0.2),
+                  life=(0.2, 0.4), angle=30, rot=90, extra={'worldSpace': False})]},
+    ]
+    gun(flame, {'type': 'FireGunBehavior', 'ShootCooldown': 2.5, 'ShootDuration': 1.5, 'FlameObject': 'Flame',
+                'range': 7, 'filter': ['Enemy'], 'isUseNotification': True, 'NotificationFX': 'PilotLight'})
+
+    laser = m['LaserGun']
+    laser['children'] += [
+        {'name': 'AimRay', 'layer': 'Player', 'active': False, 'position': [0.9, 0.5], 'components': [
+            sprite('vehicle/fx/laser_aim', (14, 0.08), pivot=[0, 0.5])]},
+        {'name': 'LaserRay', 'layer': 'Projectile', 'active': False, 'position': [0.9, 0.5], 'components': [
+            sprite('vehicle/fx/laser_beam', (14, 0.4), 2, pivot=[0, 0.5]),
+            {'type': 'BoxCollider', 'size': [14, 0.4], 'offset': [7, 0], 'isTrigger': True, 'density': 0},
+            {'type': 'FireDamage', 'isDamageEnemy': True, 'Damage': 2}]},
+    ]
+    gun(laser, {'type': 'LaserGunBehavior', 'CooldownLaser': 3, 'ShootDuration': 0.7, 'AimRay': 'AimRay',
+                'LaserRay': 'LaserRay', 'audioSource': '.', 'LaserSound': 'audio/shot.wav'})
+    return modules
+
+
+
 # Where the driver sits and where each slot's module goes, per body: (x, y, scale) of the slot
 # anchors in the body's frame (origin on the wheel axles). Modules face right; at scale 1 any
 # module fits in x -0.85..0.68, y -0.1..0.88 of its anchor, so the slots are spaced (and the
@@ -528,6 +692,8 @@ def lay_out(vehicle):
     return vehicle
 
 
+arm(MODULES)
+
 FINISH = {"PlayerVehicle": lay_out}
 
 
@@ -545,7 +711,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out-root", default=os.path.dirname(here), help="where content/ is written (default: the repository)")
     args = ap.parse_args()
-    for table in (VEHICLE, MODULES):
+    for table in (VEHICLE, MODULES, {n: ([], d) for n, d in PROJECTILES.items()}):
         for name, (header, doc) in table.items():
             doc = copy.deepcopy(doc)
             if name in FINISH:

@@ -6,6 +6,7 @@
 #include "platform/core/Actions.h"
 #include "platform/physics/Physics.h"
 #include "vehicle/VehicleController.h"
+#include "vehicle/TutorialGameplay.h"
 
 namespace ts {
 
@@ -17,6 +18,7 @@ constexpr float kStepHeight = 1.1f;     // a rise steeper than this over one sam
 constexpr float kSample = 1.5f;         // spacing of the ground samples ahead
 constexpr float kMaxPredict = 4.0f;     // seconds of flight predicted at most
 constexpr float kUprightMargin = 25.0f; // a flip is released this many degrees before level
+constexpr float kWallHeight = 4.0f;     // wheels touching this far above the ground touch a wall
 }  // namespace
 
 void VehicleAutopilot::OnSceneUnloading(World&) {
@@ -88,6 +90,21 @@ void VehicleAutopilot::BeforeTick(World& w) {
         Actions::Release("jump");
         jumpDown_ = false;
     }
+    // The gameplay tutorial waits for a touch with the game slowed or stopped: the tap it asks
+    // for, or the flip held until the tank has turned.
+    if (TutorialGameplay* t = TutorialGameplay::current; t && t->entity().activeInHierarchy() && t->WaitingForTouch()) {
+        if (t->tutorialOrder == 0) {
+            if (!jumpDown_) PressJump();
+        } else {
+            SetFlip(true);
+            tutorialFlip_ = true;
+        }
+        return;
+    }
+    if (tutorialFlip_) {  // the tutorial's flip is done: let go, then drive as usual
+        tutorialFlip_ = false;
+        SetFlip(false);
+    }
     if (w.time().timeScale <= 0) return;
     // Looking ahead casts many rays; a decision every few ticks (100 a second) is quick enough.
     if (++tickCount_ % kDecideEvery != 0) return;
@@ -118,6 +135,9 @@ void VehicleAutopilot::OnGround(World& w, VehicleController& v) {
     Vec2 p = v.entity().position().xy();
     float here;
     if (!GroundAt(p.x, p.y + 2, &here)) return;
+    // Wheels on a wall, high over the ground below (a tank that came flying against the gas
+    // station's end wall): jumping would only climb it; let it slide down.
+    if (p.y - here > kWallHeight) return;
     if (v.groundCheck) rideHeight_ = mathf::Lerp(rideHeight_, p.y - here, 0.1f);
     if (v.isJumping || v.isDisableController || sinceJump_ < 0.3f) return;
 

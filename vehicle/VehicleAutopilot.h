@@ -44,6 +44,7 @@ private:
     LayerMask blockers_;
     bool jumpDown_ = false;
     bool flipHeld_ = false;
+    bool tutorialFlip_ = false;  // the flip is held for the gameplay tutorial
     float flipStartRotation_ = 0;
     float flipTarget_ = 0;
     float rideHeight_ = 1.0f;  // height of the body's origin above the ground when driving

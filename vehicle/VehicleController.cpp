@@ -9,6 +9,7 @@
 #include "data/SaveKeys.h"
 #include "frontend/SoundManager.h"
 #include "level/GameManager.h"
+#include "level/RunTally.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleEffect.h"
 #include "platform/anim/SkinSwitcher.h"
@@ -18,6 +19,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Widgets.h"
+#include "world/LevelSpawner.h"
 
 namespace ts {
 
@@ -269,6 +271,7 @@ void VehicleController::OnTriggerEnter(Collider& other) {
     } else if (zone.CompareTag(tagFuel_)) {
         StartSequence(HideForSeconds(Ref<Entity>(&zone), kPickupHiddenTime));
         FillFuel();
+        ++RunTally::Get().fuelPickups;
     }
 }
 
@@ -514,7 +517,7 @@ Sequence VehicleController::FaceSeq(const char* skin, float time) {
 
 void VehicleController::FuelMeter() {
     if (currentFuelValue > 1) {
-        currentFuelValue -= world().time().deltaTime * (groundCheck ? 0.5f : 0.2f);
+        currentFuelValue -= world().time().deltaTime * (groundCheck ? fuelBurnGround : fuelBurnAir);
     } else if (GameManager* gm = Level()) {
         gm->GameOver();
     }
@@ -640,6 +643,37 @@ void VehicleController::UpdateHealthLabel() {
 
 // ---- content --------------------------------------------------------------------------------
 
+// ---- ring track ------------------------------------------------------------------------
+
+void VehicleController::EnterRingTrack() {
+    if (RigidBody* body = rb.get()) {
+        body->SetVelocity({0, 0});
+        body->SetAngularDrag(0);
+        body->SetAngularVelocity(0);
+        body->SetKinematic(true);
+        body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+    }
+    isEnterRingTrack = true;
+    Play(SmokeTrail);
+    if (GameManager* gm = Level())
+        if (LevelSpawner* s = gm->levelSpawner.get()) s->isStopSpawnSegment = true;
+    ActivateShield();
+}
+
+void VehicleController::ExitRingTrack() {
+    isEnterRingTrack = false;
+    if (RigidBody* body = rb.get()) body->SetKinematic(false);
+    if (GameManager* gm = Level())
+        if (LevelSpawner* s = gm->levelSpawner.get()) s->isStopSpawnSegment = false;
+    StartSequence(ReleaseConstraintsSeq());
+    DeActivateShield();
+}
+
+Sequence VehicleController::ReleaseConstraintsSeq() {
+    co_await Wait(0.5f);
+    if (RigidBody* body = rb.get()) body->SetConstraints(RigidbodyConstraints::None);
+}
+
 void VehicleController::Describe(Describer<VehicleController>& d) {
     using V = VehicleController;
     // Physics and motion.
@@ -692,6 +726,8 @@ void VehicleController::Describe(Describer<VehicleController>& d) {
     d.Field("EffectHolder", &V::EffectHolder);
     // Ring track.
     d.Field("EnterRingTrackOffset", &V::EnterRingTrackOffset);
+    d.Field("fuelBurnGround", &V::fuelBurnGround);
+    d.Field("fuelBurnAir", &V::fuelBurnAir);
 
     // Operations other objects, animator events and buttons call by name.
     d.Method("disableController", &V::disableController);
@@ -712,6 +748,8 @@ void VehicleController::Describe(Describer<VehicleController>& d) {
     d.Method("CollisionForce", &V::CollisionForce);
     d.Method("PlayerHitEnemyHead", &V::PlayerHitEnemyHead);
     d.Method("TemporaryObjectDisable", &V::TemporaryObjectDisableEntity);
+    d.Method("EnterRingTrack", &V::EnterRingTrack);
+    d.Method("ExitRingTrack", &V::ExitRingTrack);
 }
 
 }  // namespace ts

@@ -110,6 +110,10 @@ public:
 
     // ---- health, fuel and damage ----
     int startHealth = 0;
+    // Fuel burnt per second on the ground and in the air (the level designer tunes them with
+    // the tank sizes, the fuel cans and the gas-station prices).
+    float fuelBurnGround = 0.5f;
+    float fuelBurnAir = 0.2f;
     bool dontDamage = false;
     bool playerDead = false;
     bool isSpawnDeathBody = false;
@@ -169,6 +173,12 @@ public:
     void PlayerHitEnemyHead();
     void TemporaryObjectDisable(Collider* other);
 
+    // ---- ring track ----
+    // Taken in by a ring loop: still, kinematic, rotation frozen, shielded, spawning stopped.
+    void EnterRingTrack();
+    // Let go at the loop's end: dynamic again, spawning resumed, rotation freed 0.5 s later.
+    void ExitRingTrack();
+
     // Run figures for the headless report and the autopilot.
     int flipsCompleted() const { return flipsCompleted_; }
     int jumpsMade() const { return jumpsMade_; }
@@ -182,6 +192,7 @@ private:
     Sequence FaceSeq(const char* skin, float time);
     Sequence GraceSeq();
     Sequence HideForSeconds(Ref<Entity> e, float seconds);
+    Sequence ReleaseConstraintsSeq();
     void TemporaryObjectDisableEntity(Entity* e);
     void SetFace(const char* skin);
     void UpdateHealthLabel();

@@ -4,6 +4,7 @@
 #include "platform/core/Reflect.h"
 #include "platform/core/World.h"
 #include "vehicle/LoadPlayer.h"
+#include "vehicle/TutorialGameplay.h"
 #include "vehicle/VehicleAutopilot.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleInput.h"
@@ -15,6 +16,7 @@ void RegisterVehicleComponents() {
     r.Add<VehicleController>("VehicleController");
     r.Add<LoadPlayer>("LoadPlayer");
     r.Add<VehicleInput>("VehicleInput");
+    r.Add<TutorialGameplay>("TutorialGameplay");
 }
 
 void InstallAutopilot(World& world) {

@@ -9,6 +9,7 @@
 #include "platform/core/Entity.h"
 #include "platform/core/Ids.h"
 #include "platform/physics/Collider.h"
+#include "weapons/WeaponStats.h"
 
 namespace ts {
 
@@ -24,6 +25,7 @@ void PlayerDamage::HitEnemy(Entity& other) {
     if (GameManager* gm = GameManager::current) gm->PlayCameraShake();
     PlayImpact();
     if (Obstacle* o = other.GetComponent<Obstacle>()) {
+        ++cuts_;
         o->TakeDamage(Damage * 10);
         return;
     }
@@ -50,7 +52,10 @@ void PlayerDamage::Contact(Entity& other) {
         BossHealth* b = other.GetComponent<BossHealth>();
         PlayImpact();
         if (!isPlaySound) StartSequence(ImpactSoundSeq());
-        if (b) b->BossTakeDamage(static_cast<float>(Damage));
+        if (b) {
+            ++cuts_;
+            b->BossTakeDamage(static_cast<float>(Damage));
+        }
     }
 }
 
@@ -65,7 +70,10 @@ void PlayerDamage::Overlap(Entity& other) {
         if (GameManager* gm = GameManager::current) gm->PlayCameraShake();
         PlayImpact();
         if (!isPlaySound) StartSequence(ImpactSoundSeq());
-        if (BossHealth* b = other.GetComponent<BossHealth>()) b->BossTakeDamage(static_cast<float>(Damage));
+        if (BossHealth* b = other.GetComponent<BossHealth>()) {
+            ++cuts_;
+            b->BossTakeDamage(static_cast<float>(Damage));
+        }
     }
 }
 
@@ -78,6 +86,8 @@ Sequence PlayerDamage::ImpactSoundSeq() {
     co_await Wait(0.5f);
     isPlaySound = false;
 }
+
+void PlayerDamage::WriteReport(nlohmann::json& out) const { WeaponStats::Add(out, entity(), cuts_, cuts_, true); }
 
 void PlayerDamage::Describe(Describer<PlayerDamage>& d) {
     d.Field("Damage", &PlayerDamage::Damage);

@@ -4,6 +4,10 @@
 // bullet touching it is destroyed; the boss ("Boss") takes `Damage` per step, with its impact
 // sound restarted at most every half second.
 //
+// On a weapon module (a saw) it reports its figures under the module's name: a saw swings once a
+// physics step while it touches a target and every swing lands, so its shots and hits are the
+// steps in which it hurt an enemy, an obstacle or the boss.
+//
 // Boss contact damage is not rate-limited: `isCooldown` stays false, so a saw held against the
 // boss grinds it every step, the way it grinds everything else. Boss health is authored for it.
 
@@ -33,6 +37,7 @@ public:
     void OnCollisionStay(const Collision& c) override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
+    void WriteReport(nlohmann::json& out) const override;
 
     static void Describe(Describer<PlayerDamage>& d);
 
@@ -42,6 +47,7 @@ private:
     void HitEnemy(Entity& other);
     void PlayImpact();
     Sequence ImpactSoundSeq();
+    int cuts_ = 0;  // physics steps in which it hurt something
 };
 
 }  // namespace ts

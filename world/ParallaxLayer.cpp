@@ -14,6 +14,7 @@ void ParallaxLayer::Describe(Describer<ParallaxLayer>& d) {
     d.Field("camera", &ParallaxLayer::camera);
     d.Field("factor", &ParallaxLayer::factor);
     d.Field("loopWidth", &ParallaxLayer::loopWidth);
+    d.Field("scaleWithView", &ParallaxLayer::scaleWithView);
 }
 
 void ParallaxLayer::Start() {
@@ -39,6 +40,11 @@ void ParallaxLayer::LateUpdate() {
     Vec3 c = cam->entity().position();
     Vec3 p{anchor_.x + c.x * factor.x, anchor_.y + c.y * factor.y, anchor_.z};
     entity().SetLocalPosition(p);
+    if (scaleWithView && cam->orthographicSize > 0) {
+        if (baseViewSize_ <= 0) baseViewSize_ = cam->orthographicSize;
+        const float k = cam->orthographicSize / baseViewSize_;
+        if (entity().localScale().x != k) entity().SetLocalScale({k, k});
+    }
     if (loopWidth <= 0) return;
     // The view's centre in the layer's own space (layers are not scaled or turned).
     float centre = c.x - p.x;

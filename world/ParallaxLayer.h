@@ -24,6 +24,9 @@ public:
     Ref<Camera> camera;  // default: the screen camera drawn last (the one the player sees)
     Vec2 factor{0.5f, 0.5f};
     float loopWidth = 0;
+    // Grows and shrinks with the camera's view (from its size when the layer starts), so a layer
+    // that fills the view, the sky, still fills it while the camera zooms out over a big launch.
+    bool scaleWithView = false;
 
     void Start() override;
     void LateUpdate() override;
@@ -32,6 +35,7 @@ public:
 
 private:
     Vec3 anchor_;
+    float baseViewSize_ = 0;
 };
 
 }  // namespace ts

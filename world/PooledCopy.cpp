@@ -1,5 +1,6 @@
 #include "world/PooledCopy.h"
 
+#include "platform/anim/ParticleEffect.h"
 #include "platform/core/Component.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Reflect.h"
@@ -31,6 +32,7 @@ void PooledCopy::TakeTree(Entity& e, Entity* parent, size_t parentIndex) {
     for (const auto& c : e.components()) {
         if (c->destroyed()) continue;
         if (auto* col = dynamic_cast<Collider*>(c.get())) col->ReserveShapes();
+        if (auto* fx = dynamic_cast<ParticleEffect*>(c.get())) fx->Reserve();
         ComponentState cs;
         cs.component = c.get();
         cs.enabled = c->enabled();

@@ -6,7 +6,7 @@
 // left where a shot hit) is not pulled back: whoever let it go takes it back.
 //
 // Take() right after the copy is made (before it first runs; it also makes room for the copy's
-// physics shapes, so that its first outing allocates no more than its later ones); Restore()
+// physics shapes and its particles, so that its first outing allocates no more than its later ones); Restore()
 // while the copy is back
 // in the pool and switched off. Restoring puts values back into the existing objects, so it
 // allocates nothing. It fails when part of the tree has been destroyed since Take(): a destroyed

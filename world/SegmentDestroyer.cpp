@@ -63,3 +63,7 @@ void SegmentDestroyer::Update() {
 }
 
 }  // namespace ts
+
+namespace ts {
+bool SegmentDestroyer::recycled() const { return recycler_.get() != nullptr; }
+}  // namespace ts

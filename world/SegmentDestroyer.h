@@ -27,6 +27,8 @@ public:
 
     // A segment placed by a spawner goes back to it for reuse instead of being destroyed.
     void SetRecycler(LevelSpawner* spawner, const std::string* templateName);
+    // Set when a spawner takes the segment back for reuse.
+    bool recycled() const;
 
     static void Describe(Describer<SegmentDestroyer>& d);
 

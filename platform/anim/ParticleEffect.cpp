@@ -36,6 +36,11 @@ void ParticleEffect::OnCreate() {
     }
 }
 
+void ParticleEffect::Reserve() {
+    pool_.reserve(static_cast<size_t>(std::clamp(maxParticles, 0, kMaxCapacity)));
+    burstCyclesDone_.reserve(bursts.size());
+}
+
 void ParticleEffect::OnEnable() {
     Drawables::Add(this);
     if (playOnAwake) Play();

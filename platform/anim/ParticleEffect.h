@@ -109,6 +109,9 @@ public:
     Vec2 WorldPosition(const Particle& p) const;
 
     void OnCreate() override;
+    // Makes room for its particles now rather than on its first activation (a pooled copy that
+    // should not allocate on its first outing).
+    void Reserve();
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

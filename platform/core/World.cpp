@@ -27,6 +27,9 @@ World::World(std::filesystem::path contentDir) : contentDir_(std::move(contentDi
     destroyQueue_.reserve(256);
     sweepList_.reserve(256);
     sweepScratchStarts_.reserve(1024);
+    // Room at the top for what a fight leaves lying in the scene (corpses, death effects), so
+    // that a kill never grows the list.
+    roots_.reserve(1024);
 }
 
 World::~World() {

@@ -13,8 +13,16 @@
 namespace ts {
 
 namespace {
+// Room from the start for every canvas a level makes as it streams (a health bar per target).
+template <class T>
+std::vector<T*> Reserved(size_t n) {
+    std::vector<T*> v;
+    v.reserve(n);
+    return v;
+}
+
 std::vector<Canvas*>& List() {
-    static std::vector<Canvas*> v;
+    static std::vector<Canvas*> v = Reserved<Canvas>(1024);
     return v;
 }
 
@@ -46,7 +54,11 @@ void Canvas::Describe(Describer<Canvas>& d) {
 
 namespace {
 std::vector<CanvasGroup*>& Groups() {
-    static std::vector<CanvasGroup*> g;
+    static std::vector<CanvasGroup*> g = [] {
+        std::vector<CanvasGroup*> r;
+        r.reserve(256);
+        return r;
+    }();
     return g;
 }
 }  // namespace

@@ -17,7 +17,12 @@ namespace ts {
 
 namespace {
 std::vector<Selectable*>& Selectables() {
-    static std::vector<Selectable*> v;
+    // Room from the start for the sliders and buttons a level makes as it streams.
+    static std::vector<Selectable*> v = [] {
+        std::vector<Selectable*> r;
+        r.reserve(1024);
+        return r;
+    }();
     return v;
 }
 std::vector<ScrollView*>& ScrollViews() {

@@ -386,6 +386,14 @@ TEST_F(BossTest, TheHitFlashTintsTheBossRedThenWhite) {
     EXPECT_EQ(r->color, Color(1, 0, 0));
     Ticks(40);
     EXPECT_EQ(r->color, Color(1, 1, 1));
+    // Hits every physics step (a saw): an older flash ending does not cover the newer ones.
+    for (int step = 0; step < 20; ++step) {
+        b->BossTakeDamage(1);
+        Steps(1);
+        EXPECT_EQ(r->color, Color(1, 0, 0)) << "step " << step;
+    }
+    Ticks(40);
+    EXPECT_EQ(r->color, Color(1, 1, 1)) << "white again a tenth of a second after the last hit";
 }
 
 TEST_F(BossTest, KillingABossUnlocksItsWeaponOnceInTheActiveProfile) {

@@ -72,8 +72,13 @@ TEST_F(NewPlayerRunTest, StoryHomeMediumTankAndLevelOneWithInputAlone) {
 }
 
 // On from kNewPlayerScript: the times follow Level 1 as the new tank drives it on its own (its
-// first gas station opens before 21 s; seed 1).
+// first gas station opens before 19 s once the tutorial is played; seed 1).
 const char* kRoundTripScript =
+    // The gameplay tutorial on Level 1's first stretch: it waits for a jump, then for a flip
+    // held in the air until the turn is done.
+    "5.5 jump\n6.0 jump\n6.5 jump\n7.0 jump\n7.5 jump\n8.0 jump\n8.5 jump\n9.0 jump\n"
+    "13.0 flip-down\n"
+    "17.0 flip-up\n"
     "21.0 click Leave\n"        // the gas station: on from checkpoint 1
     "23.0 key Escape\n"         // pause
     "24.0 click PauseHome\n"
@@ -104,7 +109,11 @@ TEST_F(NewPlayerRunTest, TheRoundTripThroughMapAndGarageBackIntoLevelOneWithInpu
     EXPECT_GT(r["currentDisplacement"].get<double>(), 250.0);
     EXPECT_EQ(Get("P1Slot1"), "CounterSink");
     EXPECT_EQ(Get("P1CounterSinkUnlocked"), "true");
-    EXPECT_EQ(Get("P1CoinCount"), "50") << "100 + the garage tutorial's 100 - 150";
+    // 100 to start, the coins picked up on the road to the first gas station, the garage
+    // tutorial's 100, less the counter-sink's 150 taken once.
+    const int coins = std::stoi(Get("P1CoinCount"));
+    EXPECT_GE(coins, 50);
+    EXPECT_LT(coins, 100);
     EXPECT_EQ(Get("P1UnlockedCheckpointsCount"), "1");
 }
 

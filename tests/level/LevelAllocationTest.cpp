@@ -39,6 +39,7 @@ TEST_F(LevelAllocationTest, LevelOneRunsWithoutAllocatingOnceUnderWay) {
     // The Level 1 test profile, in memory, on a level too long to reach a checkpoint.
     ApplyLevel1Profile(store);
     store.SetInt("LevelDestination", 100000);
+    store.SetInt("PlayTime", 3);  // past the gameplay tutorial, which stops the drive to teach
     RuntimeConfig rc;
     rc.contentDir = ContentDir();
     rc.dataDir = dir.path();

@@ -63,6 +63,8 @@ TEST_F(LevelSceneTest, AFreshProfileDrivesLevelOneAndGetsItsAudioSettings) {
     EXPECT_EQ(r["fuelTank"], 150.0) << "100 plus the medium tank module";
     EXPECT_LT(r["currentFuelValue"].get<double>(), 100.0);
     EXPECT_EQ(r["coinCount"].get<int>() >= 100, true);
+    EXPECT_TRUE(r["bossHealth"].is_null()) << "no boss yet";
+    EXPECT_TRUE(r["bossMaxHealth"].is_null());
 
     nlohmann::json prefs = Dump();
     ASSERT_TRUE(prefs.is_object());
@@ -108,13 +110,16 @@ TEST_F(LevelSceneTest, LevelDestinationZeroNeverCountsProgress) {
 }
 
 // The autopilot plays the panels too: it buys fuel at each gas station and drives on, so an
-// unattended run reaches the boss instead of standing for ever behind the first panel.
+// unattended run reaches the boss instead of standing for ever behind the first panel. Unarmed,
+// so that it stops at the boss's blade rather than winning the level and pressing on past the
+// results (the fights are the tests below).
 TEST_F(LevelSceneTest, TheAutopilotGoesThroughEveryGasStationToTheBoss) {
-    FreshProfile({{"int", "LevelDestination", "400"}, {"int", "P1FuelValue", "60"}});
+    FreshProfile({{"int", "LevelDestination", "400"}, {"int", "P1FuelValue", "60"}, {"string", "P1Slot1", "NULL"}});
     nlohmann::json r = Play(80, {"--autopilot"});
     ASSERT_TRUE(r.is_object());
     EXPECT_EQ(r["checkpoint"], 3);
     EXPECT_EQ(r["isReachedBoss"], true);
+    EXPECT_EQ(r["outcome"], "playing") << "held at the boss";
     EXPECT_LT(r["coinCount"].get<int>(), 100) << "fuel was bought";
     const nlohmann::json prefs = Dump();
     EXPECT_EQ(prefs["Checkpoint"]["value"], 300) << "the last gas station was left from its checkpoint";
@@ -181,6 +186,49 @@ TEST_F(LevelSceneTest, SameSeedAndInputGiveTheSameReport) {
     ASSERT_TRUE(reports[0].is_object());
     EXPECT_EQ(reports[0].dump(), reports[1].dump());
     EXPECT_GT(reports[0]["currentDisplacement"].get<double>(), 100.0);
+}
+
+// The whole fight through the binary: the large body with five weapons, resumed at the third
+// checkpoint, reaches the boss, is held at its blade and kills it; the level passes, the results
+// show the run and the boss's weapon is unlocked in the store. No autopilot: it would press the
+// results panel away.
+TEST_F(LevelSceneTest, AFullLoadoutFromTheLastCheckpointKillsTheBossAndUnlocksItsWeapon) {
+    FreshProfile({{"int", "P1VehicleType", "3"},
+                  {"string", "P1Slot1", "HandSawDual"},
+                  {"string", "P1Slot2", "CounterSink"},
+                  {"string", "P1Slot3", "RocketLauncher"},
+                  {"string", "P1Slot4", "HailStormer"},
+                  {"string", "P1Slot5", "LargeTank"},
+                  {"int", "LevelDestination", "400"},
+                  {"int", "Checkpoint", "300"}});
+    EXPECT_FALSE(Dump().contains("P1CannonUnlocked"));
+    nlohmann::json r = Play(40);
+    ASSERT_TRUE(r.is_object());
+    EXPECT_EQ(r["isReachedBoss"], true);
+    EXPECT_EQ(r["outcome"], "passed");
+    EXPECT_EQ(r["bossHealth"], 0.0);
+    EXPECT_GT(r["bossMaxHealth"].get<double>(), 0.0);
+    for (const char* gun : {"HandSawDual", "CounterSink", "HailStormer", "RocketLauncher"}) {
+        EXPECT_GT(r["weapons"][gun]["shots"].get<int>(), 0) << gun;
+        EXPECT_GT(r["weapons"][gun]["hits"].get<int>(), 0) << gun;
+    }
+    const nlohmann::json prefs = Dump();
+    EXPECT_EQ(prefs["P1CannonUnlocked"]["value"], true);
+    EXPECT_EQ(prefs["P1UnlockedLevelsCount"]["value"], 2);
+}
+
+// The starter loadout, a single saw, wins the same fight too, in a while.
+TEST_F(LevelSceneTest, TheStarterSawAloneKillsTheBossInAWhile) {
+    FreshProfile({{"int", "LevelDestination", "400"}, {"int", "Checkpoint", "300"}});
+    nlohmann::json r = Play(20);
+    ASSERT_TRUE(r.is_object());
+    EXPECT_EQ(r["outcome"], "playing") << "the fight lasts";
+    EXPECT_GT(r["bossHealth"].get<double>(), 0.0);
+    EXPECT_LT(r["bossHealth"].get<double>(), r["bossMaxHealth"].get<double>());
+    r = Play(60);
+    ASSERT_TRUE(r.is_object());
+    EXPECT_EQ(r["outcome"], "passed");
+    EXPECT_GT(r["weapons"]["HandSawSingle"]["hits"].get<int>(), 1000) << "the saw ground it down, a step at a time";
 }
 
 }  // namespace

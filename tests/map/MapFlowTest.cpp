@@ -34,6 +34,7 @@ protected:
     void StartLevel1(std::vector<std::pair<double, std::string>> clicks) {
         ApplyLevel1Profile(store);
         store.SetInt("P1UnlockedCheckpointsCount", 3);  // the boss is next
+        store.SetInt("PlayTime", 3);  // past the gameplay tutorial, which slows the start down
         RuntimeConfig rc;
         rc.contentDir = ContentDir();
         rc.dataDir = dir.path();

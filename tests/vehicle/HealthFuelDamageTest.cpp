@@ -37,11 +37,13 @@ TEST_F(VehicleTest, FuelPickupAddsTheIncrementOrFillsTheTank) {
     }
 }
 
-TEST_F(VehicleTest, FuelBurnsHalfAUnitPerSecondOnTheGroundAndLessInTheAir) {
+TEST_F(VehicleTest, FuelBurnsItsAuthoredRateOnTheGroundAndLessInTheAir) {
+    // The rates the level designer gave the shipped vehicle (less in the air than on the ground).
     struct Case {
         const char* where;
-        float spawnY, rate;
-    } cases[] = {{"ground", 1, 0.5f}, {"air", 60, 0.2f}};
+        float spawnY;
+        bool ground;
+    } cases[] = {{"ground", 1, true}, {"air", 60, false}};
     for (const Case& c : cases) {
         SetUp();
         Profile(1, 2);
@@ -50,7 +52,10 @@ TEST_F(VehicleTest, FuelBurnsHalfAUnitPerSecondOnTheGroundAndLessInTheAir) {
         Run(0.3f);  // settled on the ground, or falling freely
         VehicleController::currentFuelValue = 50;
         Run(1.0f);
-        EXPECT_NEAR(50 - VehicleController::currentFuelValue, c.rate, 0.01f) << c.where;
+        const float rate = c.ground ? vc->fuelBurnGround : vc->fuelBurnAir;
+        EXPECT_GT(rate, 0);
+        EXPECT_LT(vc->fuelBurnAir, vc->fuelBurnGround);
+        EXPECT_NEAR(50 - VehicleController::currentFuelValue, rate, 0.01f * rate / 0.5f) << c.where;
     }
 }
 

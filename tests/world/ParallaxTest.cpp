@@ -94,5 +94,28 @@ TEST(ParallaxTest, TheCitySkylinesAndTheirBandsFillTheView) {
     EXPECT_EQ(checked, 5) << "bands under three rows, two skyline strips";
 }
 
+// The city's sky fills the view at every zoom the level camera uses, up to its widest (a half
+// height of 32), on a screen as wide as 21:9.
+TEST(ParallaxTest, TheCitySkyFillsTheViewAtEveryZoom) {
+    World w(ContentDir());
+    Entity* camEntity = w.CreateEntity("Cam");
+    Camera* cam = camEntity->AddComponent<Camera>();
+    cam->orthographicSize = 7;
+    Entity* city = w.Instantiate("CityWorld", Vec3{});
+    Entity* sky = city->Find("Background/Sky/SkyGradient");
+    ASSERT_NE(sky, nullptr);
+    const Vec2 size = sky->GetComponent<SpriteRenderer>()->size;
+    for (float half : {7.0f, 12.0f, 20.0f, 32.0f, 7.0f}) {
+        SCOPED_TRACE(half);
+        cam->orthographicSize = half;
+        camEntity->SetPosition(Vec3{130, half - 2, -10});
+        w.Tick();
+        const Vec2 scale = sky->lossyScale();
+        const Vec3 c = sky->position();
+        EXPECT_GE(size.y * scale.y / 2, half + std::fabs(c.y - camEntity->position().y));
+        EXPECT_GE(size.x * scale.x / 2, half * 21 / 9 + std::fabs(c.x - camEntity->position().x));
+    }
+}
+
 }  // namespace
 }  // namespace ts::test

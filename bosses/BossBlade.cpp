@@ -1,0 +1,44 @@
+#include "bosses/BossBlade.h"
+
+#include "level/GameManager.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Math.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "vehicle/VehicleController.h"
+
+#include <cmath>
+
+namespace ts {
+
+namespace {
+// The share of its tilt a held tank loses per physics step.
+constexpr float kLevelling = 0.15f;
+}  // namespace
+
+void BossBlade::OnTriggerEnter(Collider& other) { Hold(other); }
+void BossBlade::OnTriggerStay(Collider& other) { Hold(other); }
+
+void BossBlade::Hold(Collider& other) {
+    // The vehicle's own solid parts: its hull and wheels (a saw or the shield reaches further).
+    if (other.isTrigger) return;
+    GameManager* gm = GameManager::current;
+    VehicleController* v = gm ? gm->vehicleController.get() : nullptr;
+    RigidBody* body = v ? v->rb.get() : nullptr;
+    if (!body || other.attachedRigidbody() != body) return;
+    // The hit state, which the vehicle ends itself half a second after it began: started again
+    // on every step inside, it lasts as long as the tank is at the blade.
+    v->isHitObstacle = true;
+    v->countingTime = 0;
+    const Vec2 vel = body->velocity();
+    if (vel.x > 0) body->SetVelocity({0, vel.y});
+    // Square against the blade: a tank that reaches it tipping (nose down from a landing, or up
+    // from a bump) is turned back to level instead of standing on its nose for the whole fight.
+    const float pitch = mathf::WrapAngle(body->rotation());
+    if (std::fabs(pitch) > 0.5f) {
+        body->SetAngularVelocity(0);
+        body->SetRotation(body->rotation() - pitch * kLevelling);
+    }
+}
+
+}  // namespace ts

@@ -1,0 +1,46 @@
+#include "level/GasStationAutopilot.h"
+
+#include "level/GameManager.h"
+#include "level/PanelNavigator.h"
+#include "platform/core/Entity.h"
+#include "platform/ui/Widgets.h"
+#include "vehicle/VehicleController.h"
+
+namespace ts {
+
+void GasStationAutopilot::Describe(Describer<GasStationAutopilot>& d) {
+    d.Field("navigator", &GasStationAutopilot::navigator);
+    d.Field("fuelUpButton", &GasStationAutopilot::fuelUpButton);
+    d.Field("fullRepairButton", &GasStationAutopilot::fullRepairButton);
+    d.Method("Plan", &GasStationAutopilot::Plan);
+}
+
+void GasStationAutopilot::OnCreate() {
+    if (!navigator) navigator = GetComponent<PanelNavigator>();
+    if (PanelNavigator* n = navigator.get()) n->autopilotButtons.reserve(2);
+}
+
+void GasStationAutopilot::OnEnable() { Plan(); }
+
+void GasStationAutopilot::Plan() {
+    buysFuel_ = buysRepair_ = false;
+    PanelNavigator* n = navigator.get();
+    GameManager* gm = GameManager::current;
+    if (!n || !gm) return;
+    n->autopilotButtons.clear();
+    int coins = gm->coinCount;
+    const float tank = VehicleController::fuelTank;
+    if (VehicleController::currentFuelValue < tank * 0.5f && coins >= gm->fuelUpCost && fuelUpButton) {
+        n->autopilotButtons.push_back(fuelUpButton);
+        coins -= gm->fuelUpCost;
+        buysFuel_ = true;
+    }
+    const VehicleController* vc = gm->vehicleController.get();
+    const int full = vc ? vc->startHealth : 0;
+    if (VehicleController::currentHealth() * 2 < full && coins >= gm->FullRepairCost && fullRepairButton) {
+        n->autopilotButtons.push_back(fullRepairButton);
+        buysRepair_ = true;
+    }
+}
+
+}  // namespace ts
