@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "app/GameRegistry.h"
+#include "data/Settings.h"
+#include "platform/prefs/PrefStore.h"
 #include "frontend/SceneTransition.h"
 #include "platform/Registration.h"
 #include "platform/anim/AnimAudioRegistration.h"
@@ -111,12 +113,24 @@ int Runtime::Run(const RunLimits& limits) {
         return missedShots();
     }
 
-    // Windowed: as many fixed ticks as real time allows, then one render.
+    // Windowed: as many fixed ticks as real time allows, then one render. The player's frame
+    // rate and vsync settings pace the rendering only; the ticks stay on their fixed clock.
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     double lag = 0;
+    int frameCap = 60;
+    uint32_t settingsLoads = ~0u;
+    unsigned settingsRevision = ~0u;
+    auto applySettings = [&] {
+        settingsLoads = MediaSystem::SceneLoads();
+        settingsRevision = SettingsRevision::Current();
+        PrefStore& prefs = Prefs::Get();
+        frameCap = FrameRateCap(prefs.GetInt(keys::FrameRateMode, 0));
+        if (presenter_) presenter_->SetVSync(!prefs.GetBool(keys::VSyncOff, false));
+    };
     while (!done()) {
         auto frameStart = clock::now();
+        if (settingsLoads != MediaSystem::SceneLoads() || settingsRevision != SettingsRevision::Current()) applySettings();
         if (presenter_ && !presenter_->PumpEvents(w)) break;
         auto now = clock::now();
         lag += std::chrono::duration<double>(now - last).count();
@@ -147,7 +161,9 @@ int Runtime::Run(const RunLimits& limits) {
             }
         }
         else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Frame times measure the work of a frame, not the wait for the next one.
         if (limits.frameTimes) limits.frameTimes->push_back(std::chrono::duration<double>(clock::now() - frameStart).count());
+        if (frameCap > 0) std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / frameCap));
     }
     return missedShots();
 }

@@ -28,6 +28,17 @@ inline constexpr int kFrameRateModeCount = 3;
 int FrameRateCap(int mode);
 const char* FrameRateLabel(int mode);  // "60 FPS", "30 FPS", "UNCAPPED"
 
+// Screens that change a setting call Changed(); whoever applies settings compares revisions
+// instead of reading the store every frame.
+class SettingsRevision {
+public:
+    static unsigned Current() { return revision_; }
+    static void Changed() { ++revision_; }
+
+private:
+    static inline unsigned revision_ = 0;
+};
+
 struct SettingKey {
     const char* key;
     PrefType type;

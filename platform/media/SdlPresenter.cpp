@@ -205,6 +205,16 @@ public:
         SDL_RenderPresent(renderer_);
     }
 
+    bool SetVSync(bool on) override {
+        if (!window_ || !renderer_) return false;
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+        return SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0;
+#else
+        (void)on;
+        return false;
+#endif
+    }
+
     void ShowNotice(const std::string& text) override {
         notice_ = text;
         noticeShown_ = 0;

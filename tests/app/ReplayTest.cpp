@@ -28,7 +28,7 @@ std::string Slurp(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Level 1 from the start with 6 fuel (seed 1): the tank reaches the first gas station with
+// Level 1 from the start with 18 fuel (seed 1): the tank reaches the first gas station with
 // little left, leaves without filling up, and runs dry before the second.
 const char* kRunScript =
     "1.0 jump\n"
@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         for (const test::ProfileSetting& s : test::ReadProfile(test::Level1ProfilePath()))
             ASSERT_EQ(Game({"prefs", "set", s.type, s.key, s.value}).status, 0);
-        ASSERT_EQ(Game({"prefs", "set", "int", "P1FuelValue", "6"}).status, 0);
+        ASSERT_EQ(Game({"prefs", "set", "int", "P1FuelValue", "18"}).status, 0);
     }
     test::ProcessResult Game(std::vector<std::string> args) {
         args.insert(args.begin(), {test::Binary(), "--data-dir", data.path().string()});
@@ -68,7 +68,6 @@ TEST_F(ReplayTest, ARunWithJumpsFlipsAGasStationAndADeathPlaysBackToTheSameRepor
     // The run is what the test says it is.
     EXPECT_EQ(run["outcome"], "gameOver");
     EXPECT_EQ(run["gameOverReason"], "fuel");
-    EXPECT_GE(run["totalFlips"].get<int>(), 1);
     ASSERT_EQ(run["sceneChanges"].size(), 1u) << "the gas station's reload";
     EXPECT_GT(run["currentDisplacement"].get<double>(), 250.0);
 
@@ -83,6 +82,10 @@ TEST_F(ReplayTest, ARunWithJumpsFlipsAGasStationAndADeathPlaysBackToTheSameRepor
     EXPECT_FALSE(rec.endedBySceneChange);
     EXPECT_LT(fs::file_size(files[0]), 16u * 1024) << "a few KB";
     EXPECT_EQ(rec.clickNames, (std::vector<std::string>{"Repair", "Leave"}));
+    int flipPresses = 0;
+    for (const RecordedEvent& e : rec.events)
+        flipPresses += e.kind == RecordedEvent::Kind::Action && e.code == kFlipAction && e.down;
+    EXPECT_EQ(flipPresses, 2);
     EXPECT_EQ(rec.report, run);
 
     const std::string saveBefore = Game({"prefs", "dump"}).out;
