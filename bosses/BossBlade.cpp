@@ -1,5 +1,9 @@
 #include "bosses/BossBlade.h"
 
+#include "bosses/BossHealth.h"
+#include "platform/core/ContentLoader.h"
+#include "platform/core/World.h"
+
 #include "level/GameManager.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Math.h"
@@ -16,6 +20,33 @@ namespace {
 constexpr float kLevelling = 0.15f;
 }  // namespace
 
+void BossBlade::Describe(Describer<BossBlade>& d) {
+    d.Field("crushAfter", &BossBlade::crushAfter);
+    d.Field("crushDamage", &BossBlade::crushDamage);
+}
+
+void BossBlade::FixedUpdate() {
+    GameManager* gm = GameManager::current;
+    const BossHealth* boss = gm ? gm->BossHealth.get() : nullptr;
+    const float health = boss ? boss->BossCurrentHealth : -1;
+    const bool hurt = bossHealthSeen_ >= 0 && health < bossHealthSeen_;
+    bossHealthSeen_ = health;
+    if (!heldThisStep_ || hurt) {
+        sinceBossHurt_ = 0;
+        sinceCrush_ = 0;
+        heldThisStep_ = false;
+        return;
+    }
+    heldThisStep_ = false;
+    const float dt = Time::kFixedDelta;
+    sinceBossHurt_ += dt;
+    if (sinceBossHurt_ < crushAfter) return;
+    sinceCrush_ -= dt;
+    if (sinceCrush_ > 0) return;
+    sinceCrush_ = 1;
+    if (VehicleController* v = gm ? gm->vehicleController.get() : nullptr) v->TakeDamage(crushDamage);
+}
+
 void BossBlade::OnTriggerEnter(Collider& other) { Hold(other); }
 void BossBlade::OnTriggerStay(Collider& other) { Hold(other); }
 
@@ -28,6 +59,7 @@ void BossBlade::Hold(Collider& other) {
     if (!body || other.attachedRigidbody() != body) return;
     // The hit state, which the vehicle ends itself half a second after it began: started again
     // on every step inside, it lasts as long as the tank is at the blade.
+    heldThisStep_ = true;
     v->isHitObstacle = true;
     v->countingTime = 0;
     const Vec2 vel = body->velocity();

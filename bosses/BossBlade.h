@@ -11,7 +11,10 @@
 //
 //   { "type": "BoxCollider", "isTrigger": true, ... }, { "type": "BossBlade" }
 //
-// It hurts nobody; the boss's damage zones and health are its own.
+// It hurts only a tank that cannot fight back: one held at the blade for `crushAfter` seconds in
+// which the boss has lost no health (no weapon, or none that reaches) is crushed, `crushDamage`
+// every second, until it is wrecked and the run ends; otherwise the run would never end. Any hit
+// on the boss starts the wait again.
 
 #include "platform/core/Component.h"
 
@@ -20,12 +23,20 @@ namespace ts {
 class BossBlade : public Component {
     TS_COMPONENT(BossBlade)
 public:
+    float crushAfter = 4;
+    int crushDamage = 25;
+
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
-    static void Describe(Describer<BossBlade>&) {}
+    void FixedUpdate() override;
+    static void Describe(Describer<BossBlade>& d);
 
 private:
     void Hold(Collider& other);
+    bool heldThisStep_ = false;
+    float sinceBossHurt_ = 0;   // scaled seconds held without the boss losing health
+    float sinceCrush_ = 0;
+    float bossHealthSeen_ = -1;
 };
 
 }  // namespace ts

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bosses/BossBlade.h"
+#include "bosses/BossHealth.h"
 #include "enemies/EnemyTopDead.h"
 #include "enemies/Obstacle.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -195,6 +196,42 @@ TEST_F(BossBladeTest, TheTankAtTheBladeIsStoppedHeldLevelAndLetGoWhenItLeaves) {
     body->SetPosition({-10, 0.5f});
     Steps(40);
     EXPECT_FALSE(v->isHitObstacle);
+}
+
+// A tank that cannot hurt the boss is crushed at the blade, so the run ends; one that keeps the
+// boss losing health is never touched.
+TEST_F(BossBladeTest, AHeldTankThatCannotFightBackIsCrushed) {
+    for (bool fighting : {false, true}) {
+        SCOPED_TRACE(fighting ? "fighting" : "unarmed");
+        if (fighting) {
+            TearDown();
+            SetUp();
+        }
+        VehicleController* v = Vehicle(2.8f, 0.5f);
+        Build(R"({"name": "Blade", "position": [3, 0], "components": [
+            {"type": "BoxCollider", "isTrigger": true, "size": [2, 40], "offset": [1, 20]},
+            {"type": "BossBlade", "crushAfter": 4, "crushDamage": 25}]})");
+        Entity* boss = Build(R"({"name": "Boss", "tag": "Boss", "position": [30, 0], "components": [
+            {"type": "BossHealth", "BossStartHealth": 1000}]})");
+        BossHealth* health = boss->GetComponent<BossHealth>();
+        health->BossCurrentHealth = 1000;
+        gm->BossHealth = health;
+        Steps(60);
+        v->rb = v->entity().GetComponent<RigidBody>();
+        const int start = VehicleController::currentHealth();
+        auto hold = [&](int steps) {
+            for (int i = 0; i < steps; ++i) {
+                if (fighting) health->BossCurrentHealth -= 0.5f;
+                Steps(1);
+            }
+        };
+        hold(190);  // 3.8 s at the blade
+        EXPECT_EQ(VehicleController::currentHealth(), start);
+        hold(20);
+        EXPECT_EQ(VehicleController::currentHealth(), fighting ? start : start - 25);
+        hold(50);
+        EXPECT_EQ(VehicleController::currentHealth(), fighting ? start : start - 50);
+    }
 }
 
 }  // namespace
