@@ -70,6 +70,40 @@ nlohmann::json ClockJson(const Time& t, double accumulator) {
             {"targetFrameRate", t.targetFrameRate}, {"physicsAccumulator", accumulator}};
 }
 
+nlohmann::json TallyJson(const RunTally& t) {
+    nlohmann::json kinds = nlohmann::json::array();
+    for (size_t i = 0; i < t.coinKindCount && i < RunTally::kMaxCoinKinds; ++i)
+        kinds.push_back({t.coinKinds[i].name, t.coinKinds[i].pickups, t.coinKinds[i].coins});
+    return {{"coinKinds", kinds},         {"fuelPickups", t.fuelPickups},
+            {"hpPickups", t.hpPickups},   {"hpFromPickups", t.hpFromPickups},
+            {"ringsRidden", t.ringsRidden}, {"portalsTaken", t.portalsTaken},
+            {"gasStationVisits", t.gasStationVisits}, {"coinsSpentOnFuel", t.coinsSpentOnFuel},
+            {"coinsSpentOnRepair", t.coinsSpentOnRepair}, {"fuelUps", t.fuelUps},
+            {"repairs", t.repairs}};
+}
+
+RunTally TallyFromJson(const nlohmann::json& j) {
+    RunTally t;
+    for (const nlohmann::json& k : j.at("coinKinds")) {
+        if (t.coinKindCount >= RunTally::kMaxCoinKinds) break;
+        RunTally::CoinKind& c = t.coinKinds[t.coinKindCount++];
+        c.name = k.at(0).get<std::string>();
+        c.pickups = k.at(1).get<int>();
+        c.coins = k.at(2).get<int>();
+    }
+    t.fuelPickups = j.at("fuelPickups").get<int>();
+    t.hpPickups = j.at("hpPickups").get<int>();
+    t.hpFromPickups = j.at("hpFromPickups").get<int>();
+    t.ringsRidden = j.at("ringsRidden").get<int>();
+    t.portalsTaken = j.at("portalsTaken").get<int>();
+    t.gasStationVisits = j.at("gasStationVisits").get<int>();
+    t.coinsSpentOnFuel = j.at("coinsSpentOnFuel").get<int>();
+    t.coinsSpentOnRepair = j.at("coinsSpentOnRepair").get<int>();
+    t.fuelUps = j.at("fuelUps").get<int>();
+    t.repairs = j.at("repairs").get<int>();
+    return t;
+}
+
 }  // namespace
 
 // ---- recording ------------------------------------------------------------------------------
@@ -81,7 +115,30 @@ RunRecorder::~RunRecorder() {
     if (InputRecording::Active() == &input_) InputRecording::SetActive(nullptr);
 }
 
+void RunRecorder::Pause(bool paused) {
+    paused_ = paused;
+    if (recording_) InputRecording::SetActive(paused ? nullptr : &input_);
+}
+
+ReplayData RunRecorder::Snapshot(World& w) {
+    ReplayData d = start_;
+    for (size_t i = 0; i < input_.size(); ++i) {
+        RecordedEvent e = input_[i];
+        if (e.kind == K::Click) {
+            d.clickNames.emplace_back(input_.ClickName(e));
+            e.code = static_cast<int32_t>(d.clickNames.size() - 1);
+        }
+        d.events.push_back(e);
+    }
+    d.complete = !input_.full();
+    d.endFrame = w.time().frameCount;
+    d.endedBySceneChange = false;
+    d.report = RunReport(w, sceneChangesAtStart_);
+    return d;
+}
+
 void RunRecorder::OnSceneBuilding(World& w) {
+    if (paused_) return;
     if (recording_ && left_) {
         left_ = false;
         if (w.activeScene() == start_.scene) return;  // the same level again: the run goes on
@@ -98,6 +155,7 @@ void RunRecorder::OnSceneBuilding(World& w) {
     start_.rngIncrement = Random::Global().increment();
     start_.clock = w.time();
     start_.physicsAccumulator = w.physicsAccumulator();
+    start_.tally = RunTally::Get();
     start_.autopilot = autopilot_;
     start_.windowed = windowed_;
     if (Prefs::Installed()) start_.store = Prefs::Get().All();
@@ -108,7 +166,7 @@ void RunRecorder::OnSceneBuilding(World& w) {
 }
 
 void RunRecorder::OnSceneUnloading(World& w) {
-    if (!recording_) return;
+    if (!recording_ || paused_) return;
     leftReport_ = RunReport(w, sceneChangesAtStart_);
     leftFrame_ = w.time().frameCount;
     left_ = true;
@@ -119,7 +177,7 @@ void RunRecorder::Finish(World& w) {
 }
 
 void RunRecorder::FramePresented(World& w) {
-    if (!recording_ || !SceneTransition::pending()) return;
+    if (!recording_ || paused_ || !SceneTransition::pending()) return;
     RecordedEvent e;
     e.kind = K::Presented;
     e.frame = w.time().frameCount;
@@ -141,6 +199,7 @@ void RunRecorder::Write(const nlohmann::json& report, uint64_t endFrame, bool by
     j["seed"] = start_.seed;
     j["rng"] = {start_.rngState, start_.rngIncrement};
     j["clock"] = ClockJson(start_.clock, start_.physicsAccumulator);
+    j["tally"] = TallyJson(start_.tally);
     j["autopilot"] = start_.autopilot;
     j["windowed"] = start_.windowed;
     nlohmann::json store = nlohmann::json::object();
@@ -262,6 +321,7 @@ bool LoadReplay(const fs::path& file, ReplayData* out, std::string* error) {
         d.clock.unscaledDeltaTime = c.at("unscaledDeltaTime").get<float>();
         d.clock.targetFrameRate = c.at("targetFrameRate").get<int>();
         d.physicsAccumulator = c.at("physicsAccumulator").get<double>();
+        d.tally = TallyFromJson(j.at("tally"));
         d.autopilot = j.at("autopilot").get<bool>();
         d.windowed = j.at("windowed").get<bool>();
         d.complete = j.at("complete").get<bool>();
@@ -319,31 +379,44 @@ bool LoadReplay(const fs::path& file, ReplayData* out, std::string* error) {
 
 // ---- playing back ---------------------------------------------------------------------------
 
-ReplayPlayer::ReplayPlayer(const ReplayData& data) : data_(data) {}
+ReplayPlayer::ReplayPlayer(const ReplayData* data) { Start(data); }
+
+void ReplayPlayer::Start(const ReplayData* data) {
+    data_ = data;
+    pre_ = in_ = post_ = 0;
+    ended_ = left_ = false;
+    endReport_ = nlohmann::json();
+}
+
+bool ReplayPlayer::finished(const World& w) const {
+    return data_ && (ended_ || w.time().frameCount >= data_->endFrame);
+}
 
 void ReplayPlayer::RestoreStart(World& w) {
-    Random::Global().SetState(data_.rngState, data_.rngIncrement);
-    w.time() = data_.clock;
-    w.SetPhysicsAccumulator(data_.physicsAccumulator);
-    Actions::SetFrame(data_.clock.frameCount);
+    if (!data_) return;
+    Random::Global().SetState(data_->rngState, data_->rngIncrement);
+    w.time() = data_->clock;
+    w.SetPhysicsAccumulator(data_->physicsAccumulator);
+    RunTally::Get() = data_->tally;
+    Actions::SetFrame(data_->clock.frameCount);
     // A windowed run had frames on screen from the start; its scene changes waited for one.
-    if (data_.windowed) SceneTransition::FramePresented();
+    if (data_->windowed) SceneTransition::FramePresented();
 }
 
 void ReplayPlayer::PreTick(World& w) {
+    if (!data_) return;
     const uint64_t next = w.time().frameCount + 1;
-    const auto& ev = data_.events;
+    const auto& ev = data_->events;
     for (; pre_ < ev.size() && ev[pre_].frame <= next; ++pre_) {
         const RecordedEvent& e = ev[pre_];
-        if (e.frame != next || !IsDeviceOrFocus(e.kind)) continue;
-        if (e.kind == K::Focus) AppEvents::RaiseFocusChanged(e.down);
-        else Input::InjectRecorded(e);
+        if (e.frame == next && IsDeviceOrFocus(e.kind)) Input::InjectRecorded(e);
     }
 }
 
 void ReplayPlayer::BeforeTick(World& w) {
+    if (!data_) return;
     const uint64_t now = w.time().frameCount;
-    const auto& ev = data_.events;
+    const auto& ev = data_->events;
     for (; in_ < ev.size() && ev[in_].frame <= now; ++in_) {
         const RecordedEvent& e = ev[in_];
         if (e.frame != now) continue;
@@ -352,7 +425,7 @@ void ReplayPlayer::BeforeTick(World& w) {
             if (e.down) Actions::Press(name);
             else Actions::Release(name);
         } else if (e.kind == K::Click) {
-            const std::string& name = data_.clickNames[static_cast<size_t>(e.code)];
+            const std::string& name = data_->clickNames[static_cast<size_t>(e.code)];
             Entity* target = w.FindByName(name);
             if (!target || !InputScriptSystem::ClickHandler() || !InputScriptSystem::ClickHandler()(*target))
                 Log::Warning("replay: no button '" + name + "' to tap at frame " + std::to_string(now));
@@ -361,20 +434,21 @@ void ReplayPlayer::BeforeTick(World& w) {
 }
 
 void ReplayPlayer::PostTick(World& w) {
+    if (!data_) return;
     const uint64_t now = w.time().frameCount;
-    const auto& ev = data_.events;
+    const auto& ev = data_->events;
     for (; post_ < ev.size() && ev[post_].frame <= now; ++post_)
         if (ev[post_].frame == now && ev[post_].kind == K::Presented) SceneTransition::FramePresented();
 }
 
 void ReplayPlayer::OnSceneUnloading(World& w) {
-    if (ended_ || w.activeScene() != data_.scene) return;
+    if (!data_ || ended_ || w.activeScene() != data_->scene) return;
     endReport_ = RunReport(w);
     left_ = true;
 }
 
 void ReplayPlayer::OnSceneBuilding(World& w) {
-    if (left_ && w.activeScene() != data_.scene) ended_ = true;
+    if (data_ && left_ && w.activeScene() != data_->scene) ended_ = true;
     left_ = false;
 }
 
@@ -398,9 +472,15 @@ void FirstDifference(const nlohmann::json& want, const nlohmann::json& got, cons
 }
 }  // namespace
 
+std::string ReportDifference(const nlohmann::json& want, const nlohmann::json& got) {
+    std::string d;
+    FirstDifference(want, got, "", &d);
+    return d;
+}
+
 std::string ReplayPlayer::Divergence(const nlohmann::json& report) const {
     std::string d;
-    FirstDifference(data_.report, report, "", &d);
+    if (data_) FirstDifference(data_->report, report, "", &d);
     return d;
 }
 

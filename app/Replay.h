@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "level/RunTally.h"
 #include "platform/core/InputRecording.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -30,6 +31,9 @@ const char* BuildId();
 // figures; scene changes from the `sceneChangesFrom`-th on.
 nlohmann::json RunReport(World& world, size_t sceneChangesFrom = 0);
 
+// The first place where two reports differ ("" when they do not).
+std::string ReportDifference(const nlohmann::json& want, const nlohmann::json& got);
+
 struct ReplayData {
     std::string build;
     std::string scene;
@@ -37,6 +41,7 @@ struct ReplayData {
     uint64_t rngState = 0, rngIncrement = 1;
     Time clock;
     double physicsAccumulator = 0;
+    RunTally tally;  // the run's pickups so far (they outlive the level's reloads)
     bool autopilot = false;
     bool windowed = false;
     bool complete = true;  // false: the input buffer filled up during the run
@@ -67,6 +72,10 @@ public:
     void FramePresented(World& w);
 
     bool recording() const { return recording_; }
+    // The run so far as a recording that ends now (for watching it in the game).
+    ReplayData Snapshot(World& w);
+    // While the run is watched, nothing is recorded and scene changes are not the run's.
+    void Pause(bool paused);
     const std::filesystem::path& lastFile() const { return lastFile_; }
 
 private:
@@ -78,6 +87,7 @@ private:
     bool autopilot_, windowed_;
     InputRecording input_;
     bool recording_ = false;
+    bool paused_ = false;
     ReplayData start_;
     size_t sceneChangesAtStart_ = 0;
     std::filesystem::path lastFile_;
@@ -90,7 +100,12 @@ private:
 
 class ReplayPlayer : public System {
 public:
-    explicit ReplayPlayer(const ReplayData& data);
+    // Idle without data; Start() hands it a recording (kept by the caller) or takes it away.
+    explicit ReplayPlayer(const ReplayData* data = nullptr);
+    void Start(const ReplayData* data);
+    bool active() const { return data_ != nullptr; }
+    // The recording has been played to where its run ended.
+    bool finished(const World& w) const;
 
     // Sets the clock and the random generator as the run began (before its scene is loaded).
     void RestoreStart(World& w);
@@ -110,7 +125,7 @@ public:
     std::string Divergence(const nlohmann::json& report) const;
 
 private:
-    const ReplayData& data_;
+    const ReplayData* data_ = nullptr;
     size_t pre_ = 0, in_ = 0, post_ = 0;
     bool ended_ = false;
     bool left_ = false;

@@ -14,7 +14,11 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Log.h"
+#include "platform/core/Actions.h"
+#include "platform/core/InputRecording.h"
 #include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/MemoryPrefStore.h"
 #include "platform/render/MediaSystem.h"
 
 namespace ts {
@@ -23,8 +27,10 @@ Runtime::Runtime(const RuntimeConfig& config) : config_(config) {
     RegisterAllComponents();
     Random::Global().Seed(config.seed);
     world_ = std::make_unique<World>(config.contentDir);
-    if (config.replay) player_ = &world_->AddSystem<ReplayPlayer>(*config.replay);
-    else world_->AddSystem<InputScriptSystem>(config.events);
+    // The player comes first, where a script's input goes in: it stands in for it during a
+    // replay, and is idle otherwise (until a run is watched in the game).
+    player_ = &world_->AddSystem<ReplayPlayer>(config.replay);
+    if (!config.replay) world_->AddSystem<InputScriptSystem>(config.events);
     InstallPhysicsSystem(*world_);
     InstallMediaSystems(*world_);
     // Headless, sounds keep time without being decoded: no one hears them.
@@ -34,7 +40,63 @@ Runtime::Runtime(const RuntimeConfig& config) : config_(config) {
     InstallSceneTransitions(*world_);
     if (config.recordRuns && !config.replay)
         recorder_ = &world_->AddSystem<RunRecorder>(config.dataDir, config.seed, config.autopilot, !config.headless);
-    if (player_) player_->RestoreStart(*world_);
+    player_->RestoreStart(*world_);
+}
+
+void Runtime::StartWatching() {
+    World& w = *world_;
+    if (!recorder_ || !recorder_->recording() || watching_) {
+        Log::Warning("watch replay: no run is being recorded");
+        return;
+    }
+    watched_ = std::make_unique<ReplayData>(recorder_->Snapshot(w));
+    recorder_->Pause(true);
+    // The playback runs on the save as the run began, in memory; the real one waits untouched.
+    savedStore_ = &Prefs::Get();
+    watchStore_ = std::make_unique<MemoryPrefStore>(watched_->store);
+    Prefs::Install(watchStore_.get());
+    Input::Reset();
+    Actions::ReleaseAll();
+    Input::BlockDevices(true);
+    ReplayRequest::SetWatching(true);
+    watching_ = true;
+    changesBeforeWatching_ = SceneTransition::changes().size();
+    player_->Start(watched_.get());
+    player_->RestoreStart(w);
+    w.LoadScene(watched_->scene);
+    Log::Info("watching the run so far (" + std::to_string(watched_->endFrame - watched_->clock.frameCount) + " ticks)");
+}
+
+void Runtime::StopWatching() {
+    World& w = *world_;
+    // Back where the player asked: the same tick, the same state, the real save.
+    nlohmann::json now = RunReport(w);
+    nlohmann::json want = watched_->report;
+    now.erase("sceneChanges");
+    want.erase("sceneChanges");
+    if (std::string d = ReportDifference(want, now); !d.empty())
+        Log::Warning("watch replay: the playback did not end where the run was (" + d + "); the run goes on from the playback's end");
+    player_->Start(nullptr);
+    SceneTransition::KeepFirst(changesBeforeWatching_);  // the playback's reloads were not the player's
+    Prefs::Install(savedStore_);
+    watchStore_.reset();
+    Input::BlockDevices(false);
+    Input::Reset();
+    Actions::ReleaseAll();
+    ReplayRequest::SetWatching(false);
+    ReplayRequest::Take();  // the playback pressed WATCH REPLAY again on its last tick
+    watching_ = false;
+    recorder_->Pause(false);
+    watched_.reset();
+}
+
+void Runtime::AfterTick() {
+    if (watching_) {
+        if (player_->finished(*world_)) StopWatching();
+        else ReplayRequest::Take();
+        return;
+    }
+    if (ReplayRequest::Take() && !config_.replay) StartWatching();
 }
 
 void Runtime::Finish() {
@@ -72,7 +134,7 @@ int Runtime::Run(const RunLimits& limits) {
     auto done = [&] {
         if (limits.frames && w.time().frameCount >= *limits.frames) return true;
         if (limits.seconds && w.time().unscaledTime + 1e-9 >= *limits.seconds) return true;
-        if (player_ && (player_->ended() || w.time().frameCount >= config_.replay->endFrame)) return true;
+        if (config_.replay && player_->finished(w)) return true;
         return false;
     };
     auto takeShots = [&] {
@@ -105,9 +167,10 @@ int Runtime::Run(const RunLimits& limits) {
         takeShots();
         while (!done()) {
             if (presenter_ && !presenter_->PumpEvents(w)) break;
-            if (player_) player_->PreTick(w);
+            player_->PreTick(w);
             w.Tick();
-            if (player_) player_->PostTick(w);
+            player_->PostTick(w);
+            AfterTick();
             takeShots();
         }
         return missedShots();
@@ -139,9 +202,10 @@ int Runtime::Run(const RunLimits& limits) {
         const double tick = w.time().TickSeconds();
         while (lag >= tick && !done()) {
             const uint32_t loads = MediaSystem::SceneLoads();
-            if (player_) player_->PreTick(w);
+            player_->PreTick(w);
             w.Tick();
-            if (player_) player_->PostTick(w);
+            player_->PostTick(w);
+            AfterTick();
             takeShots();
             lag -= tick;
             if (MediaSystem::SceneLoads() != loads) {
@@ -155,7 +219,7 @@ int Runtime::Run(const RunLimits& limits) {
         if (presenter_) {
             presenter_->Render(w);
             // A replay's scene changes wait for the frames its run presented, not for these.
-            if (!player_) {
+            if (!player_->active()) {
                 if (recorder_) recorder_->FramePresented(w);
                 SceneTransition::FramePresented();
             }

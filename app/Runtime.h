@@ -58,14 +58,27 @@ public:
     void Finish();
 
     RunRecorder* recorder() { return recorder_; }
-    ReplayPlayer* replayPlayer() { return player_; }
+    // The player of a --replay run (null in a game that records).
+    ReplayPlayer* replayPlayer() { return config_.replay ? player_ : nullptr; }
+    bool watching() const { return watching_; }
 
 private:
     RuntimeConfig config_;
     std::unique_ptr<World> world_;
     std::unique_ptr<Presenter> presenter_;
+    // "Watch replay": the run so far plays back in the game, on a copy of its save, and the
+    // game goes on from where it was asked.
+    void AfterTick();
+    void StartWatching();
+    void StopWatching();
+
     RunRecorder* recorder_ = nullptr;   // owned by the world
     ReplayPlayer* player_ = nullptr;    // owned by the world
+    bool watching_ = false;
+    std::unique_ptr<ReplayData> watched_;
+    std::unique_ptr<PrefStore> watchStore_;
+    PrefStore* savedStore_ = nullptr;
+    size_t changesBeforeWatching_ = 0;
 };
 
 }  // namespace ts

@@ -9,6 +9,8 @@
 
 #include "bosses/BossHealth.h"
 #include "data/SaveKeys.h"
+#include "data/Settings.h"
+#include "platform/core/InputRecording.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/SoundManager.h"
 #include "level/PanelNavigator.h"
@@ -493,6 +495,7 @@ void GameManager::PlayFastFlashEffect() { Play(FastFlashFX); }
 void GameManager::PlayFastFlashVerticalEffect() { Play(FastFlashFxVertical); }
 
 void GameManager::PlayCameraShake() {
+    if (Prefs::Get().GetBool(keys::ScreenShakeOff, false)) return;  // the player's setting
     if (CameraImpulseSource* src = cameraImpulseSource.get()) src->GenerateImpulse();
 }
 
@@ -878,6 +881,12 @@ void GameManager::ResumeGame() {
     SetActive(pauseUI, false);
 }
 
+void GameManager::WatchReplay() {
+    if (ReplayRequest::watching()) return;
+    if (SoundManager* sm = soundManager.get()) sm->PlayShowPanelSFX();
+    ReplayRequest::Ask();
+}
+
 void GameManager::OpenSettings() {
     if (SoundManager* sm = soundManager.get()) sm->PlayShowPanelSFX();
     SetActive(settingsPanel, true);
@@ -1003,6 +1012,7 @@ void GameManager::Describe(Describer<GameManager>& d) {
     d.Method("PauseGame", &GameManager::PauseGame);
     d.Method("ResumeGame", &GameManager::ResumeGame);
     d.Method("OpenSettings", &GameManager::OpenSettings);
+    d.Method("WatchReplay", &GameManager::WatchReplay);
     d.Method("CloseSettings", &GameManager::CloseSettings);
     d.Method("ReachGasStation", &GameManager::ReachGasStation);
     d.Method("ConfigureGasStationPanel", &GameManager::ConfigureGasStationPanel);

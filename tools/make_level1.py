@@ -115,7 +115,10 @@ def hud():
         label("HPValue", "", (1, 1), (1, 1), (0, 0), (300, 44), 34, WHITE, "MiddleRight"),
     ], pos=(0, -30), active=False)
 
-    controls = ent("UI_handeler", [fill_rt()], [fuel_chip, health, distance, coins, pause, gas_ahead, combo,
+    handed = {"type": "HandedControls", "jumpControl": "/GameplayCanvas/UI_handeler/JumpControl",
+              "flipControl": "/GameplayCanvas/UI_handeler/FlipControl",
+              "flipCaption": "/GameplayCanvas/UI_handeler/FlipControl/Label"}
+    controls = ent("UI_handeler", [fill_rt(), handed], [fuel_chip, health, distance, coins, pause, gas_ahead, combo,
                                                 combo_lost, jump, flip])
     distance_fx = {"type": "TweenPreset", "tweens": [
         {"id": "1", "kind": "anchorMove", "to": [0, 260], "relative": True, "duration": 0.6, "ease": "inBack"}]}
@@ -155,22 +158,46 @@ def pause_ui():
         ], pos=(0, -20), extra=[pop_tweens("open", "close")]),
     ])
     content["children"][0]["components"][-1]["tweens"][0]["autoplay"] = True
-    settings = ent("SettingsPanel", [fill_rt(), navigator(["Box/Back"], "Box/Back") |
-                                     {"sliders": ["Box/SfxSlider", "Box/MusicSlider"]}], [
-        panel_box("Box", (820, 620), [
+    # Left: the volumes. Right: the player's own settings (level/PlayerSettings.h), one button
+    # each, and RESTORE BACKUP with its confirmation.
+    sp = "/PanelCanvas/PauseUI/SettingsPanel/"
+    toggles = [("FrameRate", "CycleFrameRate"), ("VSync", "ToggleVSync"), ("FlipMode", "ToggleFlipMode"),
+               ("ScreenShake", "ToggleScreenShake"), ("Handed", "ToggleLeftHanded")]
+
+    def setting(name, method, y, colour="blue"):
+        return big_button(name, "", colour, [call(method, sp[:-1], "PlayerSettings")], (360, y), (620, 88), fsize=30)
+
+    restore = popup("RestoreConfirm", "", [
+        big_button("RestoreKeep", "KEEP", "grey", [call("CloseRestore", sp[:-1], "PlayerSettings")], (-170, -100),
+                   (280, 110)),
+        big_button("RestoreYes", "RESTORE", "green", [call("RestoreNewestBackup", sp[:-1], "PlayerSettings")],
+                   (170, -100), (280, 110))])
+    buttons = ["Box/" + n for n, _ in toggles] + ["Box/RestoreBackup", "Box/Back"]
+    player_settings = {"type": "PlayerSettings", "frameRateLabel": sp + "Box/FrameRate/Label",
+                       "vsyncLabel": sp + "Box/VSync/Label", "flipLabel": sp + "Box/FlipMode/Label",
+                       "shakeLabel": sp + "Box/ScreenShake/Label", "handLabel": sp + "Box/Handed/Label",
+                       "restorePanel": sp + "RestoreConfirm", "restoreMessage": sp + "RestoreConfirm/Box/Message",
+                       "restoreConfirm": sp + "RestoreConfirm/Box/RestoreYes"}
+    settings = ent("SettingsPanel", [fill_rt(), navigator(buttons, "Box/Back", default=len(buttons) - 1) |
+                                     {"sliders": ["Box/SfxSlider", "Box/MusicSlider"]}, player_settings], [
+        panel_box("Box", (1500, 820), [
             ribbon("SETTINGS", 0, BLUE),
-            icon("SfxIcon", "icon_speaker.svg", (0.5, 0.5), (-310, 110), 80),
-            label("SfxLabel", "EFFECTS", (0.5, 0.5), (0, 0.5), (-250, 150), (300, 44), 32, "#b9c7d6", "MiddleLeft", 0),
-            bar("SfxSlider", (40, 96), (560, 50), YELLOW, value=1, max_value=1, interactable=True, handle=True,
+            icon("SfxIcon", "icon_speaker.svg", (0.5, 0.5), (-640, 150), 80),
+            label("SfxLabel", "EFFECTS", (0.5, 0.5), (0, 0.5), (-580, 190), (300, 44), 32, "#b9c7d6", "MiddleLeft", 0),
+            bar("SfxSlider", (-290, 136), (560, 50), YELLOW, value=1, max_value=1, interactable=True, handle=True,
                 on_change=[call("SetSFXVolume", "/SoundManager", "SoundManager")]),
-            icon("MusicIcon", "icon_music.svg", (0.5, 0.5), (-310, -60), 80),
-            label("MusicLabel", "MUSIC", (0.5, 0.5), (0, 0.5), (-250, -20), (300, 44), 32, "#b9c7d6", "MiddleLeft", 0),
-            bar("MusicSlider", (40, -74), (560, 50), YELLOW, value=1, max_value=1, interactable=True, handle=True,
+            icon("MusicIcon", "icon_music.svg", (0.5, 0.5), (-640, -20), 80),
+            label("MusicLabel", "MUSIC", (0.5, 0.5), (0, 0.5), (-580, 20), (300, 44), 32, "#b9c7d6", "MiddleLeft", 0),
+            bar("MusicSlider", (-290, -34), (560, 50), YELLOW, value=1, max_value=1, interactable=True, handle=True,
                 on_change=[call("SetMusicVolume", "/SoundManager", "SoundManager")]),
+        ] + [setting(n, m, 270 - 100 * k) for k, (n, m) in enumerate(toggles)] + [
+            big_button("RestoreBackup", "RESTORE A BACKUP", "orange", [call("OpenRestore", sp[:-1], "PlayerSettings")],
+                       (360, -230), (620, 88), fsize=30),
             big_button("Back", "BACK", "green",
                        [call("SaveAudioSettings", "/SoundManager", "SoundManager"), call("CloseSettings")],
-                       (0, -220), (380, 116), "icon_play.svg"),
+                       (0, -345), (380, 116), "icon_play.svg"),
         ], pos=(0, -20), extra=[pop_tweens("open", "close")]),
+        restore,
     ], active=False)
     settings["children"][0]["components"][-1]["tweens"][0]["autoplay"] = True
     return ent("PauseUI", [fill_rt()], [dim(), content, settings], active=False)
@@ -191,14 +218,18 @@ def game_over_ui():
                    "icon_flag.svg", 36),
         big_button("Restart", "RESTART", "orange", [call("RestartLevel")], (205, -205), (400, 124),
                    "icon_restart.svg", 40),
-        gated(big_button("Home", "HOME", "grey", [call("OnHome")], (-170, -325), (300, 120), "icon_home.svg", 36),
+        gated(big_button("Home", "HOME", "grey", [call("OnHome")], (-290, -325), (260, 120), "icon_home.svg", 34),
               "HomeScene"),
         # Back to the world map, to choose another start or visit the garage first.
-        gated(big_button("GameOverMap", "MAP", "blue", [call("ContinueButtonBehaviour")], (170, -325), (300, 120),
-                         "icon_flag.svg", 36), "Map"),
+        gated(big_button("GameOverMap", "MAP", "blue", [call("ContinueButtonBehaviour")], (0, -325), (260, 120),
+                         "icon_flag.svg", 34), "Map"),
+        # The run so far, played back; then this panel again.
+        big_button("GameOverReplay", "REPLAY", "blue", [call("WatchReplay")], (290, -325), (260, 120),
+                   "icon_play.svg", 34),
     ], pos=(0, 40), extra=[pop_tweens("open", "close")])
     box["components"][-1]["tweens"][0]["autoplay"] = True
-    return ent("GameOverUI", [fill_rt(), navigator(["Box/Checkpoint", "Box/Restart", "Box/Home", "Box/GameOverMap"])],
+    return ent("GameOverUI", [fill_rt(), navigator(["Box/Checkpoint", "Box/Restart", "Box/Home", "Box/GameOverMap",
+                                                    "Box/GameOverReplay"])],
                [dim(), box], active=False)
 
 
@@ -242,10 +273,11 @@ def level_complete_ui():
         gated(big_button("CompleteHome", "HOME", "grey", [call("OnHome")], (-230, -270), (240, 110), "icon_home.svg",
                          32), "HomeScene"),
         share_button(),
+        replay_button(),
     ], pos=(0, -20), extra=[pop_tweens("open", "close")])
     box["components"][-1]["tweens"][0]["autoplay"] = True
     return ent("LevelCompleteUI", [fill_rt(), navigator(["Box/Next", "Box/PlayAgain", "Box/CompleteHome",
-                                                          "Box/Share"])],
+                                                          "Box/Share", "Box/CompleteReplay"])],
                [dim(), box, unlock, shared_notice()], active=False)
 
 
@@ -383,6 +415,14 @@ def share_button():
                [ent("Icon", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (62, 62)),
                              image("icon_share.svg", folder="ui/home/", preserveAspect=True)], pos=(0, 5))],
                pos=(-80, -120))
+
+
+def replay_button():
+    # WATCH REPLAY on the results, in the corner facing SHARE: the run played back, then the results.
+    return ent("CompleteReplay", [rt((0, 1), (0, 1), (0.5, 0.5), (110, 110)),
+                                  image("button_blue.svg", sliced=40, borderScale=0.8, raycast=True),
+                                  {"type": "Button", "onClick": [button_sfx(), call("WatchReplay")]}],
+               [icon("Icon", "icon_play.svg", (0.5, 0.5), (4, 5), 62)], pos=(80, -120))
 
 
 def shared_notice():

@@ -63,4 +63,23 @@ private:
     bool full_ = false;
 };
 
+// "Watch replay": a panel asks, the runtime plays the run so far back inside the game and
+// returns to where it was asked.
+class ReplayRequest {
+public:
+    static void Ask() { asked_ = true; }
+    static bool Take() {
+        const bool a = asked_;
+        asked_ = false;
+        return a;
+    }
+    // True while a run is being played back in the game (device input is shut out meanwhile).
+    static bool watching() { return watching_; }
+    static void SetWatching(bool w) { watching_ = w; }
+
+private:
+    static inline bool asked_ = false;
+    static inline bool watching_ = false;
+};
+
 }  // namespace ts

@@ -67,7 +67,11 @@ State& S() {
     return s;
 }
 
+bool g_devicesBlocked = false;
+bool g_injectingRecorded = false;
+
 void Queue(Event e) {
+    if (g_devicesBlocked && !g_injectingRecorded) return;
     auto& q = S().queue;
     if (q.size() >= 4096) return;  // nobody is ticking: drop rather than grow
     q.push_back(e);
@@ -97,9 +101,15 @@ void RecordApplied(InputRecording& rec, uint64_t frame, const Event& e) {
 
 }  // namespace
 
+void Input::BlockDevices(bool blocked) { g_devicesBlocked = blocked; }
+
 void Input::InjectRecorded(const RecordedEvent& r) {
     using K = RecordedEvent::Kind;
     const Vec2 pos{r.x, r.y};
+    struct Injecting {
+        Injecting() { g_injectingRecorded = true; }
+        ~Injecting() { g_injectingRecorded = false; }
+    } injecting;
     switch (r.kind) {
         case K::Key: InjectKeyCode(r.code, r.down); break;
         case K::MouseButton:
@@ -114,6 +124,7 @@ void Input::InjectRecorded(const RecordedEvent& r) {
             break;
         case K::Trigger: InjectTrigger(r.x); break;
         case K::Wheel: InjectWheel(pos); break;
+        case K::Focus: AppEvents::RaiseFocusChanged(r.down); break;
         default: break;
     }
 }
@@ -465,6 +476,7 @@ bool AppEvents::focused() { return App().focused; }
 
 void AppEvents::RaiseFocusChanged(bool focused) {
     if (App().focused == focused) return;
+    if (g_devicesBlocked && !g_injectingRecorded) return;  // the window's own, during a playback
     App().focused = focused;
     if (InputRecording* rec = InputRecording::Active()) {
         // Raised between ticks: it belongs to the next one.

@@ -77,6 +77,9 @@ public:
     static void InjectTrigger(float value);
     // A device event of a recording, queued as the device queued it.
     static void InjectRecorded(const RecordedEvent& e);
+    // While a run is played back in the game, the devices' own events (and focus changes) are
+    // dropped: only the recording's reach the game.
+    static void BlockDevices(bool blocked);
 
     // Applies queued events as this tick's state (the media system calls it first each tick).
     static void BeginTick(uint64_t frame);

@@ -136,6 +136,35 @@ TEST_F(ReplayTest, ARunEndedByLeavingTheLevelStopsThereAndADifferentRunIsCaughtO
     EXPECT_EQ(Game({"--replay", files[0].string(), "--seconds", "3"}).status, 2);
 }
 
+TEST_F(ReplayTest, WatchingTheRunFromTheGameOverPanelComesBackToThePanelAsItWas) {
+    // The same run twice, once with a look at its replay from the game-over panel before MAP.
+    test::TempDir other;
+    for (const test::ProfileSetting& s : test::ReadProfile(test::Level1ProfilePath()))
+        ASSERT_EQ(test::Run({test::Binary(), "--data-dir", other.path().string(), "prefs", "set", s.type, s.key, s.value}).status, 0);
+    ASSERT_EQ(test::Run({test::Binary(), "--data-dir", other.path().string(), "prefs", "set", "int", "P1FuelValue", "18"}).status, 0);
+    const std::string plain = std::string(kRunScript) + "32.0 click GameOverMap\n";
+    const std::string watched = std::string(kRunScript) + "28.0 click GameOverReplay\n32.0 click GameOverMap\n";
+    const fs::path plainReport = other.path() / "plain.json", watchedReport = data.path() / "watched.json";
+    test::ProcessResult a = test::Run({test::Binary(), "--data-dir", other.path().string(), "--scene", "Level1", "--headless",
+                                       "--seconds", "34", "--input", other.Write("in.txt", plain).string(), "--report",
+                                       plainReport.string()});
+    ASSERT_EQ(a.status, 0) << a.out;
+    test::ProcessResult b = Game({"--scene", "Level1", "--headless", "--seconds", "34", "--input",
+                                  data.Write("in.txt", watched).string(), "--report", watchedReport.string(), "--verbose"});
+    ASSERT_EQ(b.status, 0) << b.out;
+    EXPECT_NE(b.out.find("watching the run so far"), std::string::npos) << b.out;
+    EXPECT_EQ(b.out.find("did not end where the run was"), std::string::npos) << b.out;
+    // Back at the panel exactly as it was: MAP then leads to the same map with the same save.
+    EXPECT_EQ(nlohmann::json::parse(Slurp(watchedReport)), nlohmann::json::parse(Slurp(plainReport)));
+    EXPECT_EQ(Game({"prefs", "dump"}).out,
+              test::Run({test::Binary(), "--data-dir", other.path().string(), "prefs", "dump"}).out);
+    // And the run with the look in the middle still replays from its file (the replay skips the look).
+    std::vector<fs::path> files = Replays();
+    ASSERT_EQ(files.size(), 1u);
+    test::ProcessResult r = Game({"--replay", files[0].string(), "--headless"});
+    EXPECT_EQ(r.status, 0) << r.out;
+}
+
 TEST_F(ReplayTest, TheLastTenRunsAreKept) {
     for (int i = 0; i < 12; ++i)
         ASSERT_EQ(Game({"--scene", "Level1", "--headless", "--frames", std::to_string(30 + i)}).status, 0);

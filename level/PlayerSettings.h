@@ -1,0 +1,76 @@
+#pragma once
+// The player's own settings in the level's SETTINGS panel (beside the volume sliders): frame
+// rate, vsync, flip as hold or toggle, screen shake, the left-handed layout, and RESTORE BACKUP,
+// which goes back to the newest daily copy of the save (the save as it is kept aside first) and
+// then leaves for the home scene, so nothing of the run in progress is written over it.
+// Every change is saved at once and announced through SettingsRevision, which the components
+// that apply a setting watch.
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace ts {
+
+class Text;
+class RectTransform;
+
+class PlayerSettings : public Component {
+    TS_COMPONENT(PlayerSettings)
+public:
+    Ref<Text> frameRateLabel;
+    Ref<Text> vsyncLabel;
+    Ref<Text> flipLabel;
+    Ref<Text> shakeLabel;
+    Ref<Text> handLabel;
+    Ref<Entity> restorePanel;   // the confirmation
+    Ref<Text> restoreMessage;   // what the confirmation says (the backup's day, or why not)
+    Ref<Entity> restoreConfirm; // its RESTORE button, hidden when there is nothing to restore
+    std::string afterRestoreScene = "HomeScene";
+
+    void OnEnable() override;
+
+    void CycleFrameRate();
+    void ToggleVSync();
+    void ToggleFlipMode();
+    void ToggleScreenShake();
+    void ToggleLeftHanded();
+    void OpenRestore();
+    void CloseRestore();
+    void RestoreNewestBackup();
+    void RefreshLabels();
+
+    static void Describe(Describer<PlayerSettings>& d);
+
+private:
+    void Toggle(const char* key);
+    std::string backup_;  // the backup the open confirmation offers
+};
+
+// The on-screen JUMP and FLIP controls as the player set them, as soon as a setting changes:
+// mirrored for the left hand (JUMP at the right edge, FLIP at the left), and FLIP's caption
+// saying whether it is held or tapped on and off.
+class HandedControls : public Component {
+    TS_COMPONENT(HandedControls)
+public:
+    Ref<RectTransform> jumpControl;
+    Ref<RectTransform> flipControl;
+    Ref<Text> flipCaption;
+
+    void Start() override;
+    void Update() override;
+    bool leftHanded() const { return leftHanded_; }
+
+    static void Describe(Describer<HandedControls>& d);
+
+private:
+    void Apply();
+    unsigned revision_ = ~0u;
+    bool leftHanded_ = false;
+    bool captured_ = false;
+    float jumpAnchorX_ = 0, flipAnchorX_ = 1;
+    float jumpX_ = 0, flipX_ = 0;
+};
+
+}  // namespace ts
