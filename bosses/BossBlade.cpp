@@ -1,12 +1,11 @@
 #include "bosses/BossBlade.h"
 
 #include "bosses/BossHealth.h"
-#include "platform/core/ContentLoader.h"
-#include "platform/core/World.h"
-
 #include "level/GameManager.h"
+#include "platform/core/ContentLoader.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Math.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "vehicle/VehicleController.h"
@@ -62,8 +61,13 @@ void BossBlade::Hold(Collider& other) {
     heldThisStep_ = true;
     v->isHitObstacle = true;
     v->countingTime = 0;
+    // Held at the boss's own pace: a boss standing still stops the tank, one racing away drags
+    // it along, one lunging back pushes it back.
+    const Collider* own = entity().GetComponent<Collider>();
+    const RigidBody* boss = own ? own->attachedRigidbody() : nullptr;
+    const float pace = boss && !boss->isKinematic() ? boss->velocity().x : 0.0f;
     const Vec2 vel = body->velocity();
-    if (vel.x > 0) body->SetVelocity({0, vel.y});
+    if (vel.x > pace || pace > 0) body->SetVelocity({pace, vel.y});
     // Square against the blade: a tank that reaches it tipping (nose down from a landing, or up
     // from a bump) is turned back to level instead of standing on its nose for the whole fight.
     const float pitch = mathf::WrapAngle(body->rotation());

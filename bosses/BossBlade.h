@@ -1,6 +1,7 @@
 #pragma once
-// The front of a boss that stands its ground: a zone at the front of its treads that the tank
-// cannot drive through. The tank that reaches it is stopped there and held, in its hit state
+// The front of a boss: a zone at the front of its treads that the tank cannot drive through.
+// The tank that reaches it is held there at the boss's own pace (stopped by a boss that stands,
+// dragged along by one that races off, pushed back by one that lunges), in its hit state
 // (its speed not imposed), square and level, for as long as its body is inside, and grinds at the
 // boss with whatever it carries; it can still jump. When the boss goes, its blade goes with it and the tank
 // drives on.

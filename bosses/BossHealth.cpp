@@ -139,6 +139,7 @@ void BossHealth::Describe(Describer<BossHealth>& d) {
     d.Field("BossHolder", &BossHealth::BossHolder);
     d.Field("BossHP_Slider", &BossHealth::BossHP_Slider);
     d.Field("BossHPvalue_Text", &BossHealth::BossHPvalue_Text);
+    d.Field("reportName", &BossHealth::reportName);
     d.Method("BossTakeDamage", &BossHealth::BossTakeDamage);
     d.Method("UpdateBossHPslider", &BossHealth::UpdateBossHPslider);
     d.Method("Death", &BossHealth::Death);

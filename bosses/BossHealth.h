@@ -37,6 +37,7 @@ public:
     Ref<Entity> BossHolder;        // root of the boss, destroyed at death
     Ref<Slider> BossHP_Slider;     // 0..1
     Ref<Text> BossHPvalue_Text;
+    std::string reportName;        // the boss's name in run reports (default: its entity's name)
 
     // The only way to hurt the boss. A dead boss takes nothing more.
     void BossTakeDamage(float damage);

@@ -3,6 +3,9 @@
 
 #include "bosses/BossBlade.h"
 #include "bosses/BossHealth.h"
+#include "bosses/BossMovement.h"
+#include "enemies/EnemyAttacks.h"
+#include "enemies/EnemyMovement.h"
 #include "enemies/EnemyTopDead.h"
 #include "enemies/Obstacle.h"
 #include "enemies/ZombieController.h"
@@ -27,6 +30,20 @@ void RegisterEnemiesComponents() {
     r.Add<ZombieController>("ZombieController");
     r.Add<BossHealth>("BossHealth");
     r.Add<BossBlade>("BossBlade");
+    r.Add<EnemyMovement>("EnemyMovement");
+    r.Add<JumpBehavior>("JumpBehavior");
+    r.Add<SmartEnemyMovement>("SmartEnemyMovement");
+    r.Add<WalkerBehavior>("WalkerBehavior");
+    r.Add<EnemyFlyForward>("EnemyFlyForward");
+    r.Add<EnemyLook>("EnemyLook");
+    r.Add<EnemyShoot>("EnemyShoot");
+    r.Add<EnemyBullet>("EnemyBullet");
+    r.Add<EnemyRocket>("EnemyRocket");
+    r.Add<TriggerEnemy>("TriggerEnemy");
+    r.Add<BossMovement>("BossMovement");
+    r.Add<BossCanon>("BossCanon");
+    r.Add<BossStage2Behavior>("BossStage2Behavior");
+    r.Add<BossStage4Behavior>("BossStage4Behavior");
     r.Add<BombDamage>("BombDamage");
     r.Add<FireDamage>("FireDamage");
     r.Add<PlayerDamage>("PlayerDamage");

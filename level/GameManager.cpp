@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bosses/BossHealth.h"
+#include "bosses/BossReport.h"
 #include "data/SaveKeys.h"
 #include "data/Settings.h"
 #include "platform/core/InputRecording.h"
@@ -327,6 +328,8 @@ void GameManager::Update() {
         }
     }
 
+    if (isReachedBoss && !isInCutScene) KeepBossInTheRace();
+
     // 5. HUD.
     destinationFactorValue = destinationX != 0 ? currentDisplacement / destinationX : 0.0f;
     ShowFixed(currentDisplacementText, currentDisplacement, 0);
@@ -410,6 +413,7 @@ void GameManager::WriteReport(nlohmann::json& out) const {
     if (Entity* boss = BossObject.get(); boss && isReachedBoss) {
         const Vec3 p = boss->position();
         out["boss"] = {{"x", p.x}, {"y", p.y}, {"active", boss->activeInHierarchy()}};
+        WriteBossReport(*boss, world(), out["boss"]);
     } else {
         out["boss"] = nullptr;
     }
@@ -573,6 +577,34 @@ void GameManager::PlaceBossOnTrack(float vehicleX) {
     else
         Log::Warning("GameManager: no ground under the boss at x = " + std::to_string(x) + "; it keeps its height");
     boss->SetPosition(p);
+}
+
+void GameManager::KeepBossInTheRace() {
+    Entity* boss = BossObject.get();
+    if (!boss || !boss->activeInHierarchy() || !vehicleTransform) {
+        bossBehindFor_ = 0;
+        return;
+    }
+    RigidBody* body = boss->GetComponentInChildren<RigidBody>();
+    const float bossX = body ? body->entity().position().x : boss->position().x;
+    const float vehicleX = vehicleTransform->position().x;
+    if (vehicleX - bossX > kBossLostDistance) {
+        bossBehindFor_ += world().time().deltaTime;
+    } else {
+        bossBehindFor_ = 0;
+    }
+    if (bossBehindFor_ < kBossLostTime) return;
+    bossBehindFor_ = 0;
+    Log::Info("GameManager: the boss fell " + std::to_string(static_cast<int>(vehicleX - bossX)) +
+              " behind; it comes back on the street ahead");
+    boss->SetRotation(0);  // and upright: a boss tipped over on a wreck lies out of sight
+    PlaceBossOnTrack(vehicleX);
+    if (body) {
+        body->SetRotation(0);
+        body->SetPosition(body->entity().position().xy());
+        body->SetVelocity({0, 0});
+        body->SetAngularVelocity(0);
+    }
 }
 
 void GameManager::BossAppear() {

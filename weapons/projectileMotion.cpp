@@ -12,6 +12,20 @@ void projectileMotion::Describe(Describer<projectileMotion>& d) {
     d.Field("reverse", &projectileMotion::reverse);
 }
 
+void projectileMotion::OnCreate() {
+    authoredSpeed_ = speed;
+    authoredReverse_ = reverse;
+    made_ = true;
+}
+
+void projectileMotion::OnEnable() {
+    if (!made_) return;
+    speed = authoredSpeed_;
+    reverse = authoredReverse_;
+    timer = 0;
+    isStopMotion = false;
+}
+
 void projectileMotion::Update() {
     if (isStopMotion) return;
     const float dt = world().time().deltaTime;

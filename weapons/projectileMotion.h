@@ -1,7 +1,8 @@
 #pragma once
 // A boss shell: after a short moment it flies along its local x axis (-x, or +x when reversed)
 // at `speed` while turning towards `angle` degrees, so its path bends; its first solid contact
-// ends its own motion for good and physics alone moves it afterwards.
+// ends its own motion for good and physics alone moves it afterwards. A pooled shell handed out
+// again starts as its template made it (speed, direction, timer), whatever its last flight was given.
 
 #include "platform/core/Component.h"
 #include "platform/core/ContentLoader.h"
@@ -18,10 +19,17 @@ public:
     float angle = 45;
     bool reverse = false;
 
+    void OnCreate() override;
+    void OnEnable() override;
     void Update() override;
     void OnCollisionEnter(const Collision& c) override;
 
     static void Describe(Describer<projectileMotion>& d);
+
+private:
+    bool made_ = false;
+    float authoredSpeed_ = 0;
+    bool authoredReverse_ = false;
 };
 
 }  // namespace ts

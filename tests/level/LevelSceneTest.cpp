@@ -120,7 +120,9 @@ TEST_F(LevelSceneTest, TheAutopilotGoesThroughEveryGasStationToTheBoss) {
     EXPECT_EQ(r["checkpoint"], 3);
     EXPECT_EQ(r["isReachedBoss"], true);
     EXPECT_EQ(r["outcome"], "playing") << "held at the boss";
-    EXPECT_LT(r["coinCount"].get<int>(), 100) << "fuel was bought";
+    // The boss drags the tank down streets with coins on them: what was spent shows against
+    // what was picked up.
+    EXPECT_LT(r["coinCount"].get<int>(), 100 + r["totalCoinsCollected"].get<int>()) << "fuel was bought";
     const nlohmann::json prefs = Dump();
     EXPECT_EQ(prefs["Checkpoint"]["value"], 300) << "the last gas station was left from its checkpoint";
 }
@@ -166,7 +168,8 @@ TEST_F(LevelSceneTest, SkippingTheBossEntranceOnAnyTickEndsAsTheWholeEntranceDoe
         const nlohmann::json r = runWith(std::to_string(at) + " click Skip\n", 3.0);
         ASSERT_TRUE(r.is_object());
         EXPECT_EQ(r["boss"]["active"], true);
-        EXPECT_EQ(r["boss"]["x"].get<double>(), bossX) << "the boss stands where the whole entrance leaves it";
+        // Where the whole entrance leaves it, give or take the first steps it takes as the tank comes on.
+        EXPECT_NEAR(r["boss"]["x"].get<double>(), bossX, 1.5) << "the boss stands where the whole entrance leaves it";
         const double x = r["vehicle"]["x"].get<double>(), y = r["vehicle"]["y"].get<double>();
         EXPECT_LT(y, 5.0) << "on the road, not left at the parking place";
         EXPECT_GT(x, 14.0) << "it drove on from the place the entrance ends at";

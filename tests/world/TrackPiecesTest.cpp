@@ -205,10 +205,11 @@ TEST_F(TrackPiecesTest, CoinPaysOnceSparklesAndGoes) {
     EXPECT_FALSE(coin->Find("Sprite")->activeSelf());
     EXPECT_TRUE(coin->Find("Twinkle")->activeSelf());
     EXPECT_EQ(RunTally::Get().coinsFromPickups(), 5);
+    Ref<Entity> alive = coin;  // a destroyed coin is freed: it is watched through a reference
     Run(0.9f);
-    EXPECT_FALSE(coin->destroyed());
+    EXPECT_TRUE(alive);
     Run(0.15f);
-    EXPECT_TRUE(coin->destroyed());
+    EXPECT_FALSE(alive) << "gone once its sparkle second is over";
 }
 
 TEST_F(TrackPiecesTest, CoinOnAPooledSegmentComesBackWhenTheSegmentIsHandedOutAgain) {

@@ -1,0 +1,341 @@
+#include "bosses/BossMovement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bosses/BossHealth.h"
+#include "level/GameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ParticleEffect.h"
+#include "platform/anim/TweenPreset.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "vehicle/VehicleController.h"
+#include "weapons/projectileMotion.h"
+
+namespace ts {
+
+// ---- BossMovement ---------------------------------------------------------------------------
+
+void BossMovement::Describe(Describer<BossMovement>& d) {
+    d.Field("rigidbody2D", &BossMovement::rigidbody2D);
+    d.Field("BossMovementSpeed", &BossMovement::BossMovementSpeed);
+    d.Field("TimeEachCharge", &BossMovement::TimeEachCharge);
+    d.Method("findPlayer", &BossMovement::findPlayer);
+    d.Method("BossFacingLeft", &BossMovement::BossFacingLeft);
+    d.Method("TeleportToPlayer", &BossMovement::TeleportToPlayer);
+}
+
+void BossMovement::Start() {
+    Player = world().FindWithTag("Player");
+    if (!rigidbody2D) rigidbody2D = GetComponent<RigidBody>();
+    timer = 0;
+    isCharge = false;
+    powerOffset = 0;
+    screen_.Bind(entity());
+}
+
+void BossMovement::Update() {
+    const float dt = world().time().deltaTime;
+    Entity& e = entity();
+    if (isBossJump) {
+        const float cur = e.rotation();
+        e.SetRotation(cur + mathf::WrapAngle(-cur) * mathf::Clamp01(dt));
+    }
+    if (screen_.Changed() < 0) Log::Info("Boss Out of Range");
+    // While the level shows the boss's entrance the tank is parked off stage: nothing to race.
+    if (GameManager::current && GameManager::current->isInCutScene) return;
+    Entity* p = Player.get();
+    if (!p) return;
+    Offest = p->position() - e.position();
+    const float dx = Offest.x;
+    if (dx >= -20 && dx <= 20) BossBoostSpeed(25);
+    else if (dx > 20 && dx <= 50) BossBoostSpeed(35);
+    else if (dx > 50 && !isFacingLeft) BossBoostSpeed(50);
+    timer += dt;
+    if (timer >= TimeEachCharge && !isCharge) {
+        StartSequence(BossCharge());
+        isCharge = true;
+        if (dx > 0) {
+            powerOffset = kChargeBoost;
+            Log::Info("slower than player");
+        } else {
+            powerOffset = -kChargeBoost;
+            Log::Info("faster than player");
+        }
+    }
+    if (Offest.y > kTeleportHeight) TeleportToPlayer();
+}
+
+void BossMovement::BossBoostSpeed(int power) {
+    RigidBody* body = rigidbody2D.get();
+    if (!body || body->velocity().x > kUntouchedAbove) return;
+    const VehicleController* v = GameManager::current ? GameManager::current->vehicleController.get() : nullptr;
+    if (!v && Player) v = Player->GetComponent<VehicleController>();
+    const float p = static_cast<float>(power) + (v && v->isEnterInstantMode ? kSpeedModeBonus : 0);
+    // The vertical speed is left to physics: held at 0 every frame, a boss lifted by a bump or a
+    // ramp would go on floating at that height and the tank would drive under it, and one at the
+    // foot of a ramp could not climb it.
+    body->SetVelocity({powerOffset + p, body->velocity().y});
+}
+
+Sequence BossMovement::BossCharge() {
+    isCharge = true;
+    co_await Wait(kChargeTime);
+    isCharge = false;
+    timer = 0;
+    powerOffset = 0;
+}
+
+void BossMovement::TeleportToPlayer() {
+    Entity* p = Player.get();
+    if (!p) return;
+    const Vec3 at{p->position().x, p->position().y + kTeleportAbove, entity().position().z};
+    entity().SetPosition(at);
+    if (RigidBody* body = rigidbody2D.get()) body->SetPosition(at.xy());
+    Offest = p->position() - at;
+}
+
+void BossMovement::OnTriggerEnter(Collider& other) {
+    if (!other.entity().CompareTag("Ground")) return;
+    if (groundTouches_++ == 0) {
+        isOnGround = true;
+        Log::Info("Boss On Ground");
+    }
+}
+
+void BossMovement::OnTriggerExit(Collider& other) {
+    if (!other.entity().CompareTag("Ground") || groundTouches_ == 0) return;
+    if (--groundTouches_ > 0) return;
+    Log::Info("Boss in Air");
+    isOnGround = false;
+    StartSequence(BossJump());
+}
+
+Sequence BossMovement::BossJump() {
+    isBossJump = true;
+    if (RigidBody* body = rigidbody2D.get()) {
+        body->AddForce({20000 * world().time().deltaTime, 0});
+        body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+    }
+    co_await Wait(2.0f);
+    if (RigidBody* body = rigidbody2D.get()) body->SetConstraints(RigidbodyConstraints::None);
+    isBossJump = false;
+}
+
+void BossMovement::findPlayer() { StartSequence(FindPlayerSeq()); }
+
+Sequence BossMovement::FindPlayerSeq() {
+    co_await Wait(1.0f);
+    if (GameManager* gm = GameManager::current) Player = gm->Player;
+}
+
+void BossMovement::BossFacingLeft() { StartSequence(FacingLeftSeq()); }
+
+Sequence BossMovement::FacingLeftSeq() {
+    isFacingLeft = true;
+    Entity& e = entity();
+    e.SetPosition(e.position() - Vec3{static_cast<float>(BossMovementSpeed) * world().time().deltaTime, 0, 0});
+    if (RigidBody* body = rigidbody2D.get()) {
+        body->SetVelocity({0, 0});
+        body->SetAngularDrag(0);
+        body->SetAngularVelocity(0);
+    }
+    co_await Wait(3.0f);
+    isFacingLeft = false;
+}
+
+const char* BossMovement::state() const {
+    if (isCharge) return "charging";
+    if (isBossJump) return "jumping";
+    if (isFacingLeft) return "backing";
+    return "cruising";
+}
+
+// ---- BossCanon ------------------------------------------------------------------------------
+
+void BossCanon::Describe(Describer<BossCanon>& d) {
+    d.Field("fireTemplate", &BossCanon::fireTemplate);
+    d.Field("firePoint", &BossCanon::firePoint);
+    d.Field("fireEffect", &BossCanon::fireEffect);
+    d.Field("TimeForEachShoot", &BossCanon::TimeForEachShoot);
+    d.Field("Parent", &BossCanon::Parent);
+    d.Field("isAlwaysRight", &BossCanon::isAlwaysRight);
+    d.Field("WindUp", &BossCanon::WindUp);
+    d.Field("WindUpTime", &BossCanon::WindUpTime);
+    d.Field("poolSize", &BossCanon::poolSize);
+    d.Method("Shoot", &BossCanon::Shoot);
+}
+
+void BossCanon::Start() {
+    if (Entity* p = Parent.get()) rb = p->GetComponent<RigidBody>();
+    pool_.Fill(world(), fireTemplate, poolSize, firePoint.get());
+    timer = 0;
+    if (Entity* w = WindUp.get()) w->SetActive(false);
+}
+
+void BossCanon::OnDisable() {
+    if (Entity* w = WindUp.get()) w->SetActive(false);
+}
+
+void BossCanon::Update() {
+    timer += world().time().deltaTime;
+    if (Entity* w = WindUp.get()) {
+        const bool on = timer >= TimeForEachShoot - WindUpTime;
+        if (w->activeSelf() != on) w->SetActive(on);
+    }
+    if (timer < TimeForEachShoot) return;
+    timer = 0;
+    if (Entity* w = WindUp.get()) w->SetActive(false);
+    Shoot();
+}
+
+void BossCanon::Shoot() {
+    if (ParticleEffect* fx = fireEffect.get()) fx->Play();
+    Entity* at = firePoint.get();
+    Entity* shell = pool_.Fire((at ? at : &entity())->position(), (at ? at : &entity())->rotation());
+    last_ = shell;
+    if (!shell) return;
+    projectileMotion* m = shell->GetComponent<projectileMotion>();
+    Entity* parent = Parent.get();
+    if (!m || !parent) return;  // as the template made it
+    const float vx = rb ? rb->velocity().x : 0.0f;
+    if (isAlwaysRight) {
+        // Along its own -x at a negative speed: forward, at twice the boss's own pace.
+        m->speed = vx * -2.0f;
+        m->reverse = false;
+    } else if (parent->localScale().x > 0) {
+        m->speed += vx;
+        m->reverse = false;
+    } else if (parent->localScale().x < 0) {
+        m->speed += vx;
+        m->reverse = true;
+    }
+}
+
+// ---- BossStage2Behavior ---------------------------------------------------------------------
+
+void BossStage2Behavior::Describe(Describer<BossStage2Behavior>& d) {
+    d.Field("Boss", &BossStage2Behavior::Boss);
+    d.Field("bossHealth", &BossStage2Behavior::bossHealth);
+    d.Field("DistanceToChangeHeight", &BossStage2Behavior::DistanceToChangeHeight);
+    d.Field("Path1", &BossStage2Behavior::Path1);
+    d.Field("Path2", &BossStage2Behavior::Path2);
+    d.Field("CoolDownChangePath", &BossStage2Behavior::CoolDownChangePath);
+    d.Method("ChangeDirection", &BossStage2Behavior::ChangeDirection);
+}
+
+void BossStage2Behavior::Start() {
+    if (Entity* p = Path1.get()) Path1_DG = p->GetComponent<TweenPreset>();
+    if (Entity* p = Path2.get()) Path2_DG = p->GetComponent<TweenPreset>();
+    if (Entity* b = Boss.get(); b && Path1) b->SetParent(Path1.get(), false);
+    if (TweenPreset* t = Path1_DG.get()) t->DOPlay();
+    SameDirectionWithPlayer = true;
+    isCooldown = false;
+    high_ = false;
+    player_ = world().FindWithTag("Player");
+}
+
+void BossStage2Behavior::Update() {
+    BossHealth* h = bossHealth.get();
+    if (isCooldown || (h && h->BossCurrentHealth <= 0)) return;
+    Entity* p = player_.get();
+    if (!p && GameManager::current) p = GameManager::current->Player.get();
+    const bool high = p && p->position().y >= static_cast<float>(DistanceToChangeHeight);
+    Entity* chosen = high ? Path2.get() : Path1.get();
+    Entity* other = high ? Path1.get() : Path2.get();
+    if (chosen) {
+        chosen->SetActive(true);
+        if (TweenPreset* t = (high ? Path2_DG : Path1_DG).get()) t->DOPlay();
+    }
+    if (other) other->SetActive(false);
+    if (Entity* b = Boss.get(); b && chosen) {
+        b->SetParent(chosen, false);
+        b->SetLocalPosition({0, 0, 0});
+    }
+    high_ = high;
+    StartSequence(AvoidChangePath());
+}
+
+Sequence BossStage2Behavior::AvoidChangePath() {
+    isCooldown = true;
+    co_await Wait(CoolDownChangePath);
+    isCooldown = false;
+}
+
+void BossStage2Behavior::ChangeDirection() {
+    if (Entity* b = Boss.get()) b->SetLocalScale(SameDirectionWithPlayer ? Vec2{-1, 1} : Vec2{1, 1});
+    SameDirectionWithPlayer = !SameDirectionWithPlayer;
+}
+
+const char* BossStage2Behavior::state() const { return high_ ? "path2" : "path1"; }
+
+// ---- BossStage4Behavior ---------------------------------------------------------------------
+
+void BossStage4Behavior::Describe(Describer<BossStage4Behavior>& d) {
+    d.Field("Delay", &BossStage4Behavior::Delay);
+    d.Field("Rocket", &BossStage4Behavior::Rocket);
+    d.Field("PlaceToSpawnRocketLeft", &BossStage4Behavior::PlaceToSpawnRocketLeft);
+    d.Field("PlaceToSpawnRocketRight", &BossStage4Behavior::PlaceToSpawnRocketRight);
+    d.Field("TimeForEachShoot", &BossStage4Behavior::TimeForEachShoot);
+    d.Field("poolSize", &BossStage4Behavior::poolSize);
+    d.Method("UseSkill_01", &BossStage4Behavior::UseSkill_01);
+    d.Method("ActiveSkill_01", &BossStage4Behavior::ActiveSkill_01);
+    d.Method("StopSkill_01", &BossStage4Behavior::StopSkill_01);
+    d.Method("ShootRocket_Right", &BossStage4Behavior::ShootRocket_Right);
+    d.Method("ShootRocket_Left", &BossStage4Behavior::ShootRocket_Left);
+}
+
+void BossStage4Behavior::Start() {
+    animator = GetComponent<Animator>();
+    pool_.Fill(world(), Rocket, poolSize, &entity());
+    timer = 0;
+    isUseSkill1 = false;
+    InvokeRepeating("UseSkill_01", 3.0f, 1.0f);
+    StartSequence(DelayAwake());
+}
+
+Sequence BossStage4Behavior::DelayAwake() {
+    isDelay = true;
+    co_await Wait(Delay);
+    isDelay = false;
+}
+
+void BossStage4Behavior::UseSkill_01() {
+    if (Animator* a = animator.get()) a->SetTrigger("isUseSkill1");
+}
+
+void BossStage4Behavior::ActiveSkill_01() { isUseSkill1 = true; }
+void BossStage4Behavior::StopSkill_01() {
+    isUseSkill1 = false;
+    announced_ = false;
+}
+
+void BossStage4Behavior::Update() {
+    if (isDelay || !isUseSkill1) return;
+    // Said once per skill rather than on every tick of it.
+    if (!announced_) {
+        announced_ = true;
+        Log::Info("UseSkill 1");
+    }
+    timer += world().time().deltaTime;
+    if (timer < TimeForEachShoot) return;
+    timer = 0;
+    ShootRocket_Right();
+    ShootRocket_Left();
+}
+
+void BossStage4Behavior::ShootRocket_Right() {
+    if (isDelay) return;
+    if (Entity* at = PlaceToSpawnRocketRight.get()) pool_.Fire(at->position(), kLaunchRotation);
+}
+
+void BossStage4Behavior::ShootRocket_Left() {
+    if (isDelay) return;
+    if (Entity* at = PlaceToSpawnRocketLeft.get()) pool_.Fire(at->position(), kLaunchRotation);
+}
+
+}  // namespace ts
