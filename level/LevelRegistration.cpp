@@ -1,6 +1,7 @@
 #include "level/GameManager.h"
 #include "level/GasStationAutopilot.h"
 #include "level/PanelNavigator.h"
+#include "level/GhostRun.h"
 #include "level/PlayerSettings.h"
 #include "level/TextMirror.h"
 #include "platform/core/Reflect.h"
@@ -12,6 +13,7 @@ void RegisterLevelComponents() {
     Registry::Get().Add<TextMirror>("TextMirror");
     Registry::Get().Add<PlayerSettings>("PlayerSettings");
     Registry::Get().Add<HandedControls>("HandedControls");
+    Registry::Get().Add<GhostRun>("GhostRun");
     Registry::Get().Add<GasStationAutopilot>("GasStationAutopilot");
 }
 }  // namespace ts

@@ -118,8 +118,10 @@ def hud():
     handed = {"type": "HandedControls", "jumpControl": "/GameplayCanvas/UI_handeler/JumpControl",
               "flipControl": "/GameplayCanvas/UI_handeler/FlipControl",
               "flipCaption": "/GameplayCanvas/UI_handeler/FlipControl/Label"}
+    # The time against the best run, when a stretch ends (level/GhostRun.h).
+    split = label("Split", "", (0.5, 1), (0.5, 1), (0, -300), (600, 80), 64, YELLOW, outline=5)
     controls = ent("UI_handeler", [fill_rt(), handed], [fuel_chip, health, distance, coins, pause, gas_ahead, combo,
-                                                combo_lost, jump, flip])
+                                                combo_lost, jump, flip, split])
     distance_fx = {"type": "TweenPreset", "tweens": [
         {"id": "1", "kind": "anchorMove", "to": [0, 260], "relative": True, "duration": 0.6, "ease": "inBack"}]}
     distance["components"].append(distance_fx)
@@ -668,7 +670,21 @@ def scene(level, world_template, vehicle_template):
         share_canvas(),
         overlay_canvas([loading_screen()]),
     ]
+    ents += ghost_run()
     return {"frameRate": 300, "entities": ents}
+
+
+def ghost_run():
+    """The best run's translucent tank beside the player's, and the split (level/GhostRun.h)."""
+    tint = [0.65, 0.9, 1, 0.4]
+    ghost = ent("Ghost", [], [
+        ent("Hull", [{"type": "SpriteRenderer", "sprite": "vehicle/hull_medium", "size": [3.4, 1.1], "color": tint,
+                      "sortingLayer": "Vehicle", "orderInLayer": -12}], pos=(0, 0.3)),
+        ent("Tread", [{"type": "SpriteRenderer", "sprite": "vehicle/tread_medium", "size": [3.3, 0.68],
+                       "color": tint, "sortingLayer": "Vehicle", "orderInLayer": -11}], pos=(0, -0.3)),
+    ], active=False)
+    return [ghost, ent("GhostRun", [{"type": "GhostRun", "ghost": "/Ghost",
+                                     "splitText": "/GameplayCanvas/UI_handeler/Split"}])]
 
 
 def track_scene_pieces():
