@@ -90,6 +90,16 @@ void Runtime::StopWatching() {
     watched_.reset();
 }
 
+void Runtime::ApplySettings() {
+    if (settingsLoads_ == MediaSystem::SceneLoads() && settingsRevision_ == SettingsRevision::Current()) return;
+    settingsLoads_ = MediaSystem::SceneLoads();
+    settingsRevision_ = SettingsRevision::Current();
+    PrefStore& prefs = Prefs::Get();
+    ApplyControlBindings(prefs);
+    frameCap_ = FrameRateCap(prefs.GetInt(keys::FrameRateMode, 0));
+    if (presenter_ && !config_.headless) presenter_->SetVSync(!prefs.GetBool(keys::VSyncOff, false));
+}
+
 void Runtime::AfterTick() {
     if (watching_) {
         if (player_->finished(*world_)) StopWatching();
@@ -167,6 +177,7 @@ int Runtime::Run(const RunLimits& limits) {
         takeShots();
         while (!done()) {
             if (presenter_ && !presenter_->PumpEvents(w)) break;
+            ApplySettings();
             player_->PreTick(w);
             w.Tick();
             player_->PostTick(w);
@@ -181,19 +192,9 @@ int Runtime::Run(const RunLimits& limits) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     double lag = 0;
-    int frameCap = 60;
-    uint32_t settingsLoads = ~0u;
-    unsigned settingsRevision = ~0u;
-    auto applySettings = [&] {
-        settingsLoads = MediaSystem::SceneLoads();
-        settingsRevision = SettingsRevision::Current();
-        PrefStore& prefs = Prefs::Get();
-        frameCap = FrameRateCap(prefs.GetInt(keys::FrameRateMode, 0));
-        if (presenter_) presenter_->SetVSync(!prefs.GetBool(keys::VSyncOff, false));
-    };
     while (!done()) {
         auto frameStart = clock::now();
-        if (settingsLoads != MediaSystem::SceneLoads() || settingsRevision != SettingsRevision::Current()) applySettings();
+        ApplySettings();
         if (presenter_ && !presenter_->PumpEvents(w)) break;
         auto now = clock::now();
         lag += std::chrono::duration<double>(now - last).count();
@@ -227,7 +228,7 @@ int Runtime::Run(const RunLimits& limits) {
         else std::this_thread::sleep_for(std::chrono::milliseconds(1));
         // Frame times measure the work of a frame, not the wait for the next one.
         if (limits.frameTimes) limits.frameTimes->push_back(std::chrono::duration<double>(clock::now() - frameStart).count());
-        if (frameCap > 0) std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / frameCap));
+        if (frameCap_ > 0) std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / frameCap_));
     }
     return missedShots();
 }

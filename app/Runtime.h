@@ -69,6 +69,12 @@ private:
     // "Watch replay": the run so far plays back in the game, on a copy of its save, and the
     // game goes on from where it was asked.
     void AfterTick();
+    // The player's settings (frame rate, vsync, control bindings), re-read on every scene load
+    // and whenever a settings screen changes one.
+    void ApplySettings();
+    int frameCap_ = 60;
+    uint32_t settingsLoads_ = ~0u;
+    unsigned settingsRevision_ = ~0u;
     void StartWatching();
     void StopWatching();
 

@@ -19,6 +19,13 @@ inline constexpr const char* FlipToggle = "FlipToggle";
 inline constexpr const char* ScreenShakeOff = "ScreenShakeOff";
 // bool: true mirrors the on-screen JUMP and FLIP controls (jump on the left).
 inline constexpr const char* LeftHanded = "LeftHanded";
+// string: the keyboard key of JUMP / FLIP by name ("J", "Left Ctrl"); absent or "" keeps the
+// usual ones (Space, Up, W / Shift, Down, S).
+inline constexpr const char* KeyJump = "KeyJump";
+inline constexpr const char* KeyFlip = "KeyFlip";
+// int: the controller button of JUMP / FLIP, ControllerButton + 1; 0 keeps the usual (A / B).
+inline constexpr const char* PadJump = "PadJump";
+inline constexpr const char* PadFlip = "PadFlip";
 }  // namespace keys
 
 enum class FrameRateMode : int { Fps60 = 0, Fps30 = 1, Uncapped = 2 };
@@ -38,6 +45,10 @@ public:
 private:
     static inline unsigned revision_ = 0;
 };
+
+// Hands the chosen keys and buttons (above) to the input layer.
+void ApplyControlBindings(PrefStore& prefs);
+const char* ControllerButtonName(int button);  // "A", "B", "X", "Y", "LB", "RB", ...
 
 struct SettingKey {
     const char* key;

@@ -1,6 +1,11 @@
 #include "level/PlayerSettings.h"
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+
 #include "data/Settings.h"
+#include "platform/input/Input.h"
 #include "frontend/SceneLoader.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
@@ -35,6 +40,57 @@ void PlayerSettings::RefreshLabels() {
     SetLabel(flipLabel, p.GetBool(keys::FlipToggle, false) ? "FLIP: TAP ON / OFF" : "FLIP: HOLD");
     SetLabel(shakeLabel, p.GetBool(keys::ScreenShakeOff, false) ? "SCREEN SHAKE: OFF" : "SCREEN SHAKE: ON");
     SetLabel(handLabel, p.GetBool(keys::LeftHanded, false) ? "CONTROLS: LEFT-HANDED" : "CONTROLS: RIGHT-HANDED");
+    SetLabel(jumpKeyLabel, capturing_ == 1 ? "JUMP: PRESS A KEY OR BUTTON" : BindingLabel(true));
+    SetLabel(flipKeyLabel, capturing_ == 2 ? "FLIP: PRESS A KEY OR BUTTON" : BindingLabel(false));
+}
+
+std::string PlayerSettings::BindingLabel(bool jump) {
+    PrefStore& p = Prefs::Get();
+    std::string key = p.GetString(jump ? keys::KeyJump : keys::KeyFlip, "");
+    const int pad = p.GetInt(jump ? keys::PadJump : keys::PadFlip, 0) - 1;
+    if (key.empty()) key = jump ? "SPACE / UP / W" : "SHIFT / DOWN / S";
+    std::string s = std::string(jump ? "JUMP: " : "FLIP: ") + key + " - PAD " +
+                    (pad >= 0 ? ControllerButtonName(pad) : jump ? "A" : "B");
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+void PlayerSettings::CaptureJumpKey() {
+    capturing_ = capturing_ == 1 ? 0 : 1;
+    RefreshLabels();
+}
+
+void PlayerSettings::CaptureFlipKey() {
+    capturing_ = capturing_ == 2 ? 0 : 2;
+    RefreshLabels();
+}
+
+void PlayerSettings::Update() {
+    if (!capturing_) return;
+    const bool jump = capturing_ == 1;
+    PrefStore& p = Prefs::Get();
+    const int key = Input::AnyKeyDown();
+    const int pad = Input::AnyControllerButtonDown();
+    static const int kBackspace = Input::KeyCode("Backspace");
+    static const int kPanelKeys[] = {Input::KeyCode("Escape"), Input::KeyCode("Return"), Input::KeyCode("Tab"),
+                                     Input::KeyCode("Up"),     Input::KeyCode("Down"),   Input::KeyCode("Left"),
+                                     Input::KeyCode("Right")};
+    bool changed = false;
+    if (key == kBackspace) {
+        p.SetString(jump ? keys::KeyJump : keys::KeyFlip, "");
+        p.SetInt(jump ? keys::PadJump : keys::PadFlip, 0);
+        changed = true;
+    } else if (key > 0 && std::find(std::begin(kPanelKeys), std::end(kPanelKeys), key) == std::end(kPanelKeys)) {
+        p.SetString(jump ? keys::KeyJump : keys::KeyFlip, Input::KeyName(key));
+        changed = true;
+    } else if (pad >= 0 && pad != static_cast<int>(ControllerButton::Start) && pad != static_cast<int>(ControllerButton::Back)) {
+        p.SetInt(jump ? keys::PadJump : keys::PadFlip, pad + 1);
+        changed = true;
+    }
+    if (!changed) return;
+    capturing_ = 0;
+    SettingsRevision::Changed();
+    RefreshLabels();
 }
 
 void PlayerSettings::CycleFrameRate() {
@@ -106,11 +162,15 @@ void PlayerSettings::Describe(Describer<PlayerSettings>& d) {
     d.Field("flipLabel", &PlayerSettings::flipLabel);
     d.Field("shakeLabel", &PlayerSettings::shakeLabel);
     d.Field("handLabel", &PlayerSettings::handLabel);
+    d.Field("jumpKeyLabel", &PlayerSettings::jumpKeyLabel);
+    d.Field("flipKeyLabel", &PlayerSettings::flipKeyLabel);
     d.Field("restorePanel", &PlayerSettings::restorePanel);
     d.Field("restoreMessage", &PlayerSettings::restoreMessage);
     d.Field("restoreConfirm", &PlayerSettings::restoreConfirm);
     d.Field("afterRestoreScene", &PlayerSettings::afterRestoreScene);
     d.Method("CycleFrameRate", &PlayerSettings::CycleFrameRate);
+    d.Method("CaptureJumpKey", &PlayerSettings::CaptureJumpKey);
+    d.Method("CaptureFlipKey", &PlayerSettings::CaptureFlipKey);
     d.Method("ToggleVSync", &PlayerSettings::ToggleVSync);
     d.Method("ToggleFlipMode", &PlayerSettings::ToggleFlipMode);
     d.Method("ToggleScreenShake", &PlayerSettings::ToggleScreenShake);

@@ -24,12 +24,15 @@ public:
     Ref<Text> flipLabel;
     Ref<Text> shakeLabel;
     Ref<Text> handLabel;
+    Ref<Text> jumpKeyLabel;     // "JUMP: SPACE / UP / W · PAD A"
+    Ref<Text> flipKeyLabel;
     Ref<Entity> restorePanel;   // the confirmation
     Ref<Text> restoreMessage;   // what the confirmation says (the backup's day, or why not)
     Ref<Entity> restoreConfirm; // its RESTORE button, hidden when there is nothing to restore
     std::string afterRestoreScene = "HomeScene";
 
     void OnEnable() override;
+    void OnDisable() override { capturing_ = 0; }
 
     void CycleFrameRate();
     void ToggleVSync();
@@ -40,12 +43,21 @@ public:
     void CloseRestore();
     void RestoreNewestBackup();
     void RefreshLabels();
+    // JUMP / FLIP keys: the next key or controller button pressed becomes the action's
+    // (Backspace goes back to the usual ones; the panel's own keys, Escape, Enter, Tab and the
+    // arrows, are not taken).
+    void CaptureJumpKey();
+    void CaptureFlipKey();
+    void Update() override;
+    bool capturing() const { return capturing_ != 0; }
 
     static void Describe(Describer<PlayerSettings>& d);
 
 private:
     void Toggle(const char* key);
+    std::string BindingLabel(bool jump);
     std::string backup_;  // the backup the open confirmation offers
+    int capturing_ = 0;   // 0 none, 1 jump, 2 flip
 };
 
 // The on-screen JUMP and FLIP controls as the player set them, as soon as a setting changes:

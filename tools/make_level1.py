@@ -174,10 +174,11 @@ def pause_ui():
                    (280, 110)),
         big_button("RestoreYes", "RESTORE", "green", [call("RestoreNewestBackup", sp[:-1], "PlayerSettings")],
                    (170, -100), (280, 110))])
-    buttons = ["Box/" + n for n, _ in toggles] + ["Box/RestoreBackup", "Box/Back"]
+    buttons = ["Box/JumpKey", "Box/FlipKey"] + ["Box/" + n for n, _ in toggles] + ["Box/RestoreBackup", "Box/Back"]
     player_settings = {"type": "PlayerSettings", "frameRateLabel": sp + "Box/FrameRate/Label",
                        "vsyncLabel": sp + "Box/VSync/Label", "flipLabel": sp + "Box/FlipMode/Label",
                        "shakeLabel": sp + "Box/ScreenShake/Label", "handLabel": sp + "Box/Handed/Label",
+                       "jumpKeyLabel": sp + "Box/JumpKey/Label", "flipKeyLabel": sp + "Box/FlipKey/Label",
                        "restorePanel": sp + "RestoreConfirm", "restoreMessage": sp + "RestoreConfirm/Box/Message",
                        "restoreConfirm": sp + "RestoreConfirm/Box/RestoreYes"}
     settings = ent("SettingsPanel", [fill_rt(), navigator(buttons, "Box/Back", default=len(buttons) - 1) |
@@ -192,6 +193,11 @@ def pause_ui():
             label("MusicLabel", "MUSIC", (0.5, 0.5), (0, 0.5), (-580, 20), (300, 44), 32, "#b9c7d6", "MiddleLeft", 0),
             bar("MusicSlider", (-290, -34), (560, 50), YELLOW, value=1, max_value=1, interactable=True, handle=True,
                 on_change=[call("SetMusicVolume", "/SoundManager", "SoundManager")]),
+            # The keys and buttons of JUMP and FLIP: press, then the key or button to use.
+            big_button("JumpKey", "", "grey", [call("CaptureJumpKey", sp[:-1], "PlayerSettings")], (-330, -140),
+                       (620, 80), fsize=26),
+            big_button("FlipKey", "", "grey", [call("CaptureFlipKey", sp[:-1], "PlayerSettings")], (-330, -235),
+                       (620, 80), fsize=26),
         ] + [setting(n, m, 270 - 100 * k) for k, (n, m) in enumerate(toggles)] + [
             big_button("RestoreBackup", "RESTORE A BACKUP", "orange", [call("OpenRestore", sp[:-1], "PlayerSettings")],
                        (360, -230), (620, 88), fsize=30),

@@ -387,19 +387,60 @@ Route* FindRoute(std::string_view name, bool create) {
     return nullptr;
 }
 
+// The player's choice of key and button per action (-1: the usual ones).
+struct Binding {
+    int key = -1;
+    int pad = -1;
+};
+Binding g_jumpBinding, g_flipBinding;
+
 bool DevicesHold(std::string_view action) {
     const State& s = S();
-    auto key = [&](SDL_Scancode c) { return s.keys[c].held; };
-    auto pad = [&](ControllerButton b) { return s.pads[static_cast<size_t>(b)].held; };
-    if (action == "jump")
-        return key(SDL_SCANCODE_SPACE) || key(SDL_SCANCODE_UP) || key(SDL_SCANCODE_W) || pad(ControllerButton::A);
-    if (action == "flip")
-        return key(SDL_SCANCODE_LSHIFT) || key(SDL_SCANCODE_RSHIFT) || key(SDL_SCANCODE_DOWN) ||
-               key(SDL_SCANCODE_S) || s.mouse[1].held || pad(ControllerButton::B) || s.trigger > 0.5f;
+    auto key = [&](int c) { return c > 0 && c < kKeys && s.keys[static_cast<size_t>(c)].held; };
+    auto pad = [&](int b) { return b >= 0 && b < static_cast<int>(ControllerButton::Count) && s.pads[static_cast<size_t>(b)].held; };
+    if (action == "jump") {
+        const Binding& b = g_jumpBinding;
+        const bool keys = b.key >= 0 ? key(b.key) : key(SDL_SCANCODE_SPACE) || key(SDL_SCANCODE_UP) || key(SDL_SCANCODE_W);
+        return keys || pad(b.pad >= 0 ? b.pad : static_cast<int>(ControllerButton::A));
+    }
+    if (action == "flip") {
+        const Binding& b = g_flipBinding;
+        const bool keys = b.key >= 0 ? key(b.key)
+                                     : key(SDL_SCANCODE_LSHIFT) || key(SDL_SCANCODE_RSHIFT) || key(SDL_SCANCODE_DOWN) ||
+                                           key(SDL_SCANCODE_S);
+        return keys || s.mouse[1].held || pad(b.pad >= 0 ? b.pad : static_cast<int>(ControllerButton::B)) ||
+               s.trigger > 0.5f;
+    }
     return false;
 }
 
 }  // namespace
+
+void Input::SetActionBinding(std::string_view action, int keyCode, int controllerButton) {
+    Binding* b = action == "jump" ? &g_jumpBinding : action == "flip" ? &g_flipBinding : nullptr;
+    if (!b) return;
+    b->key = keyCode > 0 && keyCode < kKeys ? keyCode : -1;
+    b->pad = controllerButton >= 0 && controllerButton < static_cast<int>(ControllerButton::Count) ? controllerButton : -1;
+}
+
+int Input::AnyKeyDown() {
+    const State& s = S();
+    for (int i = 1; i < kKeys; ++i)
+        if (s.keys[static_cast<size_t>(i)].held && s.keys[static_cast<size_t>(i)].down == s.frame) return i;
+    return -1;
+}
+
+const char* Input::KeyName(int code) {
+    if (code <= 0 || code >= kKeys) return "";
+    return SDL_GetScancodeName(static_cast<SDL_Scancode>(code));
+}
+
+int Input::AnyControllerButtonDown() {
+    const State& s = S();
+    for (size_t i = 0; i < s.pads.size(); ++i)
+        if (s.pads[i].held && s.pads[i].down == s.frame) return static_cast<int>(i);
+    return -1;
+}
 
 void ActionRouter::Hold(std::string_view action) {
     if (Route* r = FindRoute(action, true)) ++r->screenHolds;

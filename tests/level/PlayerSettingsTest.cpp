@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "data/Settings.h"
@@ -15,6 +17,9 @@
 #include "platform/prefs/SqlitePrefStore.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/core/Actions.h"
+#include "platform/input/ActionRouter.h"
+#include "platform/input/Input.h"
 #include "tests/support/Fixture.h"
 
 namespace ts::test {
@@ -31,11 +36,13 @@ const char* kRig = R"json({"name": "Rig", "children": [
      "children": [{"name": "Label", "components": [{"type": "Text"}]}]}]},
   {"name": "Settings", "components": [{"type": "PlayerSettings", "frameRateLabel": "FrameRate", "vsyncLabel": "VSync",
      "flipLabel": "FlipMode", "shakeLabel": "Shake", "handLabel": "Hand", "restorePanel": "Restore",
-     "restoreMessage": "Restore/Message", "restoreConfirm": "Restore/Yes"}],
+     "restoreMessage": "Restore/Message", "restoreConfirm": "Restore/Yes", "jumpKeyLabel": "JumpKey",
+     "flipKeyLabel": "FlipKey"}],
    "children": [
     {"name": "FrameRate", "components": [{"type": "Text"}]}, {"name": "VSync", "components": [{"type": "Text"}]},
     {"name": "FlipMode", "components": [{"type": "Text"}]}, {"name": "Shake", "components": [{"type": "Text"}]},
     {"name": "Hand", "components": [{"type": "Text"}]},
+    {"name": "JumpKey", "components": [{"type": "Text"}]}, {"name": "FlipKey", "components": [{"type": "Text"}]},
     {"name": "Restore", "active": false, "children": [{"name": "Message", "components": [{"type": "Text"}]},
                                                       {"name": "Yes"}]}]}]})json";
 
@@ -109,6 +116,80 @@ TEST_F(PlayerSettingsTest, EachButtonSavesItsSettingAndTheControlsFollowAtOnce) 
     EXPECT_EQ(jump->anchoredPosition().x, 190.0f);
     EXPECT_EQ(flip->anchorMin.x, 1.0f);
     EXPECT_EQ(flip->anchoredPosition().x, -190.0f);
+}
+
+// One tick of input: the queued device events, then the actions they hold.
+void InputTick(World& world) {
+    Input::BeginTick(world.time().frameCount + 1);
+    ActionRouter::Update();
+    world.RunFrames(1);
+}
+
+TEST_F(PlayerSettingsTest, TheRemappedKeyAndButtonReachTheActionAndTheUsualOnesNoLonger) {
+    MemoryPrefStore store;
+    Build(store);
+    Input::Reset();
+    EXPECT_EQ(TextOf("Settings/JumpKey"), "JUMP: SPACE / UP / W - PAD A");
+    // JUMP takes the next key pressed; the panel's own keys are not taken.
+    settings->CaptureJumpKey();
+    EXPECT_EQ(TextOf("Settings/JumpKey"), "JUMP: PRESS A KEY OR BUTTON");
+    Input::InjectKeyTap("Escape");
+    InputTick(*world);
+    InputTick(*world);
+    EXPECT_TRUE(settings->capturing());
+    Input::InjectKeyTap("J");
+    InputTick(*world);
+    InputTick(*world);
+    EXPECT_FALSE(settings->capturing());
+    EXPECT_EQ(store.GetString(keys::KeyJump), "J");
+    EXPECT_EQ(TextOf("Settings/JumpKey"), "JUMP: J - PAD A");
+    // FLIP takes a controller button.
+    settings->CaptureFlipKey();
+    Input::InjectController(ControllerButton::X, true);
+    InputTick(*world);
+    Input::InjectController(ControllerButton::X, false);
+    InputTick(*world);
+    EXPECT_EQ(store.GetInt(keys::PadFlip), static_cast<int>(ControllerButton::X) + 1);
+    EXPECT_EQ(TextOf("Settings/FlipKey"), "FLIP: SHIFT / DOWN / S - PAD X");
+
+    ApplyControlBindings(store);  // what the runtime does on the change
+    struct Press {
+        std::function<void(bool)> device;
+        const char* action;
+        bool reaches;
+    };
+    const std::vector<Press> presses = {
+        {[](bool d) { Input::InjectKey("J", d); }, "jump", true},
+        {[](bool d) { Input::InjectKey("Space", d); }, "jump", false},
+        {[](bool d) { Input::InjectKey("W", d); }, "jump", false},
+        {[](bool d) { Input::InjectController(ControllerButton::A, d); }, "jump", true},
+        {[](bool d) { Input::InjectController(ControllerButton::X, d); }, "flip", true},
+        {[](bool d) { Input::InjectController(ControllerButton::B, d); }, "flip", false},
+        {[](bool d) { Input::InjectKey("Left Shift", d); }, "flip", true},
+    };
+    for (size_t i = 0; i < presses.size(); ++i) {
+        presses[i].device(true);
+        InputTick(*world);
+        EXPECT_EQ(Actions::Held(presses[i].action), presses[i].reaches) << i;
+        presses[i].device(false);
+        InputTick(*world);
+        EXPECT_FALSE(Actions::Held(presses[i].action)) << i;
+    }
+    // Backspace goes back to the usual keys.
+    settings->CaptureJumpKey();
+    Input::InjectKeyTap("Backspace");
+    InputTick(*world);
+    EXPECT_EQ(store.GetString(keys::KeyJump), "");
+    ApplyControlBindings(store);
+    Input::InjectKey("Space", true);
+    InputTick(*world);
+    EXPECT_TRUE(Actions::Held("jump"));
+    Input::InjectKey("Space", false);
+    InputTick(*world);
+    Input::SetActionBinding("jump", -1, -1);
+    Input::SetActionBinding("flip", -1, -1);
+    Input::Reset();
+    ActionRouter::ReleaseAll();
 }
 
 TEST_F(PlayerSettingsTest, RestoreOffersTheNewestBackupAndBringsItBack) {
