@@ -14,6 +14,7 @@
 #include "platform/prefs/PrefBackup.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/prefs/SqlitePrefStore.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
@@ -185,6 +186,16 @@ void PlayerSettings::Describe(Describer<PlayerSettings>& d) {
 void HandedControls::Start() { Update(); }
 
 void HandedControls::Update() {
+    // Keys and controller buttons hide the on-screen controls; a touch or a click shows them.
+    bool show = shown_;
+    if (Input::AnyKeyDown() >= 0 || Input::AnyControllerButtonDown() >= 0) show = false;
+    if (Input::PointerDown() || Input::touchCount() > 0) show = true;
+    if (show != shown_) {
+        shown_ = show;
+        for (RectTransform* r : {jumpControl.get(), flipControl.get()})
+            if (r)
+                if (auto* g = r->entity().GetComponent<CanvasGroup>()) g->alpha = show ? 1.0f : 0.0f;
+    }
     if (revision_ == SettingsRevision::Current()) return;
     revision_ = SettingsRevision::Current();
     leftHanded_ = Prefs::Get().GetBool(keys::LeftHanded, false);

@@ -62,7 +62,9 @@ private:
 
 // The on-screen JUMP and FLIP controls as the player set them, as soon as a setting changes:
 // mirrored for the left hand (JUMP at the right edge, FLIP at the left), and FLIP's caption
-// saying whether it is held or tapped on and off.
+// saying whether it is held or tapped on and off. While the player uses a keyboard or a
+// controller the two fade out (they still answer a touch); the first touch or click brings them
+// back. Their CanvasGroups carry the fade.
 class HandedControls : public Component {
     TS_COMPONENT(HandedControls)
 public:
@@ -73,6 +75,7 @@ public:
     void Start() override;
     void Update() override;
     bool leftHanded() const { return leftHanded_; }
+    bool controlsShown() const { return shown_; }
 
     static void Describe(Describer<HandedControls>& d);
 
@@ -80,6 +83,7 @@ private:
     void Apply();
     unsigned revision_ = ~0u;
     bool leftHanded_ = false;
+    bool shown_ = true;
     bool captured_ = false;
     float jumpAnchorX_ = 0, flipAnchorX_ = 1;
     float jumpX_ = 0, flipX_ = 0;

@@ -97,13 +97,15 @@ def hud():
 
     jump = ent("JumpControl", [rt((0, 0), (0, 0), (0.5, 0.5), (250, 250)),
                                image("round_button.svg", raycast=True),
-                               {"type": "ActionButton", "action": "jump", "pressScale": 0.9}],
+                               {"type": "ActionButton", "action": "jump", "pressScale": 0.9},
+                               {"type": "CanvasGroup"}],
                [icon("Icon", "icon_jump.svg", (0.5, 0.5), (0, 14), 110),
                 label("Label", "JUMP", (0.5, 0), (0.5, 0), (0, 34), (200, 44), 32, WHITE, outline=3)],
                pos=(190, 190))
     flip = ent("FlipControl", [rt((1, 0), (1, 0), (0.5, 0.5), (250, 250)),
                                image("round_button.svg", raycast=True),
-                               {"type": "ActionButton", "action": "flip", "pressScale": 0.9}],
+                               {"type": "ActionButton", "action": "flip", "pressScale": 0.9},
+                               {"type": "CanvasGroup"}],
                [icon("Icon", "icon_flip.svg", (0.5, 0.5), (0, 14), 110),
                 label("Label", "HOLD: FLIP", (0.5, 0), (0.5, 0), (0, 34), (220, 44), 28, WHITE, outline=3)],
                pos=(-190, 190))

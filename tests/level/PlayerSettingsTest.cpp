@@ -15,6 +15,7 @@
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/PrefBackup.h"
 #include "platform/prefs/SqlitePrefStore.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/core/Actions.h"
@@ -30,9 +31,9 @@ const char* kRig = R"json({"name": "Rig", "children": [
                                        "flipCaption": "Flip/Label"}],
    "children": [
     {"name": "Jump", "position": [190, 190], "components": [{"type": "RectTransform", "anchorMin": [0, 0],
-                                     "anchorMax": [0, 0], "sizeDelta": [250, 250]}]},
+                                     "anchorMax": [0, 0], "sizeDelta": [250, 250]}, {"type": "CanvasGroup"}]},
     {"name": "Flip", "position": [-190, 190], "components": [{"type": "RectTransform", "anchorMin": [1, 0],
-                                     "anchorMax": [1, 0], "sizeDelta": [250, 250]}],
+                                     "anchorMax": [1, 0], "sizeDelta": [250, 250]}, {"type": "CanvasGroup"}],
      "children": [{"name": "Label", "components": [{"type": "Text"}]}]}]},
   {"name": "Settings", "components": [{"type": "PlayerSettings", "frameRateLabel": "FrameRate", "vsyncLabel": "VSync",
      "flipLabel": "FlipMode", "shakeLabel": "Shake", "handLabel": "Hand", "restorePanel": "Restore",
@@ -175,6 +176,18 @@ TEST_F(PlayerSettingsTest, TheRemappedKeyAndButtonReachTheActionAndTheUsualOnesN
         InputTick(*world);
         EXPECT_FALSE(Actions::Held(presses[i].action)) << i;
     }
+    // Keys and buttons were used: the on-screen controls have faded; a touch brings them back.
+    auto* controls = root->Find("Controls")->GetComponent<HandedControls>();
+    auto alpha = [&](const char* path) { return root->Find(path)->GetComponent<CanvasGroup>()->alpha; };
+    EXPECT_FALSE(controls->controlsShown());
+    EXPECT_EQ(alpha("Controls/Jump"), 0.0f);
+    EXPECT_EQ(alpha("Controls/Flip"), 0.0f);
+    Input::InjectPointer(1, Vec2{100, 100}, true);
+    InputTick(*world);
+    Input::InjectPointer(1, Vec2{100, 100}, false);
+    InputTick(*world);
+    EXPECT_TRUE(controls->controlsShown());
+    EXPECT_EQ(alpha("Controls/Jump"), 1.0f);
     // Backspace goes back to the usual keys.
     settings->CaptureJumpKey();
     Input::InjectKeyTap("Backspace");
