@@ -421,7 +421,9 @@ def share_button():
                          image("button_blue.svg", sliced=40, borderScale=0.8, raycast=True),
                          {"type": "Button", "onClick": [button_sfx(), {"target": "/ShareController",
                                                                        "component": "ScreenshotHandler",
-                                                                       "method": "TakeScreenshot"}]}],
+                                                                       "method": "TakeScreenshot"},
+                                                        {"target": "/ShareController", "component": "BuildCard",
+                                                         "method": "MakeBuildCard"}]}],
                [ent("Icon", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (62, 62)),
                              image("icon_share.svg", folder="ui/home/", preserveAspect=True)], pos=(0, 5))],
                pos=(-80, -120))
@@ -467,12 +469,49 @@ def share_panel():
 
 
 def share_controller():
+    bc = "/BuildCardCanvas/BuildCard"
     return ent("ShareController", [
         {"type": "ScreenshotHandler", "screenshotPanel": "/ShareCanvas/SharePanel",
          "levelTextHeader": "/ShareCanvas/SharePanel/Banner/Level",
          "levelTextBody": "/ShareCanvas/SharePanel/Badge/Body", "imagePath": "ShareHighScore.png",
          "sharedNotice": "/PanelCanvas/LevelCompleteUI/SharedNotice",
-         "sharedNoticeText": "/PanelCanvas/LevelCompleteUI/SharedNotice/Text"}])
+         "sharedNoticeText": "/PanelCanvas/LevelCompleteUI/SharedNotice/Text"},
+        {"type": "BuildCard", "card": bc, "cardRect": bc, "smallHull": bc + "/Tank/Small",
+         "mediumHull": bc + "/Tank/Medium", "largeHull": bc + "/Tank/Large", "bodyText": bc + "/Body",
+         "modulesText": bc + "/Modules", "levelText": bc + "/Level", "distanceText": bc + "/Distance",
+         "timeText": bc + "/Time"}])
+
+
+def build_card():
+    """The card SHARE also draws (frontend/BuildCard.h): 1600 x 840 on the canvas, cut out and
+    written at 1200 x 630."""
+    def hull(name, sprite, size, active):
+        return ent(name, [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), size),
+                          image(sprite, folder="vehicle/", preserveAspect=True)], active=active)
+
+    def caption(name, s, pos, size=(420, 50)):
+        return label(name, s, (0.5, 0.5), (0.5, 0.5), pos, size, 34, "#b9c7d6", outline=0)
+
+    return ent("BuildCard", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (1600, 840)),
+                             image("panel.svg", sliced=40)], [
+        ent("Plate", [rt((0.5, 1), (0.5, 1), (0.5, 0.5), (620, 150)), image("logo_plate.svg", folder="ui/home/")], [
+            label("Title", "TREADSTORM", (0.5, 0.5), (0.5, 0.5), (0, 12), (560, 100), 66, WHITE, outline=6)],
+            pos=(0, -80)),
+        label("Heading", "MY BUILD", (0.5, 1), (0.5, 1), (0, -190), (800, 60), 44, YELLOW, outline=4),
+        ent("Tank", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (620, 260))], [
+            hull("Small", "hull_small.svg", (420, 150), False),
+            hull("Medium", "hull_medium.svg", (520, 170), True),
+            hull("Large", "hull_large.svg", (600, 190), False)], pos=(-360, 40)),
+        label("Body", "", (0.5, 0.5), (0.5, 0.5), (-360, -130), (620, 70), 52, WHITE, outline=5),
+        caption("ModulesCaption", "MODULES", (330, 150)),
+        label("Modules", "", (0.5, 0.5), (0.5, 1), (330, 115), (640, 300), 38, WHITE, "UpperCenter", 4, wrap=True),
+        caption("LevelCaption", "LEVEL", (-450, -250), (300, 44)),
+        label("Level", "", (0.5, 0.5), (0.5, 0.5), (-450, -310), (360, 70), 56, YELLOW, outline=5),
+        caption("DistanceCaption", "DISTANCE", (0, -250), (300, 44)),
+        label("Distance", "", (0.5, 0.5), (0.5, 0.5), (0, -310), (360, 70), 56, YELLOW, outline=5),
+        caption("TimeCaption", "RUN TIME", (450, -250), (300, 44)),
+        label("Time", "", (0.5, 0.5), (0.5, 0.5), (450, -310), (360, 70), 56, YELLOW, outline=5),
+    ], active=False)
 
 
 def share_canvas():
@@ -676,6 +715,7 @@ def scene(level, world_template, vehicle_template):
         panel_canvas(),
         share_controller(),
         share_canvas(),
+        overlay_canvas([build_card()], "BuildCardCanvas", 45),
         overlay_canvas([loading_screen()]),
     ]
     ents += ghost_run()
