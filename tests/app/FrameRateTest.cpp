@@ -46,7 +46,11 @@ TEST(FrameRateSettings, EveryRateAndVsyncGiveTheSameReport) {
             // A window of its own X server: windows sharing one take the focus from each other,
             // and a window without focus pauses the run.
             else args.insert(args.begin(), {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24"});
-            test::ProcessResult r = test::Run(args);
+            // Under the sanitizers, a window's GL driver is loaded and unloaded by SDL and keeps a few
+            // hundred bytes that LeakSanitizer cannot even name the library of (it was unloaded);
+            // this test is about the report, so the windowed runs do not check for leaks.
+            test::ProcessResult r =
+                test::Run(args, s.headless ? "SDL_AUDIODRIVER=dummy" : "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
             if (r.status != 0) return "exit " + std::to_string(r.status) + ": " + r.out;
             std::ifstream in(report);
             return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

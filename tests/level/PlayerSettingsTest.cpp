@@ -88,17 +88,18 @@ TEST_F(PlayerSettingsTest, EachButtonSavesItsSettingAndTheControlsFollowAtOnce) 
         EXPECT_EQ(TextOf("Settings/FrameRate"), std::string("FRAME RATE: ") + label);
     }
     struct Toggle {
-        void (PlayerSettings::*press)();
+        std::function<void()> press;
         const char* key;
         const char* label;
         const char* on;
     };
-    const std::vector<Toggle> toggles = {{&PlayerSettings::ToggleVSync, keys::VSyncOff, "Settings/VSync", "VSYNC: OFF"},
-                                         {&PlayerSettings::ToggleFlipMode, keys::FlipToggle, "Settings/FlipMode", "FLIP: TAP ON / OFF"},
-                                         {&PlayerSettings::ToggleScreenShake, keys::ScreenShakeOff, "Settings/Shake", "SCREEN SHAKE: OFF"},
-                                         {&PlayerSettings::ToggleLeftHanded, keys::LeftHanded, "Settings/Hand", "CONTROLS: LEFT-HANDED"}};
+    const std::vector<Toggle> toggles = {
+        {[&] { settings->ToggleVSync(); }, keys::VSyncOff, "Settings/VSync", "VSYNC: OFF"},
+        {[&] { settings->ToggleFlipMode(); }, keys::FlipToggle, "Settings/FlipMode", "FLIP: TAP ON / OFF"},
+        {[&] { settings->ToggleScreenShake(); }, keys::ScreenShakeOff, "Settings/Shake", "SCREEN SHAKE: OFF"},
+        {[&] { settings->ToggleLeftHanded(); }, keys::LeftHanded, "Settings/Hand", "CONTROLS: LEFT-HANDED"}};
     for (const Toggle& t : toggles) {
-        (settings->*t.press)();
+        t.press();
         EXPECT_TRUE(store.GetBool(t.key)) << t.key;
         EXPECT_EQ(TextOf(t.label), t.on);
     }
