@@ -176,6 +176,14 @@ void RunRecorder::Finish(World& w) {
     if (recording_) End(w, false);
 }
 
+void RunRecorder::FinishAt(const ReplayData& snapshot) {
+    if (!recording_) return;
+    recording_ = false;
+    paused_ = false;
+    InputRecording::SetActive(nullptr);
+    Write(snapshot.report, snapshot.endFrame, false);
+}
+
 void RunRecorder::FramePresented(World& w) {
     if (!recording_ || paused_ || !SceneTransition::pending()) return;
     RecordedEvent e;

@@ -68,6 +68,8 @@ public:
     void OnSceneUnloading(World& w) override;
     // The game is quitting: a run under way ends here.
     void Finish(World& w);
+    // The game quits while the run is being watched: the run ends where watching began.
+    void FinishAt(const ReplayData& snapshot);
     // The presenter put a frame on screen after tick `frame`.
     void FramePresented(World& w);
 

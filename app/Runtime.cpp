@@ -110,10 +110,18 @@ void Runtime::AfterTick() {
 }
 
 void Runtime::Finish() {
-    if (recorder_) recorder_->Finish(*world_);
+    if (recorder_ && watching_ && watched_) recorder_->FinishAt(*watched_);
+    else if (recorder_) recorder_->Finish(*world_);
 }
 
 Runtime::~Runtime() {
+    if (watching_) {
+        // Quit while a run was being watched: the real save comes back before anything else.
+        Prefs::Install(savedStore_);
+        Input::BlockDevices(false);
+        ReplayRequest::SetWatching(false);
+        watching_ = false;
+    }
     presenter_.reset();
     world_.reset();
     AudioDevice::SetDecoding(true);
