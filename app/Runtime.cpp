@@ -64,6 +64,7 @@ void Runtime::StartWatching() {
     player_->Start(watched_.get());
     player_->RestoreStart(w);
     w.LoadScene(watched_->scene);
+    if (presenter_ && !config_.headless) presenter_->ShowNotice("Your run so far. Press any key or tap to skip to the end.");
     Log::Info("watching the run so far (" + std::to_string(watched_->endFrame - watched_->clock.frameCount) + " ticks)");
 }
 
@@ -102,6 +103,14 @@ void Runtime::ApplySettings() {
 
 void Runtime::AfterTick() {
     if (watching_) {
+        if (Input::TakeBlockedPress()) {
+            // The player skips to the end: the rest of the playback runs at once, undrawn.
+            while (!player_->finished(*world_)) {
+                player_->PreTick(*world_);
+                world_->Tick();
+                player_->PostTick(*world_);
+            }
+        }
         if (player_->finished(*world_)) StopWatching();
         else ReplayRequest::Take();
         return;

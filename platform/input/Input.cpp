@@ -69,9 +69,15 @@ State& S() {
 
 bool g_devicesBlocked = false;
 bool g_injectingRecorded = false;
+bool g_blockedPress = false;
 
 void Queue(Event e) {
-    if (g_devicesBlocked && !g_injectingRecorded) return;
+    if (g_devicesBlocked && !g_injectingRecorded) {
+        const bool press = e.down || e.kind == Event::Kind::PointerDown;
+        if (press && e.kind != Event::Kind::PointerMove && e.kind != Event::Kind::Trigger && e.kind != Event::Kind::Wheel)
+            g_blockedPress = true;
+        return;
+    }
     auto& q = S().queue;
     if (q.size() >= 4096) return;  // nobody is ticking: drop rather than grow
     q.push_back(e);
@@ -101,7 +107,16 @@ void RecordApplied(InputRecording& rec, uint64_t frame, const Event& e) {
 
 }  // namespace
 
-void Input::BlockDevices(bool blocked) { g_devicesBlocked = blocked; }
+void Input::BlockDevices(bool blocked) {
+    g_devicesBlocked = blocked;
+    g_blockedPress = false;
+}
+
+bool Input::TakeBlockedPress() {
+    const bool p = g_blockedPress;
+    g_blockedPress = false;
+    return p;
+}
 
 void Input::InjectRecorded(const RecordedEvent& r) {
     using K = RecordedEvent::Kind;

@@ -88,6 +88,9 @@ public:
     // While a run is played back in the game, the devices' own events (and focus changes) are
     // dropped: only the recording's reach the game.
     static void BlockDevices(bool blocked);
+    // Whether a key, button or touch was pressed (and dropped) while the devices were shut out,
+    // since the last call: the player asks to skip the playback.
+    static bool TakeBlockedPress();
 
     // Applies queued events as this tick's state (the media system calls it first each tick).
     static void BeginTick(uint64_t frame);

@@ -207,5 +207,29 @@ TEST(InputRecordingTest, RecordingDeviceEventsAllocatesNothingAndAFullBufferSays
     Input::Reset();
 }
 
+TEST(InputRecordingTest, WhileARunIsWatchedOnlyTheRecordingReachesTheGameAndAPressAsksToSkip) {
+    Input::Reset();
+    Input::BlockDevices(true);
+    Input::InjectKey("Space", true);
+    Input::InjectPointerMove(0, Vec2{5, 5});
+    RecordedEvent recorded;
+    recorded.kind = RecordedEvent::Kind::Key;
+    recorded.code = Input::KeyCode("J");
+    recorded.down = true;
+    Input::InjectRecorded(recorded);
+    Input::BeginTick(1);
+    EXPECT_FALSE(Input::GetKey("Space")) << "the device's own press is dropped";
+    EXPECT_TRUE(Input::GetKey("J")) << "the recording's goes through";
+    EXPECT_TRUE(Input::TakeBlockedPress());
+    EXPECT_FALSE(Input::TakeBlockedPress()) << "asked once";
+    Input::InjectPointerMove(0, Vec2{9, 9});
+    EXPECT_FALSE(Input::TakeBlockedPress()) << "moving the mouse is no request";
+    Input::BlockDevices(false);
+    Input::InjectKey("Space", true);
+    Input::BeginTick(2);
+    EXPECT_TRUE(Input::GetKey("Space"));
+    Input::Reset();
+}
+
 }  // namespace
 }  // namespace ts
