@@ -326,6 +326,8 @@ void GameManager::Update() {
         }
     }
 
+    if (isReachedBoss && !isInCutScene) KeepBossInTheRace();
+
     // 5. HUD.
     destinationFactorValue = destinationX != 0 ? currentDisplacement / destinationX : 0.0f;
     ShowFixed(currentDisplacementText, currentDisplacement, 0);
@@ -572,6 +574,34 @@ void GameManager::PlaceBossOnTrack(float vehicleX) {
     else
         Log::Warning("GameManager: no ground under the boss at x = " + std::to_string(x) + "; it keeps its height");
     boss->SetPosition(p);
+}
+
+void GameManager::KeepBossInTheRace() {
+    Entity* boss = BossObject.get();
+    if (!boss || !boss->activeInHierarchy() || !vehicleTransform) {
+        bossBehindFor_ = 0;
+        return;
+    }
+    RigidBody* body = boss->GetComponentInChildren<RigidBody>();
+    const float bossX = body ? body->entity().position().x : boss->position().x;
+    const float vehicleX = vehicleTransform->position().x;
+    if (vehicleX - bossX > kBossLostDistance) {
+        bossBehindFor_ += world().time().deltaTime;
+    } else {
+        bossBehindFor_ = 0;
+    }
+    if (bossBehindFor_ < kBossLostTime) return;
+    bossBehindFor_ = 0;
+    Log::Info("GameManager: the boss fell " + std::to_string(static_cast<int>(vehicleX - bossX)) +
+              " behind; it comes back on the street ahead");
+    boss->SetRotation(0);  // and upright: a boss tipped over on a wreck lies out of sight
+    PlaceBossOnTrack(vehicleX);
+    if (body) {
+        body->SetRotation(0);
+        body->SetPosition(body->entity().position().xy());
+        body->SetVelocity({0, 0});
+        body->SetAngularVelocity(0);
+    }
 }
 
 void GameManager::BossAppear() {

@@ -257,6 +257,12 @@ private:
     bool CanPause() const;
     void EndBossCutscene();
     void PlaceBossOnTrack(float vehicleX);
+    // A boss left far behind the tank (stuck on a wreck, say) comes back on the street ahead:
+    // the level is passed by killing it, so it must stay in the race.
+    void KeepBossInTheRace();
+    static constexpr float kBossLostDistance = 40;
+    static constexpr float kBossLostTime = 4;
+    float bossBehindFor_ = 0;
     void ShowShopReminder();
     void ShowWreckedHealth();
     void ShowHudHealth();

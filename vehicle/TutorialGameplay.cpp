@@ -232,8 +232,11 @@ Sequence TutorialGameplay::FinishStep() {
     Show(FinishTutorialButton, false);
     if (VehicleController* vc = Vehicle()) vc->isDisableController = false;
     AddPlayTime();
-    // The lesson is over: its prompt does not stay over the rest of the level.
+    // The lesson is over: its prompt does not stay over the rest of the level, and both
+    // controls are there whichever steps the player met.
     Show(GuideCanvas, false);
+    Show(JumpButton, true);
+    Show(FlipButton, true);
 }
 
 void TutorialGameplay::EndLesson() {
@@ -260,6 +263,8 @@ void TutorialGameplay::FinishTutorial() {
     Show(FinishTutorialButton, false);
     AddPlayTime();
     Show(GuideCanvas, false);
+    Show(JumpButton, true);
+    Show(FlipButton, true);
     if (VehicleController* vc = Vehicle()) {
         vc->instantModeDuration = 0;
         if (RigidBody* body = vc->rb.get()) {

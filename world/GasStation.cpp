@@ -5,6 +5,7 @@
 #include "level/GameManager.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Entity.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
@@ -18,6 +19,9 @@ namespace {
 // its roof.
 constexpr float kArrivalHeight = 1.6f;
 constexpr float kArrivalFallSpeed = 3.0f;
+// At rest in the zone: moved less than this in kSettledTime seconds.
+constexpr float kSettledDistance = 0.5f;
+constexpr double kSettledTime = 1.0;
 }  // namespace
 
 void GasStation::OnTriggerEnter(Collider& other) { Arrive(other); }
@@ -32,9 +36,20 @@ void GasStation::Arrive(Collider& other) {
     // On the forecourt and settled: a tank still coming down (off the end wall, say) waits in
     // the zone until it is down, so the panel never opens with it hanging in the air.
     if (const RigidBody* body = other.attachedRigidbody()) {
-        const float height = body->entity().position().y - entity().position().y;
-        if (height > kArrivalHeight || std::fabs(body->velocity().y) > kArrivalFallSpeed) return;
+        const Vec3 at = body->entity().position();
+        const float height = at.y - entity().position().y;
+        if (height > kArrivalHeight || std::fabs(body->velocity().y) > kArrivalFallSpeed) {
+            const double now = world().time().time;
+            const Vec2 here{at.x, at.y};
+            if (stillSince_ < 0 || Vec2::Distance(here, stillAt_) > kSettledDistance) {
+                stillSince_ = now;
+                stillAt_ = here;
+                return;
+            }
+            if (now - stillSince_ < kSettledTime) return;
+        }
     }
+    stillSince_ = -1;
     gm->ReachGasStation();
 }
 

@@ -5,7 +5,9 @@
 // controller stops the game and opens the service panel. The zone lies on the forecourt, no
 // taller than a tank on its wheels, from the pumps to the end wall, and the vehicle arrives once
 // it is down in it and no longer falling: the station is always reached on the ground, and a
-// tank that flies in comes down against the wall and lands in it.
+// tank that flies in comes down against the wall and lands in it. A tank that has come to rest in
+// the zone any other way (wedged upright against the end wall, say) has arrived too, after a
+// second of barely moving: the run must never stand waiting for a landing that cannot come.
 //
 // StationApproach sits on each pit of a segment, with the pit's bridge (a piece of street over
 // the gap, inactive) and its kill zone. While a gas station is due (the level controller has
@@ -17,6 +19,7 @@
 //   { "type": "StationApproach", "bridge": "Bridge", "killZone": "../KillZone1" }
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
 namespace ts {
@@ -24,12 +27,15 @@ namespace ts {
 class GasStation : public Component {
     TS_COMPONENT(GasStation)
 public:
+    void OnEnable() override { stillSince_ = -1; }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     static void Describe(Describer<GasStation>&) {}
 
 private:
     void Arrive(Collider& other);
+    double stillSince_ = -1;  // game time since which the tank has barely moved in the zone
+    Vec2 stillAt_{};
 };
 
 class StationApproach : public Component {

@@ -153,6 +153,8 @@ TEST_F(TutorialTest, StepsFromTapToJumpToTheFinish) {
     tutorial_->FinishTutorial();  // the button, pressed late, counts again
     EXPECT_EQ(store.GetInt("PlayTime"), 3);
     EXPECT_FALSE(Find("Guide")->activeSelf());
+    EXPECT_TRUE(Find("Jump")->activeSelf());
+    EXPECT_TRUE(Find("Flip")->activeSelf());
 }
 
 // A lesson the tank drives far past its last zone without finishing (here: the shield's zone never

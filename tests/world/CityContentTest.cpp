@@ -160,6 +160,32 @@ TEST_F(CityContentTest, TheGasStationIsReachedOnTheGround) {
     EXPECT_LT(tank->position().x, 566) << "over the end wall";
 }
 
+// A tank wedged upright against the end wall (its axles too high to count as down) has arrived
+// once it has barely moved for a second: a run once stood there for ever.
+TEST_F(CityContentTest, ATankAtRestUprightInTheGasStationArrives) {
+    w().content().BuildFromJson(nlohmann::json::parse(
+        R"({"name": "GM", "components": [{"type": "GameManager", "enabled": false}]})"), "test", nullptr);
+    GameManager* gm = GameManager::current;
+    Entity* gas = w().Instantiate("GasStation", Vec3{500, 0, 0});
+    w().GetSystem<PhysicsSystem>()->Sync();
+    const float wallX = Physics::Raycast({500.5f, 1}, {1, 0}, 200, LayerMask::GetMask({"Ground"})).point.x;
+    (void)gas;
+    // Its origin 1.8 over the street, in the middle of a hull standing on its tail.
+    Entity* tank = w().content().BuildFromJson(nlohmann::json::parse(R"({"name": "Tank", "tag": "Player",
+        "layer": "Player", "position": [)" + std::to_string(wallX - 0.7f) + R"(, 1.8],
+        "components": [{"type": "RigidBody", "mass": 220, "constraints": ["FreezeRotation"]},
+                       {"type": "BoxCollider", "size": [1.2, 3.4]}]})"), "test", nullptr);
+    auto* body = tank->GetComponent<RigidBody>();
+    int ticks = 0;
+    for (; ticks < 4 * 300 && !gm->gasStationReached; ++ticks) {
+        body->SetVelocity({40, body->velocity().y});  // pressed against the wall by the imposed speed
+        w().Tick();
+    }
+    ASSERT_TRUE(gm->gasStationReached) << "standing at " << tank->position().x << ", " << tank->position().y;
+    EXPECT_GT(tank->position().y, 1.6f) << "it arrived standing, not after falling flat";
+    EXPECT_GE(ticks, 300) << "a second of rest first";
+}
+
 // While a gas station is due, the pits ahead of the vehicle are bridged, except one already in
 // sight close ahead; a segment handed out again comes back with its pits open.
 TEST_F(CityContentTest, TheRoadToAGasStationHasNoPit) {
