@@ -95,6 +95,11 @@ void BossHealth::WeaponUnlock() {
     int profile = prefs.GetInt(NameOf(PlayerData::ActiveProfile), 0);
     if (profile < 1 || profile > kProfileCount) return;
     GameManager* gm = GameManager::current;
+    // A practice fight in a boss arena wins nothing.
+    if (gm && gm->isBossArena) {
+        gm->_bossName.clear();
+        return;
+    }
     auto setName = [gm](const std::string& n) {
         if (gm) gm->_bossName = n;
     };
