@@ -57,7 +57,10 @@ class Streets:
 
 
 class Boss:
-    def __init__(self, template, position, lead, cutscene_duration, appears_at, camera, camera_size, banner):
+    """The level's boss and its entrance (cutscene_duration None: it comes out without one)."""
+
+    def __init__(self, template, position, lead, cutscene_duration=None, appears_at=None, camera=None,
+                 camera_size=None, banner=None):
         self.template = template
         self.position = position
         self.lead = lead                 # how far ahead of the vehicle it stands after its entrance
@@ -99,9 +102,9 @@ class Level:
 
 DIFFICULTIES = ("Easy", "Medium", "Hard")
 
-# The later levels' bosses are being built; until their templates are in, those levels meet the
-# city's boss so that they can be played through. None: every level meets its own.
-BOSS_STANDIN = "Boss_Level1"
+# A boss template every level meets instead of its own (to try a level before its boss is built).
+# None: every level meets its own.
+BOSS_STANDIN = None
 
 LEVELS = [
     Level(1, "city", "Level 1, the city", 1000, 150, "CityWorld",
@@ -110,7 +113,7 @@ LEVELS = [
           tutorial=True),
     Level(2, "fair", "Level 2, the fair", 1200, 200, "FairWorld",
           Music("music_fair", 152, ["C", "Am", "F", "G", "C", "Am", "Dm", "G"], lead="square", seed=7, swing=0.12),
-          Boss(BOSS_STANDIN or "Boss_Level2", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE RINGMASTER ROLLS IN!"),
+          Boss(BOSS_STANDIN or "Boss_Level2", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE HORNET SWOOPS IN!"),
           backdrop=Backdrop(
               sky=("#f08a5d", "#f9c784", "#fde9c4"), haze=("#e7a7b8", "#c98bb0", "#7a5a8c"),
               far={"shapes": ["wheel", "tent", "coaster", "tent", "booth"], "palette": [
@@ -137,7 +140,7 @@ LEVELS = [
           prices=(2, 90, 70), sky_colour="#f9c784"),
     Level(3, "statue", "Level 3, the statue", 1400, 250, "StatueWorld",
           Music("music_statue", 128, ["Dm", "Bb", "F", "C", "Dm", "Bb", "C", "A"], lead="triangle", seed=11),
-          Boss(BOSS_STANDIN or "Boss_Level3", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE PLINTH GUARD WAKES!"),
+          Boss(BOSS_STANDIN or "Boss_Level3", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE HOWITZER ROLLS UP!"),
           backdrop=Backdrop(
               sky=("#4f9fd8", "#a6d8ee", "#e9f7f2"), haze=("#9cc7b6", "#7fae96", "#4f7b62"),
               far={"shapes": ["hill", "statue", "hill", "pine", "hill"], "palette": [
@@ -161,7 +164,7 @@ LEVELS = [
           prices=(3, 100, 80), sky_colour="#a6d8ee"),
     Level(4, "tower", "Level 4, the tower", 1600, 300, "TowerWorld",
           Music("music_tower", 160, ["Em", "C", "D", "B", "Em", "C", "Am", "B"], lead="saw", seed=17),
-          Boss(BOSS_STANDIN or "Boss_Level4", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE CRANE COMES DOWN!"),
+          Boss(BOSS_STANDIN or "Boss_Level4", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE SILO OPENS FIRE!"),
           backdrop=Backdrop(
               sky=("#3b3f6b", "#8a7fb3", "#f2b880"), haze=("#8c7fa8", "#6e6390", "#3f3a5c"),
               far={"shapes": ["lattice", "block", "block", "lattice", "block"], "palette": [
@@ -186,7 +189,7 @@ LEVELS = [
           prices=(3, 110, 90), sky_colour="#8a7fb3"),
     Level(5, "clocks", "Level 5, the twin clocks", 1800, 400, "ClocksWorld",
           Music("music_clocks", 172, ["Am", "E", "F", "C", "Dm", "E", "Am", "E"], lead="pulse", seed=23),
-          Boss(BOSS_STANDIN or "Boss_Level5", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "MIDNIGHT STRIKES!"),
+          Boss(BOSS_STANDIN or "Boss_Level5", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE DREADNOUGHT!"),
           backdrop=Backdrop(
               sky=("#0f1b3d", "#2d3f7a", "#6a6fb0"), haze=("#3c4a80", "#2e3868", "#1c2244"),
               far={"shapes": ["roofs", "clocktower", "roofs", "spire", "roofs"], "palette": [

@@ -491,7 +491,7 @@ def game_manager(level):
         "DamageFading": "/GameplayCanvas/DamageFading",
         "BossObject": "/Boss",
         "BossHealth": "/Boss",
-        "isUseCutSceneWhenBossApear": True,
+        "isUseCutSceneWhenBossApear": level.boss.cutscene_duration is not None,
         "BossAppearCutscene": "/BossAppearCutscene",
         "DisplacementBar_DisappearEffect": h + "DistancePanel",
         "BossPanel": "/GameplayCanvas/BossPanel",
@@ -624,7 +624,8 @@ def scene(level, world_template, vehicle_template):
     ents += track_scene_pieces(level)
     if level.tutorial:
         ents += gameplay_tutorial(ents)
-    ents.append(boss_cutscene(level.boss, level.sky_colour))
+    if level.boss.cutscene_duration is not None:
+        ents.append(boss_cutscene(level.boss, level.sky_colour))
     ents += [
         hud(),
         panel_canvas(),

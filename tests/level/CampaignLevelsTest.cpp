@@ -1,7 +1,7 @@
 // Every level of the campaign, "Level1" .. "Level5": the scene loads with its own world, boss and
 // music and every template it and its spawner name builds; driving each level allocates nothing
-// once under way; the autopilot plays a shortened Level 2 from its third checkpoint to its
-// results panel (through the binary).
+// once under way; the autopilot plays shortened levels from their third checkpoint (through the
+// binary): Level 3 to its results panel, the map and Level 4; Level 2 to its boss, which it fights.
 
 #include <gtest/gtest.h>
 
@@ -149,43 +149,62 @@ TEST_P(CampaignLevelsTest, DISABLED_ThirtySecondsHeadlessAllocateNothingAfterWar
 INSTANTIATE_TEST_SUITE_P(EveryLevel, CampaignLevelsTest, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return std::string(info.param.scene); });
 
-// Through the binary, as a player's run: a shortened Level 2 (400 long) from its third
-// checkpoint, the autopilot driving and fighting, passes the level; its results panel's NEXT
-// (pressed by the autopilot) takes it to the map with Level 3 unlocked, and the
-// map's PLAY goes on to Level 3.
-TEST(CampaignAutopilotTest, TheAutopilotPassesAShortenedLevelTwoToItsResultsPanel) {
-    TempDir dir;
-    const std::filesystem::path data = dir.path() / "data";
-    auto prefs = [&](const std::string& type, const std::string& key, const std::string& value) {
+// Through the binary, as a player's run: a shortened level (400 long) from its third checkpoint,
+// the autopilot driving and fighting with what a campaign has fitted by then.
+class CampaignAutopilotTest : public ::testing::Test {
+protected:
+    void Prefs(const std::string& type, const std::string& key, const std::string& value) {
         ProcessResult r = test::Run({Binary(), "--data-dir", data.string(), "prefs", "set", type, key, value});
         ASSERT_EQ(r.status, 0) << r.out;
-    };
-    for (const ProfileSetting& s : ReadProfile(Level1ProfilePath())) prefs(s.type, s.key, s.value);
-    prefs("int", "P1UnlockedLevelsCount", "2");
-    prefs("int", "LevelDestination", "400");
-    prefs("int", "Checkpoint", "300");
-    prefs("int", "PlayTime", "3");
-    // What a campaign has fitted by Level 2's boss: the starter saw alone cannot catch it on
-    // the fair's ramps.
-    prefs("int", "P1VehicleType", "3");
-    prefs("string", "P1Slot1", "HandSawDual");
-    prefs("string", "P1Slot2", "CounterSink");
-    prefs("string", "P1Slot3", "RocketLauncher");
-    prefs("string", "P1Slot4", "HailStormer");
-    prefs("string", "P1Slot5", "LargeTank");
-    const std::string report = (dir.path() / "report.json").string();
-    ProcessResult r = test::Run({Binary(), "--data-dir", data.string(), "--headless", "--scene", "Level2", "--autopilot",
-                           "--seconds", "90", "--report", report});
-    ASSERT_EQ(r.status, 0) << r.out;
-    std::ifstream in(report);
-    nlohmann::json j;
-    in >> j;
+    }
+    nlohmann::json Play(int level, double seconds) {
+        for (const ProfileSetting& s : ReadProfile(Level1ProfilePath())) Prefs(s.type, s.key, s.value);
+        Prefs("int", "P1UnlockedLevelsCount", std::to_string(level));
+        Prefs("int", "LevelDestination", "400");
+        Prefs("int", "Checkpoint", "300");
+        Prefs("int", "PlayTime", "3");
+        Prefs("int", "P1VehicleType", "3");
+        Prefs("string", "P1Slot1", "HandSawDual");
+        Prefs("string", "P1Slot2", "CounterSink");
+        Prefs("string", "P1Slot3", "RocketLauncher");
+        Prefs("string", "P1Slot4", "HailStormer");
+        Prefs("string", "P1Slot5", "LargeTank");
+        const std::string report = (dir.path() / "report.json").string();
+        ProcessResult r = test::Run({Binary(), "--data-dir", data.string(), "--headless", "--scene",
+                                     "Level" + std::to_string(level), "--autopilot", "--seconds",
+                                     std::to_string(seconds), "--report", report});
+        EXPECT_EQ(r.status, 0) << r.out;
+        std::ifstream in(report);
+        nlohmann::json j;
+        if (in) in >> j;
+        return j;
+    }
+    TempDir dir;
+    std::filesystem::path data = dir.path() / "data";
+};
+
+// Level 3's Howitzer falls to the full loadout: the level is passed, its results panel's NEXT
+// (pressed by the autopilot) goes to the map with Level 4 unlocked, and the map's PLAY starts it.
+TEST_F(CampaignAutopilotTest, AShortenedLevelPassesThroughItsResultsPanelToTheMapAndTheNextLevel) {
+    nlohmann::json j = Play(3, 90);
+    ASSERT_TRUE(j.is_object());
     ASSERT_GE(j["sceneChanges"].size(), 2u) << j.dump();
-    EXPECT_EQ(j["sceneChanges"][0]["from"], "Level2");
+    EXPECT_EQ(j["sceneChanges"][0]["from"], "Level3");
     EXPECT_EQ(j["sceneChanges"][0]["to"], "Map");
-    EXPECT_EQ(j["sceneChanges"][1]["to"], "Level3");
+    EXPECT_EQ(j["sceneChanges"][1]["to"], "Level4");
     ProcessResult levels = test::Run({Binary(), "--data-dir", data.string(), "prefs", "get", "P1UnlockedLevelsCount"});
-    EXPECT_NE(levels.out.find('3'), std::string::npos) << levels.out;
+    EXPECT_NE(levels.out.find('4'), std::string::npos) << levels.out;
+}
+
+// Level 2's Hornet comes out at the end of the shortened fair and is fought: it loses health.
+TEST_F(CampaignAutopilotTest, AShortenedLevelTwoBringsOutTheHornetAndTheAutopilotFightsIt) {
+    nlohmann::json j = Play(2, 40);
+    ASSERT_TRUE(j.is_object());
+    EXPECT_EQ(j["scene"], "Level2");
+    EXPECT_EQ(j["isReachedBoss"], true);
+    ASSERT_TRUE(j["boss"].is_object()) << j.dump();
+    EXPECT_EQ(j["boss"]["name"], "Boss_Level2");
+    EXPECT_LT(j["bossHealth"].get<double>(), j["bossMaxHealth"].get<double>());
 }
 
 }  // namespace
