@@ -73,11 +73,16 @@ void LevelSpawner::Prefill() {
             // and one counting down behind), and the draw may pick the same template each time.
             for (; have < 3; ++have) idle_.push_back({MakeCopy(t.name, entity().position(), pool_.get()), &t.name});
         }
+    // The gas station too: built when it is due, its template would be read and parsed in the
+    // middle of the drive.
+    if (!GasStation.empty()) gasStationCopy_ = MakeCopy(GasStation.name, entity().position(), pool_.get());
     // The holder's list of children makes room for every copy at once (they pass through it
     // switched off), so placing a segment later never grows it.
     if (Entity* holder = LevelHolder.get()) {
         for (const IdleSegment& s : idle_) s.entity->SetParent(holder, false);
+        if (Entity* g = gasStationCopy_.get()) g->SetParent(holder, false);
         for (const IdleSegment& s : idle_) s.entity->SetParent(pool_.get(), false);
+        if (Entity* g = gasStationCopy_.get()) g->SetParent(pool_.get(), false);
     }
 }
 
@@ -205,6 +210,15 @@ void LevelSpawner::OnTriggerExit(Collider& other) {
 }
 
 Entity* LevelSpawner::Place(const TemplateRef& templ, Vec3 at) {
+    if (Entity* g = gasStationCopy_.get(); g && &templ == &GasStation && !g->activeSelf()) {
+        gasStationCopy_ = nullptr;  // handed out: a second one (there is none in a scene) is built
+        g->SetParent(LevelHolder.get(), false);
+        g->SetPosition(at);
+        g->SetRotation(entity().rotation());
+        g->SetActive(true);
+        lastPlaced = g;
+        return g;
+    }
     Entity* e = world().Instantiate(templ.name, at, entity().rotation(), LevelHolder.get());
     lastPlaced = e;
     return e;

@@ -77,6 +77,7 @@ private:
     // A switched-off copy of a segment template, remembered in `slot` (or a new entry).
     Entity* MakeCopy(const std::string& templateName, Vec3 at, Entity* parent, PooledCopy* slot = nullptr);
     Ref<Entity> pool_;  // the switched-off parent of idle segments
+    Ref<Entity> gasStationCopy_;  // made with the pool: a scene has one gas station at most (arriving reloads it)
     std::vector<IdleSegment> idle_;
     std::vector<PooledCopy> copies_;  // how each copy looked when made
     // Checkpoints that the run passed while gas stations were still held back (a run resumed

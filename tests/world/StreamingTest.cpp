@@ -105,8 +105,12 @@ TEST_F(WorldTest, TheGasStationOfACheckpointIsPlacedOnce) {
     gm_->cP1 = true;
     spawner_->isPreventSpawnGasStation = false;
     spawner_->isStopSpawnSegment = true;
+    const unsigned long long before = HeapAllocationCount();
     Entity* gas = DriveUntilPlaced(25, 3);
     ASSERT_NE(gas, nullptr);
+    // Made with the pool, not read and built when it is due (64 allocations then); what is left
+    // is the physics of its colliders' first outing.
+    EXPECT_LT(HeapAllocationCount() - before, 10u);
     EXPECT_EQ(gas->name(), "Gas");
     EXPECT_FLOAT_EQ(gas->position().x, 40);
     EXPECT_EQ(HolderChildren(), 1) << "no track after the gas station";
