@@ -33,7 +33,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level_content  # noqa: E402
 import make_levels  # noqa: E402
 import make_worlds as make_city  # noqa: E402
-from make_enemies import INK, STEEL, STEEL_DARK, STEEL_LIGHT, RED, ORANGE, YELLOW, shot, svg  # noqa: E402
+from make_enemies import offscreen_marker, INK, STEEL, STEEL_DARK, STEEL_LIGHT, RED, ORANGE, YELLOW, shot, svg  # noqa: E402
 
 # ---- art ------------------------------------------------------------------------------------
 # 100 px per unit, facing left (towards the oncoming tank). Three tones per surface, one
@@ -389,7 +389,7 @@ def howitzer():
         part("Treads", "howitzer_treads", (13, 2.6), (0, 0), 6, pivot=(0.5, 0)),
         part("Hull", "howitzer_hull", (12, 5), (0, 1.4), 5, pivot=(0.5, 0)),
         part("Cab", "howitzer_cab", (4, 3.2), (-3.2, 6.2), 4, pivot=(0.5, 0)),
-        cannon("BackGun", (-2.0, 8.4), "howitzer_barrel", (4.6, 1.1), True, 2.4, 0.6),
+        cannon("BackGun", (-2.0, 8.4), "howitzer_barrel", (4.6, 1.1), True, 2.6, 0.6, parent=None),
         cannon("FrontGun", (2.5, 7.2), "howitzer_barrel", (6, 1.3), False, 3.2, 0.6, always_right=True,
                shell="Shot_BossShellForward"),
     ]
@@ -469,7 +469,7 @@ def dreadnought():
         part("Tower", "dread_tower", (5, 5.5), (1.5, 6.6), 3, pivot=(0.5, 0)),
         pod("PodLeft", "dread_pod", (2.4, 3.2), (-4.6, 6.6)),
         pod("PodRight", "dread_pod", (2.4, 3.2), (5.6, 6.6)),
-        cannon("KeepGun", (-0.4, 10.2), "dread_barrel", (4.4, 1.1), True, 2.8, 0.6),
+        cannon("KeepGun", (-0.4, 10.2), "dread_barrel", (4.4, 1.1), True, 2.8, 0.6, parent=None),
         dict(path("DronePath1", (-6, 10), [[-9, 8.5], [-5, 11], [-1, 12], [-7, 9.5]], 4.5, True), children=[drone]),
         path("DronePath2", (-6, 15), [[-10, 17], [-3, 19], [-8, 16]], 5.0, False),
     ]
@@ -489,8 +489,10 @@ def boss_rocket():
         {"type": "RigidBody", "gravityScale": 0, "mass": 0.3},
         {"type": "CircleCollider", "radius": 0.35, "isTrigger": True},
         {"type": "RocketMotion", "speed": 15, "rotateSpeed": 220, "TimeBeforeFindTarget": 0.6, "spriteHolder": "Sprite",
-         "DamageObject": "Blast"}],
+         "DamageObject": "Blast"},
+        {"type": "OffscreenWarning", "Marker": "Marker"}],
         "children": [
+            offscreen_marker(),
             {"name": "Sprite", "rotation": 90, "components": [sprite("boss_rocket", (1.2, 0.44), 2, layer="Projectiles")],
              "children": [{"name": "Trail", "position": [-0.6, 0], "components": [
                  {"type": "ParticleEffect", "playOnAwake": True, "looping": True, "duration": 1, "rateOverTime": 30,
@@ -535,10 +537,11 @@ TEMPLATES = {
                       shot("Shot_BossBomb", "shot_bomb", (0.8, 0.96), 14, [{"type": "EnemyFlyForward", "FlySpeed": 12}],
                            0.4, gravity=1,
                            burst_colours=("#ff7a1c", "#ffe36a"))),
-    "Shot_BossShellSteep": (["The shell of a boss's rear-facing gun: flies off back at the tank and drops steeply onto it."],
+    "Shot_BossShellSteep": (["The shell of a boss's gun facing the tank: lobbed on at 27 (about the pace the boss races at, so",
+                             "it falls back as it bends), down steeply onto the tank behind the boss."],
                             shot("Shot_BossShellSteep", "shot_shell", (0.9, 0.56), 16,
-                                 [{"type": "projectileMotion", "speed": 14, "TimeBeforeChangeDirection": 0.1,
-                                   "angle": 62}], 0.35, burst_colours=("#ff7a1c", "#ffe36a"))),
+                                 [{"type": "projectileMotion", "speed": -27, "TimeBeforeChangeDirection": 0,
+                                   "angle": -62}], 0.35, burst_colours=("#ff7a1c", "#ffe36a"))),
     "Shot_BossShellForward": (["The shell of a boss's forward gun: flies on ahead of the boss at twice its pace and bends",
                                "down into the street."],
                               shot("Shot_BossShellForward", "shot_shell", (0.9, 0.56), 14,
