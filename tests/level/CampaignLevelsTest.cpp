@@ -171,7 +171,7 @@ protected:
         Prefs("string", "P1Slot5", "LargeTank");
         const std::string report = (dir.path() / "report.json").string();
         ProcessResult r = test::Run({Binary(), "--data-dir", data.string(), "--headless", "--scene",
-                                     "Level" + std::to_string(level), "--autopilot", "--seconds",
+                                     "Level" + std::to_string(level), "--autopilot", "--seed", "5", "--seconds",
                                      std::to_string(seconds), "--report", report});
         EXPECT_EQ(r.status, 0) << r.out;
         std::ifstream in(report);
@@ -186,7 +186,7 @@ protected:
 // Level 3's Howitzer falls to the full loadout: the level is passed, its results panel's NEXT
 // (pressed by the autopilot) goes to the map with Level 4 unlocked, and the map's PLAY starts it.
 TEST_F(CampaignAutopilotTest, AShortenedLevelPassesThroughItsResultsPanelToTheMapAndTheNextLevel) {
-    nlohmann::json j = Play(3, 90);
+    nlohmann::json j = Play(3, 240);  // the fight takes one to two minutes
     ASSERT_TRUE(j.is_object());
     ASSERT_GE(j["sceneChanges"].size(), 2u) << j.dump();
     EXPECT_EQ(j["sceneChanges"][0]["from"], "Level3");
