@@ -73,7 +73,7 @@ class Boss:
 
 class Level:
     def __init__(self, number, key, title, length, reward, world, music, boss, backdrop=None, streets=None,
-                 prices=(2, 80, 60), tutorial=False, sky_colour="#8fd3f4"):
+                 prices=(2, 80, 60), tutorial=False, sky_colour="#8fd3f4", ambience=None):
         self.number = number
         self.name = "Level%d" % number
         self.key = key                   # art folder content/art/<key>/, segment names Segment_<Key>_...
@@ -88,6 +88,10 @@ class Level:
         self.prices = prices             # gas station: coins per HP, full repair, fill-up
         self.tutorial = tutorial         # the gameplay tutorial on its first stretch
         self.sky_colour = sky_colour     # the camera's clear colour behind the sky
+        # The bed of sound under the music (make_sounds.py `ambience`, content/audio/ambient_<key>.wav):
+        # the noise floor's level and cutoff, and how many chirps, tinkles, clanks, horns; ticks and
+        # a bell for clocks. None: none.
+        self.ambience = ambience
 
     def segment_names(self, difficulty):
         if self.streets is None:
@@ -110,7 +114,7 @@ LEVELS = [
     Level(1, "city", "Level 1, the city", 1000, 150, "CityWorld",
           Music("music_loop", 140, ["A", "F", "C", "G", "A", "F", "G", "E"]),
           Boss("Boss_Level1", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "BOSS INCOMING!"),
-          tutorial=True),
+          tutorial=True, ambience={"seed": 61, "floor": 0.35, "floor_cutoff": 350, "horns": 3}),
     Level(2, "fair", "Level 2, the fair", 1200, 200, "FairWorld",
           Music("music_fair", 152, ["C", "Am", "F", "G", "C", "Am", "Dm", "G"], lead="square", seed=7, swing=0.12),
           Boss(BOSS_STANDIN or "Boss_Level2", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE HORNET SWOOPS IN!"),
@@ -137,7 +141,8 @@ LEVELS = [
               ground_tint="#f0c08c",
               props=[("fair/lantern", [1.6, 6.4], 0.5), ("fair/balloons", [2.0, 4.6], 0.5),
                      ("fair/popcorn", [2.6, 3.2], 0.5)]),
-          prices=(2, 90, 70), sky_colour="#f9c784"),
+          prices=(2, 90, 70), sky_colour="#f9c784",
+          ambience={"seed": 62, "floor": 0.3, "floor_cutoff": 900, "tinkles": 10}),
     Level(3, "statue", "Level 3, the statue", 1400, 250, "StatueWorld",
           Music("music_statue", 128, ["Dm", "Bb", "F", "C", "Dm", "Bb", "C", "A"], lead="triangle", seed=11),
           Boss(BOSS_STANDIN or "Boss_Level3", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE HOWITZER ROLLS UP!"),
@@ -161,7 +166,8 @@ LEVELS = [
               ground_tint="#c8dcae",
               props=[("statue/bench", [3.0, 1.6], 0.5), ("statue/lamp", [1.4, 6.0], 0.5),
                      ("statue/planter", [2.4, 1.8], 0.5)]),
-          prices=(3, 100, 80), sky_colour="#a6d8ee"),
+          prices=(3, 100, 80), sky_colour="#a6d8ee",
+          ambience={"seed": 63, "floor": 0.25, "floor_cutoff": 250, "chirps": 9}),
     Level(4, "tower", "Level 4, the tower", 1600, 300, "TowerWorld",
           Music("music_tower", 160, ["Em", "C", "D", "B", "Em", "C", "Am", "B"], lead="saw", seed=17),
           Boss(BOSS_STANDIN or "Boss_Level4", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE SILO OPENS FIRE!"),
@@ -186,7 +192,8 @@ LEVELS = [
               ground_tint="#aab4d4",
               props=[("tower/cone", [1.2, 1.6], 0.5), ("tower/fence", [4.0, 2.2], 0.5),
                      ("tower/floodlight", [2.0, 7.0], 0.5)]),
-          prices=(3, 110, 90), sky_colour="#8a7fb3"),
+          prices=(3, 110, 90), sky_colour="#8a7fb3",
+          ambience={"seed": 64, "floor": 0.3, "floor_cutoff": 300, "clanks": 6}),
     Level(5, "clocks", "Level 5, the twin clocks", 1800, 400, "ClocksWorld",
           Music("music_clocks", 172, ["Am", "E", "F", "C", "Dm", "E", "Am", "E"], lead="pulse", seed=23),
           Boss(BOSS_STANDIN or "Boss_Level5", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE DREADNOUGHT!"),
@@ -211,7 +218,8 @@ LEVELS = [
               ground_tint="#a89cd0",
               props=[("clocks/lamp", [1.4, 6.2], 0.5), ("clocks/clockpost", [1.6, 5.4], 0.5),
                      ("clocks/bench", [3.0, 1.6], 0.5)]),
-          prices=(4, 120, 100), sky_colour="#2d3f7a"),
+          prices=(4, 120, 100), sky_colour="#2d3f7a",
+          ambience={"seed": 65, "floor": 0.22, "floor_cutoff": 220, "ticks": True, "bell": True}),
 ]
 
 BY_NUMBER = {lv.number: lv for lv in LEVELS}

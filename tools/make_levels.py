@@ -529,7 +529,7 @@ def game_manager(level):
     return ent("GameManager", [gm])
 
 
-def sound_manager(music):
+def sound_manager(music, ambience=None):
     return ent("SoundManager", [
         {"type": "AudioMixer", "groups": ["Master", "SFX", "Music"],
          "exposed": [{"name": "sfxVolume", "group": "SFX"}, {"name": "musicVolume", "group": "Music"}]},
@@ -542,7 +542,11 @@ def sound_manager(music):
          "sfxVolumeSlider": "/PanelCanvas/PauseUI/SettingsPanel/Box/SfxSlider",
          "musicVolumeSlider": "/PanelCanvas/PauseUI/SettingsPanel/Box/MusicSlider"},
     ], [ent("Music", [{"type": "AudioSource", "clip": music, "playOnAwake": True, "loop": True, "volume": 0.5,
-                       "mixerGroup": "Music"}])], tag="SoundManager")
+                       "mixerGroup": "Music"}])]
+        # The level's bed of sound: under the effects' slider, as a sound of the place.
+        + ([ent("Ambience", [{"type": "AudioSource", "clip": ambience, "playOnAwake": True, "loop": True,
+                              "volume": 0.35, "mixerGroup": "SFX"}])] if ambience else []),
+        tag="SoundManager")
 
 
 def world_fx():
@@ -609,7 +613,8 @@ def scene(level, world_template, vehicle_template):
         ent("DynamicObstacles", [{"type": "DynamicObstacleController", "dogTemplate": "ZombieDog",
                                   "spawnedDogsAmount": 6, "enemySpawnAmount": 0.3}]),
         ent("SceneLoader", [{"type": "SceneLoader", "loadingScreen": "/Overlay/LoadingScreen"}]),
-        sound_manager("audio/%s.wav" % level.music.clip),
+        sound_manager("audio/%s.wav" % level.music.clip,
+                      "audio/ambient_%s.wav" % level.key if level.ambience else None),
         ent("MainCamera", [
             {"type": "Camera", "orthographicSize": 7, "backgroundColor": level.sky_colour},
             {"type": "FollowCamera", "follow": "/PlayerVehicle", "followOffset": [6, 2.2, -10],

@@ -429,6 +429,55 @@ def music_loop(bpm=140, prog=("A", "F", "C", "G", "A", "F", "G", "E"), lead_shap
     return out[:n]
 
 
+# ---- ambience --------------------------------------------------------------------------------
+
+AMBIENT_SECONDS = 16.0
+
+
+def ambience(recipe):
+    """A level's bed of sound under the music, 16 s that loop without a seam: a noise floor
+    (traffic, a crowd, wind) swelling on slow whole-loop cycles, and events scattered with the
+    recipe's seed: chirps (birds), tinkles (a fairground organ far off), clanks (steel), ticks and
+    a bell (clocks), horns (traffic). Every event's tail past the end rings on into the start."""
+    rng = random.Random(recipe["seed"])
+    n = int(AMBIENT_SECONDS * RATE)
+    out = [0.0] * (n + 2 * RATE)
+    floor = noise(AMBIENT_SECONDS, recipe["seed"], cutoff=recipe["floor_cutoff"])
+    for i in range(n):
+        t = i / RATE
+        swell = 0.75 + 0.25 * math.sin(TAU * t / AMBIENT_SECONDS * 2) * math.sin(TAU * t / AMBIENT_SECONDS)
+        out[i] += floor[i] * recipe["floor"] * swell
+    for _ in range(recipe.get("chirps", 0)):
+        at = rng.uniform(0, AMBIENT_SECONDS)
+        f0 = rng.uniform(2600, 4200)
+        for k in range(rng.randint(2, 4)):
+            mix_into(out, tone(0.07, lambda t, f0=f0: f0 + 1800 * t / 0.07, "sine", env=adsr(0.005, 0.02, 0.6, 0.03, 0.07)),
+                     at + k * 0.11, 0.12)
+    organ = ["C5", "E5", "G5", "C6", "A5", "F5", "D5", "G5"]
+    for k in range(recipe.get("tinkles", 0)):
+        at = rng.uniform(0, AMBIENT_SECONDS)
+        mix_into(out, tone(0.35, note(organ[k % len(organ)]), "triangle", env=expdecay(7)), at, 0.08)
+    for _ in range(recipe.get("clanks", 0)):
+        at = rng.uniform(0, AMBIENT_SECONDS)
+        f = rng.uniform(300, 700)
+        clank = mix_into(tone(0.5, f, "square", env=expdecay(12)), tone(0.5, f * 2.76, "sine", env=expdecay(9)), 0, 0.5)
+        mix_into(out, lowpass(clank, 3000), at, 0.07)
+    if recipe.get("ticks"):
+        tick = lowpass(noise(0.02, recipe["seed"] + 1, env=expdecay(200)), 6000)
+        beats = int(AMBIENT_SECONDS)
+        for k in range(beats):
+            mix_into(out, tick, k + 0.0, 0.25 if k % 2 == 0 else 0.18)
+    if recipe.get("bell"):
+        mix_into(out, bell(note("E4"), 3.0), AMBIENT_SECONDS / 2, 0.18)
+    for _ in range(recipe.get("horns", 0)):
+        at = rng.uniform(0, AMBIENT_SECONDS)
+        f = rng.choice([330, 392, 440])
+        mix_into(out, lowpass(tone(0.4, f, "square", env=adsr(0.02, 0.05, 0.8, 0.1, 0.4)), 1500), at, 0.05)
+    for i in range(n, len(out)):
+        out[i - n] += out[i]
+    return out[:n]
+
+
 SOUNDS = {
     "engine_idle": engine_idle,
     "engine_drive": engine_drive,
@@ -453,11 +502,16 @@ for _level in level_content.LEVELS:
     _m = _level.music
     SOUNDS[_m.clip] = (lambda m=_m: music_loop(m.bpm, m.progression, m.lead, m.seed, m.swing))
 
+    if _level.ambience:
+        SOUNDS["ambient_" + _level.key] = (lambda r=_level.ambience: ambience(r))
+
 # Loops get no edge fades, so their ends meet.
-LOOPS = {"engine_idle", "engine_drive"} | {lv.music.clip for lv in level_content.LEVELS}
+LOOPS = ({"engine_idle", "engine_drive"} | {lv.music.clip for lv in level_content.LEVELS}
+         | {"ambient_" + lv.key for lv in level_content.LEVELS if lv.ambience})
 # The engine runs under everything and the music under the cues: they are mastered quieter.
 PEAKS = {"engine_idle": 0.55, "engine_drive": 0.6, "engine_stop": 0.6}
 PEAKS.update({lv.music.clip: 0.75 for lv in level_content.LEVELS})
+PEAKS.update({"ambient_" + lv.key: 0.5 for lv in level_content.LEVELS if lv.ambience})
 
 
 def main(argv):

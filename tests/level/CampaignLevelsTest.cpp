@@ -1,5 +1,5 @@
-// Every level of the campaign, "Level1" .. "Level5": the scene loads with its own world, boss and
-// music and every template it and its spawner name builds; driving each level allocates nothing
+// Every level of the campaign, "Level1" .. "Level5": the scene loads with its own world, boss,
+// music and ambience and every template it and its spawner name builds; driving each level allocates nothing
 // once under way; the autopilot plays shortened levels from their third checkpoint (through the
 // binary): Level 3 to its results panel, the map and Level 4; Level 2 to its boss, which it fights.
 
@@ -34,15 +34,16 @@ struct LevelCase {
     const char* world;
     const char* segmentPrefix;
     const char* music;
+    const char* ambience;
     int length;   // the map's level table
 };
 
 const LevelCase kLevels[] = {
-    {"Level1", "CityWorld", "Segment_", "audio/music_loop.wav", 1000},
-    {"Level2", "FairWorld", "Segment_Fair_", "audio/music_fair.wav", 1200},
-    {"Level3", "StatueWorld", "Segment_Statue_", "audio/music_statue.wav", 1400},
-    {"Level4", "TowerWorld", "Segment_Tower_", "audio/music_tower.wav", 1600},
-    {"Level5", "ClocksWorld", "Segment_Clocks_", "audio/music_clocks.wav", 1800},
+    {"Level1", "CityWorld", "Segment_", "audio/music_loop.wav", "audio/ambient_city.wav", 1000},
+    {"Level2", "FairWorld", "Segment_Fair_", "audio/music_fair.wav", "audio/ambient_fair.wav", 1200},
+    {"Level3", "StatueWorld", "Segment_Statue_", "audio/music_statue.wav", "audio/ambient_statue.wav", 1400},
+    {"Level4", "TowerWorld", "Segment_Tower_", "audio/music_tower.wav", "audio/ambient_tower.wav", 1600},
+    {"Level5", "ClocksWorld", "Segment_Clocks_", "audio/music_clocks.wav", "audio/ambient_clocks.wav", 1800},
 };
 
 class CampaignLevelsTest : public ::testing::TestWithParam<LevelCase> {
@@ -82,15 +83,22 @@ TEST_P(CampaignLevelsTest, LoadsItsOwnWorldAndEveryTemplateItNamesBuilds) {
 
     Entity* world = nullptr;
     Entity* music = nullptr;
+    Entity* ambience = nullptr;
     for (Entity* e : w.roots()) {
         if (e->name() == "World") world = e;
-        if (e->name() == "SoundManager") music = FindNamed(e, "Music");
+        if (e->name() == "SoundManager") {
+            music = FindNamed(e, "Music");
+            ambience = FindNamed(e, "Ambience");
+        }
     }
     ASSERT_NE(world, nullptr);
-    ASSERT_NE(music, nullptr);
-    AudioSource* source = music->GetComponent<AudioSource>();
-    ASSERT_TRUE(source && source->clip);
-    EXPECT_EQ(source->clip->name(), lv.music);
+    for (auto [e, clip] : {std::pair{music, lv.music}, std::pair{ambience, lv.ambience}}) {
+        ASSERT_NE(e, nullptr) << clip;
+        AudioSource* source = e->GetComponent<AudioSource>();
+        ASSERT_TRUE(source && source->clip) << clip;
+        EXPECT_EQ(source->clip->name(), clip);
+        EXPECT_TRUE(source->loop) << clip;
+    }
 
     LevelSpawner* spawner = FindNamed(world, "LevelSpawner")->GetComponent<LevelSpawner>();
     ASSERT_NE(spawner, nullptr);
