@@ -40,7 +40,12 @@ void TestScreenshotScript::Start() {
 }
 
 void TestScreenshotScript::Update() {
-    if (keyboardTrigger && Input::GetKeyDown(triggerKey)) TakeScreenshotUpdated();
+    if (!keyboardTrigger) return;
+    if (keyNameLookedUp_ != triggerKey) {
+        keyNameLookedUp_ = triggerKey;
+        keyCode_ = Input::KeyCode(triggerKey);
+    }
+    if (Input::GetKeyDown(keyCode_)) TakeScreenshotUpdated();
 }
 
 void TestScreenshotScript::OnDestroy() { GiveCameraBack(); }

@@ -43,6 +43,9 @@ private:
     void AfterRender(Camera& cam);
     void GiveCameraBack();
     std::vector<std::string> written_;
+    // `triggerKey` as a key code, looked up again only when the name changes.
+    std::string keyNameLookedUp_;
+    int keyCode_ = -1;
 };
 
 }  // namespace ts

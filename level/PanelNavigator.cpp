@@ -36,12 +36,13 @@ struct PadEdges {
 PadEdges g_pad;
 
 struct Keys {
-    int left, right, up, down, tab, enter, keypadEnter, escape;
+    int left, right, up, down, tab, enter, keypadEnter, escape, leftShift, rightShift;
     Keys()
         : left(Input::KeyCode("Left")), right(Input::KeyCode("Right")), up(Input::KeyCode("Up")),
           down(Input::KeyCode("Down")), tab(Input::KeyCode("Tab")),
           enter(Input::KeyCode("Return")), keypadEnter(Input::KeyCode("Keypad Enter")),
-          escape(Input::KeyCode("Escape")) {}
+          escape(Input::KeyCode("Escape")), leftShift(Input::KeyCode("Left Shift")),
+          rightShift(Input::KeyCode("Right Shift")) {}
 };
 const Keys& K() {
     static const Keys keys;
@@ -193,7 +194,7 @@ void PanelNavigator::Update() {
     if (Top() != this) return;
 
     const Keys& k = K();
-    const bool shift = Input::GetKey("Left Shift") || Input::GetKey("Right Shift");
+    const bool shift = Input::GetKey(k.leftShift) || Input::GetKey(k.rightShift);
     const bool onSlider = focusedSlider() >= 0;
     const bool right = Input::GetKeyDown(k.right) || ControllerDown(ControllerButton::DpadRight);
     const bool left = Input::GetKeyDown(k.left) || ControllerDown(ControllerButton::DpadLeft);

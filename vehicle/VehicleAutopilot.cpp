@@ -69,8 +69,15 @@ void VehicleAutopilot::SetFlip(bool held) {
     }
 }
 
+void VehicleAutopilot::ProbeStretch(float x0, float x1, float lowY, float highY) const {
+    // A little room around the rays; a probe outside the stretch is cast on its own.
+    constexpr float kRoom = 0.5f;
+    probes_.Begin({std::min(x0, x1) - kRoom, lowY - kProbeDepth - kRoom}, {std::max(x0, x1) + kRoom, highY + kRoom},
+                  ground_);
+}
+
 bool VehicleAutopilot::GroundAt(float x, float fromY, float* y) const {
-    RaycastHit hit = Physics::Raycast({x, fromY}, {0, -1}, kProbeDepth, ground_);
+    RaycastHit hit = probes_.Raycast({x, fromY}, {0, -1}, kProbeDepth);
     if (!hit) return false;
     *y = hit.point.y;
     return true;
@@ -84,9 +91,14 @@ float VehicleAutopilot::TimeToLand(VehicleController& v) const {
     float vx = std::max(vel.x, v.currentVelocity);
     float g = std::fabs(Physics::gravity.y) * rb->gravityScale();
     const float dt = 0.05f;
+    // The highest probe starts above the top of the arc (or the vehicle, when it falls).
+    const float apex = g > 0 && vel.y > 0 ? p.y + vel.y * vel.y / (2 * g) : p.y;
+    ProbeStretch(p.x, p.x + vx * kMaxPredict, p.y + kProbeUp, std::max(apex, p.y) + kProbeUp);
     for (float t = dt; t <= kMaxPredict; t += dt) {
         float x = p.x + vx * t;
         float y = p.y + vel.y * t - 0.5f * g * t * t;
+        // Still above everything under this point: no landing here, whatever the probe finds.
+        if (y - rideHeight_ > probes_.HighestTop(x, x)) continue;
         float gy;
         if (GroundAt(x, std::max(y, p.y) + kProbeUp, &gy) && y - rideHeight_ <= gy) return t;
     }
@@ -141,6 +153,9 @@ void VehicleAutopilot::Drive(World& w, VehicleController& v) {
 
 void VehicleAutopilot::OnGround(World& w, VehicleController& v) {
     Vec2 p = v.entity().position().xy();
+    // Every ground probe below starts at most kProbeUp above the vehicle, no further ahead than
+    // a flight at the body's speed.
+    ProbeStretch(p.x, p.x + std::max(std::max(v.rb->velocity().x, 5.0f) * 1.9f, 2.5f), p.y + 2, p.y + kProbeUp);
     float here;
     if (!GroundAt(p.x, p.y + 2, &here)) return;
     // Wheels on a wall, high over the ground below (a tank that came flying against the gas

@@ -16,6 +16,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 
 namespace ts {
 
@@ -37,8 +38,12 @@ private:
     void Drive(World& w, VehicleController& v);
     void OnGround(World& w, VehicleController& v);
     void InAir(World& w, VehicleController& v);
-    // Ground height under x, searching down from `fromY`; false when nothing is there.
+    // Ground height under x, searching down from `fromY`; false when nothing is there. The
+    // look-ahead samples the ground of one stretch at a time (see ProbeStretch).
     bool GroundAt(float x, float fromY, float* y) const;
+    // Gathers the ground shapes of the stretch the next GroundAt probes go down through: from
+    // between x0 and x1, starting between lowY and highY.
+    void ProbeStretch(float x0, float x1, float lowY, float highY) const;
     // Seconds until the vehicle, flying on its arc, touches the ground (capped).
     float TimeToLand(VehicleController& v) const;
     // True when a shot that a jump would clear is coming in at the tank.
@@ -49,6 +54,7 @@ private:
     Ref<VehicleController> vehicle_;
     uint64_t nextSearch_ = 0;
     LayerMask ground_;
+    mutable RaycastBatch probes_;
     LayerMask blockers_;
     bool jumpDown_ = false;
     bool flipHeld_ = false;

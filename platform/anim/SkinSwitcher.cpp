@@ -27,6 +27,8 @@ void SkinSwitcher::Resolve() {
                 Log::Warning(entity().Path() + ": SkinSwitcher: skin \"" + skins[s].name + "\": no sprite renderer at \"" +
                              part.path + "\"");
             targets_[s].push_back(t);
+            // A face switched in the middle of a run (a hit) is read now, not then.
+            if (t) t->PreloadSprite(part.sprite);
         }
     }
 }

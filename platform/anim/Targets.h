@@ -38,6 +38,9 @@ public:
     virtual ~SpriteSwappable() = default;
     virtual std::string_view GetSpriteName() const = 0;
     virtual void SetSpriteName(std::string_view sprite) = 0;
+    // Makes the named sprite ready without showing it, so that switching to it later reads no
+    // file and allocates nothing.
+    virtual void PreloadSprite(std::string_view sprite) {}
 };
 
 // The first component of the entity that implements the interface, or nullptr.

@@ -1,5 +1,7 @@
 #include "platform/anim/Tweens.h"
 
+#include <algorithm>
+
 #include "platform/core/Entity.h"
 
 namespace ts {
@@ -19,7 +21,8 @@ TweenHandle TweenRunner::Add(Entity* e, TweenKind kind, const float to[4], int a
     World& w = e->world();
     // One tween per target, kind and axes: the new one takes over.
     Slot* free = nullptr;
-    for (auto& s : slots_) {
+    for (size_t i = 0; i < liveEnd_; ++i) {
+        Slot& s = slots_[i];
         if (s.live && s.def.kind == kind && s.def.axes == axes && s.state.target.get() == e) {
             s.live = false;
             s.onComplete = nullptr;
@@ -27,6 +30,7 @@ TweenHandle TweenRunner::Add(Entity* e, TweenKind kind, const float to[4], int a
         }
         if (!s.live && !free) free = &s;
     }
+    if (!free && liveEnd_ < slots_.size()) free = &slots_[liveEnd_];
     if (!free) {
         // The pool is full: grow it (a one-off; content keeps code tweens few).
         slots_.emplace_back();
@@ -59,6 +63,7 @@ TweenHandle TweenRunner::Add(Entity* e, TweenKind kind, const float to[4], int a
     }
     s.onComplete = o.onComplete;
     s.live = true;
+    liveEnd_ = std::max(liveEnd_, static_cast<size_t>(&s - slots_.data()) + 1);
     if (++s.generation == 0) s.generation = 1;
     detail::RestartTween(d, s.state, w.time().frameCount, true);
     return {static_cast<uint32_t>(&s - slots_.data()), s.generation};
@@ -72,7 +77,9 @@ TweenRunner::Slot* TweenRunner::Get(TweenHandle h) {
 
 void TweenRunner::AfterLateTick(World& w) {
     const Time& t = w.time();
-    for (auto& s : slots_) {
+    // By index: a completion hook may start a tween, which may grow the pool.
+    for (size_t i = 0; i < liveEnd_; ++i) {
+        Slot& s = slots_[i];
         if (!s.live) continue;
         if (!s.state.target.get()) {
             s.live = false;
@@ -89,11 +96,12 @@ void TweenRunner::AfterLateTick(World& w) {
             }
         }
     }
+    while (liveEnd_ > 0 && !slots_[liveEnd_ - 1].live) --liveEnd_;
 }
 
 void TweenRunner::OnEntityDestroyed(Entity& e) {
-    for (auto& s : slots_)
-        if (s.live && s.state.target.raw() == &e) {
+    for (size_t i = 0; i < liveEnd_; ++i)
+        if (Slot& s = slots_[i]; s.live && s.state.target.raw() == &e) {
             s.live = false;
             s.onComplete = nullptr;
         }

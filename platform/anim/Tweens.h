@@ -78,6 +78,7 @@ public:
 
 private:
     std::vector<Slot> slots_;
+    size_t liveEnd_ = 0;  // no slot from here on is live: a tick looks at the busy front only
 };
 
 }  // namespace ts

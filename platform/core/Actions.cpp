@@ -7,6 +7,7 @@ namespace ts {
 namespace {
 struct Action {
     char name[24] = {};
+    size_t length = 0;
     bool used = false;
     bool held = false;
     uint64_t downFrame = UINT64_MAX;
@@ -17,13 +18,14 @@ uint64_t g_frame = 0;
 
 Action* Get(std::string_view name, bool create) {
     for (auto& a : g_actions)
-        if (a.used && name == a.name) return &a;
+        if (a.used && a.length == name.size() && name.compare(0, a.length, a.name, a.length) == 0) return &a;
     if (!create || name.size() >= sizeof(Action::name)) return nullptr;
     for (auto& a : g_actions)
         if (!a.used) {
             a.used = true;
             name.copy(a.name, name.size());
             a.name[name.size()] = 0;
+            a.length = name.size();
             return &a;
         }
     return nullptr;

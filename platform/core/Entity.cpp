@@ -114,6 +114,17 @@ struct WorldPlacement {
 };
 }  // namespace
 
+// Most entities are not turned: cos(±0) is 1 and sin(±0) is ±0, exactly, without the call.
+static void CosSin(float r, float* c, float* s) {
+    if (r == 0) {
+        *c = 1;
+        *s = r;
+        return;
+    }
+    *c = std::cos(r);
+    *s = std::sin(r);
+}
+
 static WorldPlacement Place(const Entity& e) {
     const Entity* chain[64];
     int n = 0;
@@ -126,8 +137,8 @@ static WorldPlacement Place(const Entity& e) {
     w.scale = root->localScale();
     for (int i = n - 2; i >= 0; --i) {
         const Entity* x = chain[i];
-        float r = w.rot * kDeg2Rad;
-        float c = std::cos(r), sn = std::sin(r);
+        float c, sn;
+        CosSin(w.rot * kDeg2Rad, &c, &sn);
         Vec3 lp = x->localPosition();
         Vec2 scaled{lp.x * w.scale.x, lp.y * w.scale.y};
         w.p = {w.p.x + scaled.x * c - scaled.y * sn, w.p.y + scaled.x * sn + scaled.y * c};
@@ -165,29 +176,31 @@ void Entity::SetRotation(float deg) {
 
 Vec2 Entity::TransformPoint(Vec2 l) const {
     WorldPlacement w = Place(*this);
-    float r = w.rot * kDeg2Rad;
-    float c = std::cos(r), sn = std::sin(r);
+    float c, sn;
+    CosSin(w.rot * kDeg2Rad, &c, &sn);
     Vec2 scaled{l.x * w.scale.x, l.y * w.scale.y};
     return {w.p.x + scaled.x * c - scaled.y * sn, w.p.y + scaled.x * sn + scaled.y * c};
 }
 
 Vec2 Entity::InverseTransformPoint(Vec2 wpt) const {
     WorldPlacement w = Place(*this);
-    float r = -w.rot * kDeg2Rad;
-    float c = std::cos(r), sn = std::sin(r);
+    float c, sn;
+    CosSin(-w.rot * kDeg2Rad, &c, &sn);
     Vec2 d = wpt - w.p;
     Vec2 rot{d.x * c - d.y * sn, d.x * sn + d.y * c};
     return {w.scale.x != 0 ? rot.x / w.scale.x : 0, w.scale.y != 0 ? rot.y / w.scale.y : 0};
 }
 
 Vec2 Entity::right() const {
-    float r = rotation() * kDeg2Rad;
-    return {std::cos(r), std::sin(r)};
+    float c, sn;
+    CosSin(rotation() * kDeg2Rad, &c, &sn);
+    return {c, sn};
 }
 
 Vec2 Entity::up() const {
-    float r = rotation() * kDeg2Rad;
-    return {-std::sin(r), std::cos(r)};
+    float c, sn;
+    CosSin(rotation() * kDeg2Rad, &c, &sn);
+    return {-sn, c};
 }
 
 uint64_t Entity::s_componentsAttached_ = 0;

@@ -19,6 +19,8 @@ class Entity {
 public:
     // Components attached to any entity so far (systems that cache what entities hold compare it).
     static uint64_t ComponentsAttached() { return s_componentsAttached_; }
+    // Layer changes of any entity so far (physics queries kept from before compare it).
+    static uint64_t LayerChanges() { return s_layerChanges_; }
 
     Entity(World& world, std::string name);
     ~Entity();
@@ -38,7 +40,11 @@ public:
     bool CompareTag(TagId t) const { return tag_ == t; }
 
     int layer() const { return layer_; }
-    void SetLayer(int l) { layer_ = l; }
+    void SetLayer(int l) {
+        if (l == layer_) return;
+        layer_ = l;
+        ++s_layerChanges_;
+    }
 
     // Activation: activeSelf is this entity's own flag; it is active in the hierarchy when it
     // and every ancestor are active.
@@ -103,6 +109,7 @@ private:
     void PropagateActive(bool parentActive);
     void AttachComponent(std::unique_ptr<Component> c);
     static uint64_t s_componentsAttached_;
+    static inline uint64_t s_layerChanges_ = 0;
 
     World& world_;
     EntityId id_;
@@ -113,6 +120,7 @@ private:
     bool activeInHierarchy_ = false;  // set when the entity joins the world
     bool inWorld_ = false;            // built and live (references resolved)
     bool destroyPending_ = false;
+    size_t allIndex_ = 0;  // where the world's list of every entity holds it
     bool persistent_ = false;
     float destroyDelay_ = -1;
     Entity* parent_ = nullptr;

@@ -26,6 +26,7 @@ World::World(std::filesystem::path contentDir) : contentDir_(std::move(contentDi
     newScheduled_.reserve(64);
     destroyQueue_.reserve(256);
     sweepList_.reserve(256);
+    destroyScratch_.reserve(256);
     sweepScratchStarts_.reserve(1024);
     // Room at the top for what a fight leaves lying in the scene (corpses, death effects), so
     // that a kill never grows the list.
@@ -63,6 +64,7 @@ Entity* World::CreateEntity(std::string name, Entity* parent) {
     slots_[index].entity = e;
     e->id_ = {index, slots_[index].generation};
     ++liveCount_;
+    e->allIndex_ = allEntities_.size();
     allEntities_.push_back(e);
     if (parent) {
         e->parent_ = parent;
@@ -404,7 +406,9 @@ void World::RunScheduled() {
 // ---- destruction ---------------------------------------------------------------------------
 
 void World::DestroyTree(Entity* root) {
-    std::vector<Entity*> tree;
+    // Only the sweep calls this, and a hook below cannot start another sweep: one list will do.
+    std::vector<Entity*>& tree = destroyScratch_;
+    tree.clear();
     CollectTree(root, tree);
     // Hooks first, for the whole tree, then the memory.
     for (Entity* e : tree) {
@@ -435,8 +439,12 @@ void World::DestroyTree(Entity* root) {
         if (++s.generation == 0) s.generation = 1;
         freeSlots_.push_back(e->id_.index);
         --liveCount_;
-        auto it = std::find(allEntities_.begin(), allEntities_.end(), e);
-        if (it != allEntities_.end()) *it = nullptr;
+        if (e->allIndex_ < allEntities_.size() && allEntities_[e->allIndex_] == e) {
+            allEntities_[e->allIndex_] = nullptr;
+        } else {
+            auto it = std::find(allEntities_.begin(), allEntities_.end(), e);
+            if (it != allEntities_.end()) *it = nullptr;
+        }
     }
     // Drop the hook lists' pointers before the memory goes.
     auto dead = [](Component* c) { return c->destroyed_; };
@@ -463,6 +471,7 @@ void World::Sweep() {
     sweeping_ = false;
     if (hooksDirty_) {
         allEntities_.erase(std::remove(allEntities_.begin(), allEntities_.end(), nullptr), allEntities_.end());
+        for (size_t i = 0; i < allEntities_.size(); ++i) allEntities_[i]->allIndex_ = i;
         hooksDirty_ = false;
     }
 }

@@ -189,6 +189,7 @@ private:
 
     std::vector<Entity*> destroyQueue_;   // delayed destroys
     std::vector<Entity*> sweepList_;      // due this tick
+    std::vector<Entity*> destroyScratch_;  // the tree DestroyTree is taking down
     std::vector<Component*> sweepScratchStarts_;
     bool sweeping_ = false;
 

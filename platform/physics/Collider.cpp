@@ -200,6 +200,7 @@ void Collider::Rebuild() {
 
 void Collider::SetTrigger(bool on) {
     isTrigger = on;
+    if (auto* m = PhysicsImpl()) m->ShapesChanged();
     for (b2Fixture* f : fixtures_) f->SetSensor(on);
 }
 
@@ -273,12 +274,30 @@ void BoxCollider::BuildShape(ShapeBuilder& b) const {
     b.AddPolygon(corners, 4, edgeRadius);
 }
 
+int BoxCollider::ShapePoints(Vec2* out, int max, float* r) const {
+    if (max < 4) return -1;
+    *r = edgeRadius;
+    Vec2 h = size * 0.5f;
+    out[0] = {-h.x, -h.y};
+    out[1] = {h.x, -h.y};
+    out[2] = {h.x, h.y};
+    out[3] = {-h.x, h.y};
+    return 4;
+}
+
 void CircleCollider::Describe(Describer<CircleCollider>& d) {
     d.Inherit<Collider>();
     d.Field("radius", &CircleCollider::radius);
 }
 
 void CircleCollider::BuildShape(ShapeBuilder& b) const { b.AddCircle({0, 0}, radius); }
+
+int CircleCollider::ShapePoints(Vec2* out, int max, float* r) const {
+    if (max < 1) return -1;
+    *r = radius;
+    out[0] = {0, 0};
+    return 1;
+}
 
 void PolygonCollider::Describe(Describer<PolygonCollider>& d) {
     d.Inherit<Collider>();
@@ -289,6 +308,13 @@ void PolygonCollider::BuildShape(ShapeBuilder& b) const {
     b.AddPolygon(points.data(), static_cast<int>(points.size()), 0);
 }
 
+int PolygonCollider::ShapePoints(Vec2* out, int max, float* r) const {
+    if (points.size() > static_cast<size_t>(max)) return -1;
+    *r = 0;
+    std::copy(points.begin(), points.end(), out);
+    return static_cast<int>(points.size());
+}
+
 void EdgeCollider::Describe(Describer<EdgeCollider>& d) {
     d.Inherit<Collider>();
     d.Field("points", &EdgeCollider::points);
@@ -297,6 +323,13 @@ void EdgeCollider::Describe(Describer<EdgeCollider>& d) {
 
 void EdgeCollider::BuildShape(ShapeBuilder& b) const {
     for (size_t i = 0; i + 1 < points.size(); ++i) b.AddEdge(points[i], points[i + 1], edgeRadius);
+}
+
+int EdgeCollider::ShapePoints(Vec2* out, int max, float* r) const {
+    if (points.size() > static_cast<size_t>(max)) return -1;
+    *r = edgeRadius;
+    std::copy(points.begin(), points.end(), out);
+    return static_cast<int>(points.size());
 }
 
 }  // namespace ts

@@ -83,6 +83,12 @@ public:
     bool IsTouching(const Collider& other) const;
     bool IsTouchingLayers(uint32_t layerMask = 0xffffffffu) const;
 
+    // The points in its local space (before `offset`) the shape is made from, when there are at
+    // most `max`, and its rounding radius; -1 otherwise. A shape on a body whose points land where
+    // they did is not made again when its entity moves (a wheel turning about its centre).
+    virtual int ShapePoints(Vec2* out, int max, float* radius) const { return -1; }
+    static constexpr int kPlacedPoints = 8;
+
     // The order events are dispatched in: colliders made earlier come first.
     uint64_t serial() const { return serial_; }
 
@@ -102,6 +108,11 @@ private:
     b2Body* ownBody_ = nullptr;    // our own static body, when there is no RigidBody
     RigidBody* rigidBody_ = nullptr;
     uint32_t syncedVersion_ = 0;   // transform versions when the shape was placed
+    // ShapePoints where the shape was placed, in its body's frame through the entities'
+    // own transforms (-1: not kept, made again on any move).
+    Vec2 placedPoints_[kPlacedPoints];
+    int placedCount_ = -1;
+    float placedRadius_ = 0;
     Vec2 syncedScale_;
     int syncedLayer_ = -1;
     bool queued_ = false;
@@ -125,6 +136,7 @@ public:
 
 protected:
     void BuildShape(ShapeBuilder& b) const override;
+    int ShapePoints(Vec2* out, int max, float* radius) const override;
 };
 
 class CircleCollider : public Collider {
@@ -136,6 +148,7 @@ public:
 
 protected:
     void BuildShape(ShapeBuilder& b) const override;
+    int ShapePoints(Vec2* out, int max, float* radius) const override;
 };
 
 // A simple polygon (convex or not, either winding); concave ones are split into triangles.
@@ -148,6 +161,7 @@ public:
 
 protected:
     void BuildShape(ShapeBuilder& b) const override;
+    int ShapePoints(Vec2* out, int max, float* radius) const override;
 };
 
 // An open polyline of segments that collide from both sides.
@@ -161,6 +175,7 @@ public:
 
 protected:
     void BuildShape(ShapeBuilder& b) const override;
+    int ShapePoints(Vec2* out, int max, float* radius) const override;
 };
 
 }  // namespace ts

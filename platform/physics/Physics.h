@@ -70,4 +70,40 @@ public:
     static uint32_t GetLayerCollisionMask(int layer);
 };
 
+// Many rays into one box of the world, for a look-ahead that samples the ground ahead: the shapes
+// that may lie in the box are gathered once, and each ray is then tested against those alone.
+// Every ray gets exactly what Physics::Raycast would give it; a ray that leaves the box, or one
+// cast after anything in the simulation has changed since Begin, is passed on to Physics::Raycast.
+// Allocates nothing once its list has room for the busiest box.
+class RaycastBatch {
+public:
+    RaycastBatch();
+    // Gathers the shapes in the box [lo, hi] that the mask (and the trigger setting) takes.
+    void Begin(Vec2 lo, Vec2 hi, LayerMask mask, QueryTriggers triggers = QueryTriggers::UseGlobal);
+    RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance);
+    // No ray from inside the box hits anything higher than this between x0 and x1 (the top of
+    // the highest shape there; -infinity when there is none). +infinity when that cannot be
+    // told: the simulation changed since Begin, or the stretch leaves the box.
+    float HighestTop(float x0, float x1) const;
+
+private:
+    struct Shape {
+        float lo[2], hi[2];  // the broad phase's box around it
+        void* fixture;
+        int child;
+    };
+    bool Current() const;
+    // Calls f(shape) for every gathered shape whose box reaches over [x0, x1].
+    template <class F>
+    void ForEachOver(float x0, float x1, F&& f) const;
+    std::vector<Shape> narrow_;  // by the left edge of their box
+    std::vector<Shape> wide_;
+    Vec2 lo_, hi_;
+    LayerMask mask_;
+    QueryTriggers triggers_ = QueryTriggers::UseGlobal;
+    bool hitTriggers_ = false, startInside_ = true;
+    const void* impl_ = nullptr;
+    uint64_t epoch_ = 0, layers_ = 0;
+};
+
 }  // namespace ts

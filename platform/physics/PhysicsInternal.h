@@ -117,6 +117,9 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
     // without, they carry on and the next step decides (a rebuild or a move to another body).
     void Detach(Collider* c, bool leaving);
     void Rebuild(Collider* c);
+    // A one-circle shape on a body moved to where its entity now puts it, keeping its contacts;
+    // false when the collider is not such a shape.
+    bool MoveCircle(Collider* c);
     void ApplyMass(RigidBody* rb);
     void ApplyFilter(Collider* c);
     void RefilterAll();
@@ -137,6 +140,34 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
 
     bool PassesQuery(const b2Fixture* f, uint32_t mask, bool hitTriggers) const;
 
+    // Grows whenever a query could find something else: a step, a shape added, rebuilt or taken
+    // away, a body placed by code, a trigger flag or a body type changed.
+    uint64_t queryEpoch = 1;
+    void ShapesChanged() { ++queryEpoch; }
+    // Answers to recent queries, kept while the epoch and every entity's layer stay as they were:
+    // a camera or a wheel probing every frame tick asks the same between two physics steps.
+    struct QueryMemo {
+        uint64_t epoch = 0;
+        uint64_t layers = 0;
+        uint32_t key[8] = {};  // the query's kind, flags, mask and arguments, bit for bit
+        RaycastHit hit;
+    };
+    static constexpr size_t kMemoSlots = 64;
+    QueryMemo memo[kMemoSlots];
+    // Every shape piece of the simulation in one flat list, made again on the first query after
+    // the epoch (or any entity's layer) changed: a long ray or a wheel probe looks through a few
+    // dozen boxes instead of walking the broad phase's tree.
+    struct IndexedShape {
+        float lo[2], hi[2];  // the piece's box in the broad phase, with a little room
+        uint32_t layerBit;   // 1 << the collider's layer (0 off the 32 layers)
+        bool sensor;
+        int32_t child;
+        b2Fixture* fixture;
+    };
+    std::vector<IndexedShape> index;
+    uint64_t indexEpoch = 0, indexLayers = 0;
+    const std::vector<IndexedShape>& Index();
+
     // b2ContactFilter
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override;
     // b2ContactListener
@@ -145,5 +176,9 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
 };
 
 PhysicsSystem::Impl* PhysicsImpl();  // of the current world, or nullptr
+
+// Tests set this to have queries walk Box2D's own tree instead of the flat index, to check that
+// both give the same answers.
+inline bool g_queriesWalkTree = false;
 
 }  // namespace ts

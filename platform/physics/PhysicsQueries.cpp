@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsInternal.h"
@@ -30,14 +31,17 @@ struct Nearest {
     }
 };
 
-// Shapes that contain the point, for casts that start inside them.
-struct InsideQuery final : public b2QueryCallback {
+// Shapes that contain the point, for casts that start inside them (walking the broad phase as
+// the world's own query does).
+struct InsideQuery {
     PhysicsSystem::Impl* m;
+    const b2BroadPhase* bp;
     b2Vec2 p;
     uint32_t mask;
     bool triggers;
     Collider* found = nullptr;
-    bool ReportFixture(b2Fixture* f) override {
+    bool QueryCallback(int32 proxyId) {
+        b2Fixture* f = static_cast<const b2FixtureProxy*>(bp->GetUserData(proxyId))->fixture;
         if (!m->PassesQuery(f, mask, triggers) || !f->TestPoint(p)) return true;
         Collider* c = ColliderOf(f);
         if (!found || c->serial() < found->serial()) found = c;
@@ -45,17 +49,69 @@ struct InsideQuery final : public b2QueryCallback {
     }
 };
 
-struct RayQuery final : public b2RayCastCallback {
+// Walks Box2D's broad phase as its own world ray cast does, but leaves out the shapes the
+// query does not take before testing the ray against them.
+struct RayQuery {
     PhysicsSystem::Impl* m;
+    const b2BroadPhase* bp;
     uint32_t mask;
     bool triggers;
     Nearest best;
-    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(bp->GetUserData(proxyId));
+        b2Fixture* f = proxy->fixture;
         if (!m->PassesQuery(f, mask, triggers)) return -1;
-        best.Offer(ColliderOf(f), fraction, FromB2(point), FromB2(normal));
+        b2RayCastOutput out;
+        if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+        const float fraction = out.fraction;
+        const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+        best.Offer(ColliderOf(f), fraction, FromB2(point), FromB2(out.normal));
         return fraction;
     }
 };
+
+// What a query is asked, bit for bit, as the key of its kept answer.
+enum class MemoKind : uint32_t { Ray = 1, Circle };
+
+uint32_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+struct MemoKey {
+    uint32_t k[8];
+    MemoKey(MemoKind kind, uint32_t mask, bool triggers, Vec2 a, Vec2 b, float c) {
+        k[0] = static_cast<uint32_t>(kind) | (triggers ? 0x100u : 0u) | (Physics::queriesStartInColliders ? 0x200u : 0u) |
+               (g_queriesWalkTree ? 0x400u : 0u);
+        k[1] = mask;
+        k[2] = Bits(a.x);
+        k[3] = Bits(a.y);
+        k[4] = Bits(b.x);
+        k[5] = Bits(b.y);
+        k[6] = Bits(c);
+        k[7] = 0;
+    }
+    size_t Slot() const {
+        uint64_t h = 0x9e3779b97f4a7c15ull;
+        for (uint32_t x : k) h = (h ^ x) * 0x100000001b3ull;
+        return static_cast<size_t>(h >> 58) % PhysicsSystem::Impl::kMemoSlots;
+    }
+};
+
+PhysicsSystem::Impl::QueryMemo* FindMemo(PhysicsSystem::Impl* m, const MemoKey& key, bool* found) {
+    auto& slot = m->memo[key.Slot()];
+    *found = slot.epoch == m->queryEpoch && slot.layers == Entity::LayerChanges() &&
+             std::memcmp(slot.key, key.k, sizeof key.k) == 0;
+    return &slot;
+}
+
+void KeepMemo(PhysicsSystem::Impl* m, PhysicsSystem::Impl::QueryMemo* slot, const MemoKey& key, const RaycastHit& h) {
+    slot->epoch = m->queryEpoch;
+    slot->layers = Entity::LayerChanges();
+    std::memcpy(slot->key, key.k, sizeof key.k);
+    slot->hit = h;
+}
 
 // Every fixture overlapping a circle.
 struct CircleOverlap final : public b2QueryCallback {
@@ -129,7 +185,99 @@ RaycastHit MakeHit(const Nearest& n, float distance) {
     h.centroid = n.centroid;
     return h;
 }
+
+using IndexedShape = PhysicsSystem::Impl::IndexedShape;
+
+bool Overlaps(const float lo[2], const float hi[2], const b2AABB& b) {
+    return !(b.lowerBound.x - hi[0] > 0.0f || b.lowerBound.y - hi[1] > 0.0f || lo[0] - b.upperBound.x > 0.0f ||
+             lo[1] - b.upperBound.y > 0.0f);
+}
+
+bool Takes(const IndexedShape& s, uint32_t mask, bool triggers) {
+    return (s.layerBit & mask) != 0 && (triggers || !s.sensor);
+}
+
+// A ray through shape pieces, one at a time, in the arithmetic of the broad phase's own ray cast
+// (its tests of a leaf's box, the clipping by the nearest hit so far); the order of the pieces
+// does not change the answer.
+struct RayWalk {
+    b2Vec2 p1, p2, v, absV;
+    float maxFraction = 1.0f;
+    b2AABB seg;
+    bool stopped = false;
+    Nearest best;
+
+    RayWalk(b2Vec2 a, b2Vec2 b) : p1(a), p2(b) {
+        b2Vec2 r = p2 - p1;
+        r.Normalize();
+        v = b2Cross(1.0f, r);
+        absV = b2Abs(v);
+        Clip(1.0f);
+    }
+    void Clip(float f) {
+        maxFraction = f;
+        const b2Vec2 t = p1 + maxFraction * (p2 - p1);
+        seg.lowerBound = b2Min(p1, t);
+        seg.upperBound = b2Max(p1, t);
+    }
+    void Offer(const float lo[2], const float hi[2], b2Fixture* f, int32 child) {
+        if (stopped || !Overlaps(lo, hi, seg)) return;
+        const b2Vec2 c = 0.5f * (b2Vec2(lo[0], lo[1]) + b2Vec2(hi[0], hi[1]));
+        const b2Vec2 h = 0.5f * (b2Vec2(hi[0], hi[1]) - b2Vec2(lo[0], lo[1]));
+        if (b2Abs(b2Dot(v, p1 - c)) - b2Dot(absV, h) > 0.0f) return;
+        b2RayCastInput input;
+        input.p1 = p1;
+        input.p2 = p2;
+        input.maxFraction = maxFraction;
+        b2RayCastOutput out;
+        if (!f->RayCast(&out, input, child)) return;
+        const float fraction = out.fraction;
+        const b2Vec2 point = (1.0f - fraction) * p1 + fraction * p2;
+        best.Offer(ColliderOf(f), fraction, FromB2(point), FromB2(out.normal));
+        if (fraction == 0.0f) stopped = true;  // as the broad phase does: nothing comes nearer
+        else if (fraction > 0.0f) Clip(fraction);
+    }
+};
+
+// The earliest created collider among the pieces that contain p.
+Collider* IndexedInside(PhysicsSystem::Impl* m, b2Vec2 p, uint32_t mask, bool triggers) {
+    b2AABB box;
+    box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
+    box.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
+    Collider* found = nullptr;
+    for (const IndexedShape& s : m->Index()) {
+        if (!Takes(s, mask, triggers) || !Overlaps(s.lo, s.hi, box) || !s.fixture->TestPoint(p)) continue;
+        Collider* c = ColliderOf(s.fixture);
+        if (!found || c->serial() < found->serial()) found = c;
+    }
+    return found;
+}
 }  // namespace
+
+const std::vector<PhysicsSystem::Impl::IndexedShape>& PhysicsSystem::Impl::Index() {
+    if (indexEpoch == queryEpoch && indexLayers == Entity::LayerChanges()) return index;
+    indexEpoch = queryEpoch;
+    indexLayers = Entity::LayerChanges();
+    index.clear();
+    // The broad phase keeps each piece's box around the piece where it stands (after a step,
+    // around where it stood and where it stands); a little room covers rounding.
+    auto room = [](float x) { return 0.02f + 2e-6f * std::fabs(x); };
+    for (b2Body* b = b2w.GetBodyList(); b; b = b->GetNext()) {
+        if (!b->IsEnabled()) continue;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            const int layer = ColliderOf(f)->entity().layer();
+            const uint32_t bit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
+            const int32 n = f->GetShape()->GetChildCount();
+            for (int32 i = 0; i < n; ++i) {
+                const b2AABB& a = f->GetAABB(i);
+                index.push_back({{a.lowerBound.x - room(a.lowerBound.x), a.lowerBound.y - room(a.lowerBound.y)},
+                                 {a.upperBound.x + room(a.upperBound.x), a.upperBound.y + room(a.upperBound.y)},
+                                 bit, f->IsSensor(), i, f});
+            }
+        }
+    }
+    return index;
+}
 
 bool PhysicsSystem::Impl::PassesQuery(const b2Fixture* f, uint32_t mask, bool hitTriggers) const {
     if (f->IsSensor() && !hitTriggers) return false;
@@ -139,23 +287,54 @@ bool PhysicsSystem::Impl::PassesQuery(const b2Fixture* f, uint32_t mask, bool hi
 Entity* RaycastHit::entity() const { return collider ? &collider->reportedEntity() : nullptr; }
 RigidBody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 
+static RaycastHit RaycastNow(PhysicsSystem::Impl* m, Vec2 origin, Vec2 direction, float distance, uint32_t maskBits,
+                             bool trig);
+
 RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask, QueryTriggers triggers) {
     auto* m = PhysicsImpl();
-    Vec2 d = direction.Normalized();
-    if (!m || d == Vec2{} || !(distance >= 0)) return {};
+    if (!m) return {};
     m->Sync();
+    const bool trig = HitTriggers(triggers);
+    const MemoKey key(MemoKind::Ray, mask.value, trig, origin, direction, distance);
+    bool found;
+    auto* memo = FindMemo(m, key, &found);
+    if (found) return memo->hit;
+    RaycastHit h = RaycastNow(m, origin, direction, distance, mask.value, trig);
+    KeepMemo(m, memo, key, h);
+    return h;
+}
+
+static RaycastHit RaycastNow(PhysicsSystem::Impl* m, Vec2 origin, Vec2 direction, float distance, uint32_t maskBits,
+                             bool trig) {
+    const LayerMask mask(maskBits);
+    Vec2 d = direction.Normalized();
+    if (d == Vec2{} || !(distance >= 0)) return {};
     float dist = std::isfinite(distance) ? distance : kFar;
-    bool trig = HitTriggers(triggers);
-    if (queriesStartInColliders) {
+    if (!g_queriesWalkTree) {
+        const b2Vec2 p1 = ToB2(origin);
+        if (Physics::queriesStartInColliders)
+            if (Collider* c = IndexedInside(m, p1, mask.value, trig)) {
+                Nearest n;
+                n.Offer(c, 0, origin, -d);
+                return MakeHit(n, dist);
+            }
+        if (dist <= 0) return {};
+        RayWalk walk(p1, ToB2(origin + d * dist));
+        for (const IndexedShape& s : m->Index())
+            if (Takes(s, mask.value, trig)) walk.Offer(s.lo, s.hi, s.fixture, s.child);
+        return MakeHit(walk.best, dist);
+    }
+    if (Physics::queriesStartInColliders) {
         InsideQuery q;
         q.m = m;
+        q.bp = &m->b2w.GetContactManager().m_broadPhase;
         q.p = ToB2(origin);
         q.mask = mask.value;
         q.triggers = trig;
         b2AABB box;
         box.lowerBound = q.p - b2Vec2(b2_linearSlop, b2_linearSlop);
         box.upperBound = q.p + b2Vec2(b2_linearSlop, b2_linearSlop);
-        m->b2w.QueryAABB(&q, box);
+        q.bp->Query(&q, box);
         if (q.found) {
             Nearest n;
             n.Offer(q.found, 0, origin, -d);
@@ -165,9 +344,14 @@ RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMa
     if (dist <= 0) return {};
     RayQuery q;
     q.m = m;
+    q.bp = &m->b2w.GetContactManager().m_broadPhase;
     q.mask = mask.value;
     q.triggers = trig;
-    m->b2w.RayCast(&q, ToB2(origin), ToB2(origin + d * dist));
+    b2RayCastInput input;
+    input.p1 = ToB2(origin);
+    input.p2 = ToB2(origin + d * dist);
+    input.maxFraction = 1.0f;
+    q.bp->RayCast(&q, input);
     return MakeHit(q.best, dist);
 }
 
@@ -204,6 +388,26 @@ int Physics::OverlapCircleAll(Vec2 center, float radius, LayerMask mask, std::ve
     auto* m = PhysicsImpl();
     if (!m || !(radius > 0)) return 0;
     m->Sync();
+    if (!g_queriesWalkTree) {
+        b2CircleShape circle;
+        circle.m_radius = radius;
+        circle.m_p.SetZero();
+        b2Transform xf;
+        xf.Set(ToB2(center), 0);
+        b2AABB box;
+        box.lowerBound = ToB2(center - Vec2{radius, radius});
+        box.upperBound = ToB2(center + Vec2{radius, radius});
+        const bool trig = HitTriggers(triggers);
+        for (const IndexedShape& s : m->Index()) {
+            if (!Takes(s, mask.value, trig) || !Overlaps(s.lo, s.hi, box)) continue;
+            Collider* c = ColliderOf(s.fixture);
+            if (std::find(out.begin(), out.end(), c) != out.end()) continue;
+            if (b2TestOverlap(&circle, 0, s.fixture->GetShape(), s.child, xf, s.fixture->GetBody()->GetTransform()))
+                out.push_back(c);
+        }
+        std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
+        return static_cast<int>(out.size());
+    }
     CircleOverlap q;
     q.m = m;
     q.circle.m_radius = radius;
@@ -223,10 +427,41 @@ int Physics::OverlapCircleAll(Vec2 center, float radius, LayerMask mask, std::ve
 Collider* Physics::OverlapCircle(Vec2 center, float radius, LayerMask mask, QueryTriggers triggers) {
     auto* m = PhysicsImpl();
     if (!m) return nullptr;
-    std::vector<Collider*>& scratch = m->overlapScratch;
-    OverlapCircleAll(center, radius, mask, scratch, triggers);
-    Collider* c = scratch.empty() ? nullptr : scratch.front();
-    scratch.clear();
+    m->Sync();
+    const MemoKey key(MemoKind::Circle, mask.value, HitTriggers(triggers), center, {}, radius);
+    bool found;
+    auto* memo = FindMemo(m, key, &found);
+    if (found) return memo->hit.collider;
+    Collider* c = nullptr;
+    if (!g_queriesWalkTree) {
+        // The earliest created collider that overlaps: a piece of a later one is not tested.
+        if (radius > 0) {
+            b2CircleShape circle;
+            circle.m_radius = radius;
+            circle.m_p.SetZero();
+            b2Transform xf;
+            xf.Set(ToB2(center), 0);
+            b2AABB box;
+            box.lowerBound = ToB2(center - Vec2{radius, radius});
+            box.upperBound = ToB2(center + Vec2{radius, radius});
+            const bool trig = HitTriggers(triggers);
+            for (const IndexedShape& s : m->Index()) {
+                if (!Takes(s, mask.value, trig) || !Overlaps(s.lo, s.hi, box)) continue;
+                Collider* k = ColliderOf(s.fixture);
+                if (c && k->serial() >= c->serial()) continue;
+                if (b2TestOverlap(&circle, 0, s.fixture->GetShape(), s.child, xf, s.fixture->GetBody()->GetTransform()))
+                    c = k;
+            }
+        }
+    } else {
+        std::vector<Collider*>& scratch = m->overlapScratch;
+        OverlapCircleAll(center, radius, mask, scratch, triggers);
+        c = scratch.empty() ? nullptr : scratch.front();
+        scratch.clear();
+    }
+    RaycastHit h;
+    h.collider = c;
+    KeepMemo(m, memo, key, h);
     return c;
 }
 
@@ -234,15 +469,17 @@ Collider* Physics::OverlapPoint(Vec2 point, LayerMask mask, QueryTriggers trigge
     auto* m = PhysicsImpl();
     if (!m) return nullptr;
     m->Sync();
+    if (!g_queriesWalkTree) return IndexedInside(m, ToB2(point), mask.value, HitTriggers(triggers));
     InsideQuery q;
     q.m = m;
+    q.bp = &m->b2w.GetContactManager().m_broadPhase;
     q.p = ToB2(point);
     q.mask = mask.value;
     q.triggers = HitTriggers(triggers);
     b2AABB box;
     box.lowerBound = q.p - b2Vec2(b2_linearSlop, b2_linearSlop);
     box.upperBound = q.p + b2Vec2(b2_linearSlop, b2_linearSlop);
-    m->b2w.QueryAABB(&q, box);
+    q.bp->Query(&q, box);
     return q.found;
 }
 
@@ -269,6 +506,108 @@ uint32_t Physics::GetLayerCollisionMask(int layer) {
     auto* m = PhysicsImpl();
     if (!m || layer < 0 || layer > 31) return LayerMask::kEverything;
     return m->layerMasks[layer];
+}
+
+// ---- many rays into one box ----------------------------------------------------------------
+
+// Shapes at most this wide are kept by their left edge, so that a ray finds its few neighbours
+// by a binary search; the odd wider one is looked at by every ray.
+constexpr float kNarrowShape = 16.0f;
+
+RaycastBatch::RaycastBatch() {
+    narrow_.reserve(64);
+    wide_.reserve(16);
+}
+
+void RaycastBatch::Begin(Vec2 lo, Vec2 hi, LayerMask mask, QueryTriggers triggers) {
+    auto* m = PhysicsImpl();
+    impl_ = m;
+    narrow_.clear();
+    wide_.clear();
+    if (!m) return;
+    m->Sync();
+    lo_ = lo;
+    hi_ = hi;
+    mask_ = mask;
+    triggers_ = triggers;
+    hitTriggers_ = HitTriggers(triggers);
+    startInside_ = Physics::queriesStartInColliders;
+    epoch_ = m->queryEpoch;
+    layers_ = Entity::LayerChanges();
+    b2AABB box;
+    box.lowerBound = ToB2(lo);
+    box.upperBound = ToB2(hi);
+    for (const IndexedShape& s : m->Index()) {
+        if (!Takes(s, mask.value, hitTriggers_) || !Overlaps(s.lo, s.hi, box)) continue;
+        Shape sh{{s.lo[0], s.lo[1]}, {s.hi[0], s.hi[1]}, s.fixture, s.child};
+        (sh.hi[0] - sh.lo[0] <= kNarrowShape ? narrow_ : wide_).push_back(sh);
+    }
+    std::sort(narrow_.begin(), narrow_.end(), [](const Shape& a, const Shape& b) { return a.lo[0] < b.lo[0]; });
+}
+
+bool RaycastBatch::Current() const {
+    auto* m = PhysicsImpl();
+    return m && m == impl_ && epoch_ == m->queryEpoch && layers_ == Entity::LayerChanges() &&
+           startInside_ == Physics::queriesStartInColliders && hitTriggers_ == HitTriggers(triggers_);
+}
+
+template <class F>
+void RaycastBatch::ForEachOver(float x0, float x1, F&& f) const {
+    for (const Shape& s : wide_)
+        if (s.lo[0] <= x1 && s.hi[0] >= x0) f(s);
+    auto it = std::lower_bound(narrow_.begin(), narrow_.end(), x0 - kNarrowShape,
+                               [](const Shape& s, float x) { return s.lo[0] < x; });
+    for (; it != narrow_.end() && it->lo[0] <= x1; ++it)
+        if (it->hi[0] >= x0) f(*it);
+}
+
+float RaycastBatch::HighestTop(float x0, float x1) const {
+    if (x1 < x0) std::swap(x0, x1);
+    if (!Current() || x0 < lo_.x || x1 > hi_.x) return std::numeric_limits<float>::infinity();
+    float top = -std::numeric_limits<float>::infinity();
+    ForEachOver(x0, x1, [&](const Shape& s) { top = std::max(top, s.hi[1]); });
+    return top;
+}
+
+RaycastHit RaycastBatch::Raycast(Vec2 origin, Vec2 direction, float distance) {
+    auto* m = PhysicsImpl();
+    if (!m) return {};
+    m->Sync();
+    const bool current = Current();
+    Vec2 d = direction.Normalized();
+    if (d == Vec2{} || !(distance >= 0)) return {};
+    const float dist = std::isfinite(distance) ? distance : kFar;
+    const b2Vec2 p1 = ToB2(origin);
+    const b2Vec2 p2 = ToB2(origin + d * dist);
+    // The ray and the point it starts from, as the broad phase would see them, lie in the box.
+    const float slop = b2_linearSlop;
+    const bool inside = std::min(p1.x, p2.x) - slop >= lo_.x && std::min(p1.y, p2.y) - slop >= lo_.y &&
+                        std::max(p1.x, p2.x) + slop <= hi_.x && std::max(p1.y, p2.y) + slop <= hi_.y;
+    if (!current || !inside) return Physics::Raycast(origin, direction, distance, mask_, triggers_);
+
+    if (startInside_) {
+        b2AABB point;
+        point.lowerBound = p1 - b2Vec2(slop, slop);
+        point.upperBound = p1 + b2Vec2(slop, slop);
+        Collider* found = nullptr;
+        ForEachOver(point.lowerBound.x, point.upperBound.x, [&](const Shape& s) {
+            if (!Overlaps(s.lo, s.hi, point)) return;
+            auto* f = static_cast<b2Fixture*>(s.fixture);
+            if (!f->TestPoint(p1)) return;
+            Collider* c = ColliderOf(f);
+            if (!found || c->serial() < found->serial()) found = c;
+        });
+        if (found) {
+            Nearest n;
+            n.Offer(found, 0, origin, -d);
+            return MakeHit(n, dist);
+        }
+    }
+    if (dist <= 0) return {};
+    RayWalk walk(p1, p2);
+    ForEachOver(walk.seg.lowerBound.x, walk.seg.upperBound.x,
+                [&](const Shape& s) { walk.Offer(s.lo, s.hi, static_cast<b2Fixture*>(s.fixture), s.child); });
+    return MakeHit(walk.best, dist);
 }
 
 }  // namespace ts

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Log.h"
@@ -84,6 +85,7 @@ void PhysicsSystem::Sync() { impl_->Sync(); }
 void PhysicsSystem::PhysicsStep(World&, float dt) {
     Impl& m = *impl_;
     m.Sync();
+    m.ShapesChanged();
     if (!(Physics::gravity == m.appliedGravity)) {
         m.appliedGravity = Physics::gravity;
         m.b2w.SetGravity(ToB2(Physics::gravity));
@@ -93,6 +95,7 @@ void PhysicsSystem::PhysicsStep(World&, float dt) {
     m.b2w.Step(dt, kVelocityIterations, kPositionIterations);
     stepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
     m.PostStep();
+    m.ShapesChanged();
     m.CollectPairs();
     m.Dispatch();
 }
@@ -145,6 +148,7 @@ PhysicsSystem::Impl::Impl(World& w) : world(w), b2w(ToB2(Physics::gravity)), app
     overlapScratch.reserve(64);
     queryScratch.reserve(64);
     subtreeScratch.reserve(64);
+    index.reserve(1024);
     LoadCollisionMatrix();
 }
 
@@ -213,6 +217,7 @@ void PhysicsSystem::Impl::RemoveBody(RigidBody* rb) {
     b2Body* b = rb->body_;
     rb->body_ = nullptr;
     EraseOne(bodies, rb);
+    ShapesChanged();
     while (b2Fixture* f = b->GetFixtureList()) {
         Collider* c = ColliderOf(f);
         EntityId id = c->entity().id();
@@ -282,6 +287,7 @@ void PhysicsSystem::Impl::CreateBody(RigidBody* rb) {
         rb->created_ = true;
     }
     bd.userData.pointer = reinterpret_cast<uintptr_t>(rb);
+    ShapesChanged();
     rb->body_ = b2w.CreateBody(&bd);
     rb->frozenPos_ = p;
     rb->hasMove_ = rb->hasMoveRot_ = false;
@@ -307,7 +313,36 @@ void PhysicsSystem::Impl::RefilterAll() {
     for (Collider* c : colliders) ApplyFilter(c);
 }
 
+namespace {
+// The collider's shape points in its body's frame, through the local transforms of the entities
+// from its own up to (not including) the body's: the same numbers whenever those transforms say
+// the same, whatever the world does. -1 when the shape does not say its points, or when the body
+// is no longer above it.
+int PlacedOnBody(const Collider& c, const Entity& bodyEntity, Vec2* out, float* radius) {
+    int n = c.ShapePoints(out, Collider::kPlacedPoints, radius);
+    if (n < 0) return -1;
+    for (int i = 0; i < n; ++i) out[i] = out[i] + c.offset;
+    const Entity* e = &c.entity();
+    for (; e && e != &bodyEntity; e = e->parent()) {
+        const Vec3 lp = e->localPosition();
+        const Vec2 ls = e->localScale();
+        const float r = e->localRotation() * kDeg2Rad;
+        const float cs = r == 0 ? 1.0f : std::cos(r), sn = r == 0 ? 0.0f : std::sin(r);
+        for (int i = 0; i < n; ++i) {
+            const Vec2 q{out[i].x * ls.x, out[i].y * ls.y};
+            out[i] = {lp.x + q.x * cs - q.y * sn, lp.y + q.x * sn + q.y * cs};
+        }
+    }
+    return e ? n : -1;
+}
+
+bool SamePoints(const Vec2* a, const Vec2* b, int n) {
+    return std::memcmp(a, b, sizeof(Vec2) * static_cast<size_t>(n)) == 0;
+}
+}  // namespace
+
 void PhysicsSystem::Impl::Attach(Collider* c) {
+    ShapesChanged();
     RigidBody* rb = NearestBody(c);
     Entity& e = c->entity();
     b2Body* body;
@@ -347,6 +382,7 @@ void PhysicsSystem::Impl::Attach(Collider* c) {
         }
         return;
     }
+    c->placedCount_ = rb ? PlacedOnBody(*c, rb->entity(), c->placedPoints_, &c->placedRadius_) : -1;
     if (rb) ApplyMass(rb);
     InsertBySerial(colliders, c);
 }
@@ -364,6 +400,7 @@ void PhysicsSystem::Impl::Detach(Collider* c, bool leaving) {
         if (!world.IsAlive(id) || !c->simulated()) return;
     }
     RigidBody* rb = c->rigidBody_;
+    ShapesChanged();
     WakeAround(c->body_);
     if (c->ownBody_) {
         b2w.DestroyBody(c->ownBody_);
@@ -376,6 +413,22 @@ void PhysicsSystem::Impl::Detach(Collider* c, bool leaving) {
     c->rigidBody_ = nullptr;
     EraseOne(colliders, c);
     if (rb && rb->body_) ApplyMass(rb);
+}
+
+bool PhysicsSystem::Impl::MoveCircle(Collider* c) {
+    if (c->fixtures_.size() != 1 || c->ownBody_) return false;
+    b2Fixture* f = c->fixtures_.front();
+    if (f->GetType() != b2Shape::e_circle) return false;
+    // Where a new shape would have its centre, from the same arithmetic.
+    b2FixtureDef def;
+    const ShapeBuilder sb(*c, c->body_, def);
+    auto* circle = static_cast<b2CircleShape*>(f->GetShape());
+    ShapesChanged();
+    circle->m_p = sb.ToBody({0, 0});
+    // The step places its box in the broad phase before it looks for new contacts.
+    WakeAround(c->body_);
+    if (f->GetDensity() > 0 && c->rigidBody_) ApplyMass(c->rigidBody_);
+    return true;
 }
 
 void PhysicsSystem::Impl::Rebuild(Collider* c) {
@@ -462,6 +515,22 @@ void PhysicsSystem::Impl::PreStep(float dt) {
         uint32_t v = ChainVersion(&e, stop);
         Vec2 s = c->rigidBody_ ? e.lossyScale() : c->syncedScale_;
         if (v == c->syncedVersion_ && s == c->syncedScale_) continue;
+        if (c->rigidBody_ && c->placedCount_ >= 0 && s == c->syncedScale_) {
+            // Turned about a point its shape does not care for (a wheel about its centre): the
+            // shape stands where it stood.
+            Vec2 pts[Collider::kPlacedPoints];
+            float radius = 0;
+            const int n = PlacedOnBody(*c, c->rigidBody_->entity(), pts, &radius);
+            if (n == c->placedCount_ && radius == c->placedRadius_ && SamePoints(pts, c->placedPoints_, n)) {
+                c->syncedVersion_ = v;
+                continue;
+            }
+            if (n == 1 && radius == c->placedRadius_ && MoveCircle(c)) {
+                std::copy(pts, pts + n, c->placedPoints_);
+                c->syncedVersion_ = v;
+                continue;
+            }
+        }
         if (c->ownBody_) {
             Vec2 ws = e.lossyScale();
             // Moved under a body (re-parented): rebuilt onto it below.

@@ -69,6 +69,10 @@ void SpriteRenderer::SetSpriteName(std::string_view name) {
     sprite = s;
 }
 
+void SpriteRenderer::PreloadSprite(std::string_view name) {
+    if (!name.empty()) SpriteRef::Load(world(), name, nullptr);
+}
+
 void SpriteRenderer::OnCreate() { MediaSystem::AddRenderer(this); }
 void SpriteRenderer::OnDestroy() { MediaSystem::RemoveRenderer(this); }
 

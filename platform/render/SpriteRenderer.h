@@ -58,6 +58,7 @@ public:
     void SetTint(Color c) override { color = c; }
     std::string_view GetSpriteName() const override;
     void SetSpriteName(std::string_view name) override;
+    void PreloadSprite(std::string_view name) override;
 
     void OnCreate() override;
     void OnDestroy() override;

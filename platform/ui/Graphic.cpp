@@ -33,6 +33,10 @@ void Image::Describe(Describer<Image>& d) {
 
 std::string_view Image::GetSpriteName() const { return sprite.path(); }
 
+void Image::PreloadSprite(std::string_view name) {
+    if (!name.empty()) SpriteRef::Load(world(), name, nullptr);
+}
+
 void Image::SetSpriteName(std::string_view name) {
     if (name == sprite.path()) return;
     if (name.empty()) { sprite = {}; return; }

@@ -81,6 +81,7 @@ public:
     void SetFillAmount(float f) { fillAmount = mathf::Clamp01(f); }
     std::string_view GetSpriteName() const override;
     void SetSpriteName(std::string_view name) override;
+    void PreloadSprite(std::string_view name) override;
     static void Describe(Describer<Image>& d);
 };
 

@@ -231,19 +231,10 @@ void ProcessEvents(World& world) {
             if (const Canvas::Node* h = Hit(Input::mousePosition()))
                 if (ScrollView* sv = UpChain<ScrollView>(h->entity)) sv->Scroll(wheel);
     }
-    // Taps from code hold for one tick: armed in the tick whose actions see the press, released
-    // at the start of the next.
     const auto& sels = Selectable::All();
     for (size_t i = 0; i < sels.size(); ++i) {
         Selectable* s = sels[i];
-        if (auto* ab = dynamic_cast<ActionButton*>(s); ab && ab->tapPending_) {
-            if (ab->tapArmed_) {
-                ab->tapPending_ = false;
-                ab->OnPointerUp({}, true);
-            } else {
-                ab->tapArmed_ = true;
-            }
-        }
+        s->StepTap();
         s->UpdateTransition(dt);
     }
     const auto& views = ScrollView::All();

@@ -86,7 +86,12 @@ bool Selectable::IsInteractable() const {
 
 Graphic* Selectable::graphic() const {
     if (Graphic* g = targetGraphic.get()) return g;
-    return GetComponent<Graphic>();
+    const uint64_t attached = Entity::ComponentsAttached();
+    if (ownGraphicAt_ != attached) {
+        ownGraphic_ = GetComponent<Graphic>();
+        ownGraphicAt_ = attached;
+    }
+    return ownGraphic_;
 }
 
 void Selectable::UpdateTransition(float dt, bool instant) {
@@ -603,6 +608,18 @@ void ActionButton::OnDisable() {
 }
 
 bool ActionButton::LooksPressed() const { return pressed_ || held_ || (!action.empty() && Actions::Held(action)); }
+
+void ActionButton::StepTap() {
+    // Taps from code hold for one tick: armed in the tick whose actions see the press, released
+    // at the start of the next.
+    if (!tapPending_) return;
+    if (tapArmed_) {
+        tapPending_ = false;
+        OnPointerUp({}, true);
+    } else {
+        tapArmed_ = true;
+    }
+}
 
 void ActionButton::Tap() {
     if (held_) return;

@@ -65,12 +65,21 @@ public:
     static const std::vector<Selectable*>& All();
     // Moves the target graphic's tint towards the state colour (real time).
     void UpdateTransition(float unscaledDt, bool instant = false);
+    // The event system's tick for a widget, before its transition (an action button's tap
+    // from code is released here).
+    virtual void StepTap() {}
     Graphic* graphic() const;
 
     bool pressed_ = false;
     bool hovered_ = false;
     bool selected_ = false;
     int pointerId_ = -1;
+
+private:
+    // The graphic found on this entity, looked for again only after components were added
+    // anywhere (they leave only with their entity).
+    mutable Graphic* ownGraphic_ = nullptr;
+    mutable uint64_t ownGraphicAt_ = ~uint64_t{0};
 };
 
 //   { "type": "Button", "onClick": [ { "target": "/Game", "component": "GameManager",
@@ -221,6 +230,7 @@ public:
     // Also pressed-looking while its action is held some other way (keys, a controller, the
     // --input script, the autopilot): the control shows what the player is doing.
     bool LooksPressed() const override;
+    void StepTap() override;
     static void Describe(Describer<ActionButton>& d);
 
     bool tapPending_ = false;

@@ -112,10 +112,12 @@ TEST_F(LevelSceneTest, LevelDestinationZeroNeverCountsProgress) {
 // The autopilot plays the panels too: it buys fuel at each gas station and drives on, so an
 // unattended run reaches the boss instead of standing for ever behind the first panel. Unarmed,
 // so that it stops at the boss's blade rather than winning the level and pressing on past the
-// results (the fights are the tests below).
+// results (the fights are the tests below). The blade crushes a tank that cannot hurt the boss
+// a few seconds after it arrives, and the autopilot then plays the game-over panel: the run is
+// looked at while the tank is held there (it arrives at about 45 s and is wrecked after 55 s).
 TEST_F(LevelSceneTest, TheAutopilotGoesThroughEveryGasStationToTheBoss) {
     FreshProfile({{"int", "LevelDestination", "400"}, {"int", "P1FuelValue", "60"}, {"string", "P1Slot1", "NULL"}});
-    nlohmann::json r = Play(80, {"--autopilot"});
+    nlohmann::json r = Play(52, {"--autopilot"});
     ASSERT_TRUE(r.is_object());
     EXPECT_EQ(r["checkpoint"], 3);
     EXPECT_EQ(r["isReachedBoss"], true);

@@ -2,6 +2,7 @@
 // centre of mass, teleports by code, and what content can say about a body.
 
 #include <cmath>
+#include <functional>
 
 #include "tests/physics/PhysicsFixture.h"
 
@@ -210,6 +211,59 @@ TEST_F(BodyTest, CollidersJoinTheBodyTheyAreMovedUnderAndAppearWhenTheyGrowFromZ
     EXPECT_NEAR(car->position().x, 2.0f, 0.01f);
     EXPECT_EQ(Physics::OverlapPoint({2, 1}), shield->GetComponent<Collider>());
     EXPECT_EQ(Physics::OverlapPoint({10, 0}), nullptr);
+}
+
+TEST_F(BodyTest, ShapesOnABodyFollowTheirEntitiesAsTheyTurnAndMove) {
+    // A wheel turning about its centre, a wheel pushed down, a blade turning, and a hub turning
+    // a weight round with it: each shape where its entity now puts it, and the body's centre of
+    // mass with them.
+    Physics::gravity = {0, 0};
+    Entity* car = Crate("Car", {0, 0});
+    auto* rb = car->GetComponent<RigidBody>();
+    auto child = [&](const char* name, Entity* parent, Vec2 at) {
+        Entity* e = w().CreateEntity(name, parent);
+        e->SetLocalPosition({at.x, at.y, 0});
+        return e;
+    };
+    Entity* wheel = child("Wheel", car, {2, 0});
+    auto* wheelShape = wheel->AddComponent<CircleCollider>();
+    wheelShape->radius = 0.5f;
+    wheelShape->density = 0;
+    Entity* blade = child("Blade", car, {-2, 0});
+    auto* bladeShape = blade->AddComponent<BoxCollider>();
+    bladeShape->size = {1, 0.2f};
+    bladeShape->density = 0;
+    Entity* hub = child("Hub", car, {0, 2});
+    Entity* knob = child("Knob", hub, {1, 0});
+    auto* knobShape = knob->AddComponent<CircleCollider>();
+    knobShape->radius = 0.5f;
+    Steps(1);
+    const float m = kPi * 0.25f;  // the knob's mass beside the hull's 1
+    EXPECT_NEAR(rb->centerOfMass().x, m / (1 + m), 1e-4f);
+    EXPECT_NEAR(rb->centerOfMass().y, 2 * m / (1 + m), 1e-4f);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Vec2 inside, outside;
+        Collider* shape;
+    } cases[] = {
+        {"wheel turned", [&] { wheel->SetLocalRotation(90); }, {2.45f, 0}, {2, 0.55f}, wheelShape},
+        {"wheel pushed down", [&] { wheel->SetLocalPosition({2, -0.5f, 0}); }, {2, -0.95f}, {2, 0.2f}, wheelShape},
+        {"blade turned", [&] { blade->SetLocalRotation(90); }, {-2, 0.45f}, {-2.45f, 0}, bladeShape},
+        {"hub turned", [&] { hub->SetLocalRotation(90); }, {0, 3.45f}, {1, 2}, knobShape},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Steps(1);
+        EXPECT_EQ(Physics::OverlapPoint(c.inside), c.shape);
+        EXPECT_EQ(Physics::OverlapPoint(c.outside), nullptr);
+        EXPECT_EQ(c.shape->attachedRigidbody(), rb);
+    }
+    EXPECT_NEAR(rb->centerOfMass().x, 0, 1e-4f);
+    EXPECT_NEAR(rb->centerOfMass().y, 3 * m / (1 + m), 1e-4f);
+    EXPECT_NEAR(car->position().x, 0, 1e-4f) << "nothing pushed the car";
 }
 
 TEST_F(BodyTest, ContentDeclaresBodiesAndTheirColliders) {
