@@ -136,15 +136,18 @@ TEST_P(CampaignLevelsTest, ASecondOfDrivingOnceUnderWayAllocatesNothing) {
     EXPECT_EQ(made, 0u) << "allocations in 300 ticks of " << lv.scene;
 }
 
-// 30 s of each level, 28 of them measured (on the easy stretch: the level is long). Disabled: it
-// fails on every level, Level 1 included (about 150 allocations; some 500 on a medium and hard
-// stretch, with or without moving enemies), for reasons in the shared runtime rather than in
-// any level's content: the driver's face (SkinSwitcher::SetSkin) loads its sprites by name on
-// every hit, and a first hit on a target or a first tween or sequence of a kind allocates. Run
-// it with --gtest_also_run_disabled_tests.
+// 30 s of each level under the autopilot, 28 of them measured (on the easy stretch: the level is
+// long). Disabled: it fails on every level, Level 1 included (68 allocations in Level 1, 15 to 19
+// in the others; without the autopilot Levels 4 and 5 run into a pit and the wreck and game over
+// add some 300), for reasons in the shared runtime rather than in any level's content: the
+// driver's faces (VehicleController::ChangeCuteFace / ChangeHitFace) on hits and landings, and a
+// first hit on a target or a first tween or sequence of a kind. Run it with
+// --gtest_also_run_disabled_tests.
 TEST_P(CampaignLevelsTest, DISABLED_ThirtySecondsHeadlessAllocateNothingAfterWarmUp) {
     const LevelCase& lv = GetParam();
     store.SetInt("LevelDestination", 100000);  // no checkpoint in 30 s
+    rc.autopilot = true;                        // driven, as a player would: no input runs into a pit
+    rc.seed = 7;
     Runtime rt(rc);
     rt.world().LoadScene(lv.scene);
     rt.world().RunFrames(600);  // 2 s: first layouts, first segments
