@@ -52,29 +52,44 @@ void BossHealth::UpdateBossHPslider() {
 
 void BossHealth::BossTakeDamage(float damage) {
     if (dead_) return;
-    StartSequence(GetHit_Proccess());
+    // Every hit turns the boss red and restarts the wait for white; one flash runs for a whole
+    // grind (a sequence per hit would pile up hundreds under a saw).
+    ++flashes_;
+    lastHit_ = world().time().time;
+    for (auto& r : spriteRenderers)
+        if (SpriteRenderer* s = r.get()) s->color = kRed;
+    if (!flashRunning_) StartSequence(GetHit_Proccess());
     BossCurrentHealth -= damage;
     UpdateBossHPslider();
     if (BossCurrentHealth <= 0) Death();
 }
 
 Sequence BossHealth::GetHit_Proccess() {
-    const unsigned flash = ++flashes_;
+    flashRunning_ = true;
+    unsigned flash = flashes_;
     if (!spriteRenderers.empty()) {
+        // Red until 0.1 s have passed since the latest hit, then white for 0.1 s.
+        for (;;) {
+            const double left = lastHit_ + 0.1 - world().time().time;
+            if (left <= 1e-6) break;
+            co_await Wait(static_cast<float>(left));
+        }
         for (auto& r : spriteRenderers)
-            if (SpriteRenderer* s = r.get()) s->color = kRed;
-        co_await Wait(0.1f);
-        if (flash == flashes_)
-            for (auto& r : spriteRenderers)
-                if (SpriteRenderer* s = r.get()) s->color = kWhite;
+            if (SpriteRenderer* s = r.get()) s->color = kWhite;
+        flash = flashes_;
         co_await Wait(0.1f);
     }
     if (SpriteRenderer* mesh = meshRenderer.get()) {
         mesh->material().SetColor("_Color", kRed);
-        co_await Wait(0.3f);
-        if (SpriteRenderer* still = meshRenderer.get(); still && flash == flashes_)
-            still->material().SetColor("_Color", kWhite);
+        do {
+            flash = flashes_;
+            co_await Wait(0.3f);
+        } while (flash != flashes_);
+        if (SpriteRenderer* still = meshRenderer.get()) still->material().SetColor("_Color", kWhite);
     }
+    flashRunning_ = false;
+    // A hit during the last white tenth: its own flash.
+    if (flash != flashes_ && !dead_) StartSequence(GetHit_Proccess());
 }
 
 void BossHealth::Death() {
@@ -95,6 +110,11 @@ void BossHealth::WeaponUnlock() {
     int profile = prefs.GetInt(NameOf(PlayerData::ActiveProfile), 0);
     if (profile < 1 || profile > kProfileCount) return;
     GameManager* gm = GameManager::current;
+    // A practice fight in a boss arena wins nothing.
+    if (gm && gm->isBossArena) {
+        gm->_bossName.clear();
+        return;
+    }
     auto setName = [gm](const std::string& n) {
         if (gm) gm->_bossName = n;
     };

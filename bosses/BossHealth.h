@@ -3,9 +3,9 @@
 // the wreck, the removal of the boss, the unlock of the weapon this boss guards in the active
 // profile, and the hand-over to the level pass.
 //
-// Every hit starts its own flash, and flashes overlap: the boss turns white again only when the
-// latest one ends, so a boss under a steady grind (a saw) glows red for as long as it lasts
-// instead of an older flash's white covering every newer red.
+// Every hit turns the boss red, and it turns white again only 0.1 s after the latest hit, so a
+// boss under a steady grind (a saw) glows red for as long as it lasts; one flash runs for the
+// whole grind.
 //
 // `meshRenderer` is the boss's one-piece body, tinted through its material's "_Color";
 // `spriteRenderers` the parts of a boss built from sprites, tinted directly.
@@ -53,7 +53,9 @@ public:
 private:
     Sequence GetHit_Proccess();
     bool dead_ = false;
-    unsigned flashes_ = 0;  // hit flashes started; only the latest turns the boss white again
+    unsigned flashes_ = 0;     // hits taken
+    double lastHit_ = 0;       // scaled time of the latest hit
+    bool flashRunning_ = false;
 };
 
 }  // namespace ts

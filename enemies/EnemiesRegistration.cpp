@@ -8,6 +8,7 @@
 #include "enemies/EnemyMovement.h"
 #include "enemies/EnemyTopDead.h"
 #include "enemies/Obstacle.h"
+#include "enemies/OffscreenWarning.h"
 #include "enemies/ZombieController.h"
 #include "platform/core/Reflect.h"
 #include "weapons/BombDamage.h"
@@ -40,6 +41,7 @@ void RegisterEnemiesComponents() {
     r.Add<EnemyBullet>("EnemyBullet");
     r.Add<EnemyRocket>("EnemyRocket");
     r.Add<TriggerEnemy>("TriggerEnemy");
+    r.Add<OffscreenWarning>("OffscreenWarning");
     r.Add<BossMovement>("BossMovement");
     r.Add<BossCanon>("BossCanon");
     r.Add<BossStage2Behavior>("BossStage2Behavior");

@@ -23,6 +23,10 @@ void ShotPool::Fill(World& world, const TemplateRef& templ, int size, Entity* at
         copy->SetPosition(p);
         copy->SetActive(false);
         world.ActivateTree(copy);
+        // Room for every burst and trail it will show, made now rather than on its first flight.
+        std::vector<ParticleEffect*> effects;
+        copy->GetComponentsInChildren(effects, true);
+        for (ParticleEffect* fx : effects) fx->Reserve();
         Recyclable::MarkPooled(*copy);
         copies_.emplace_back(copy);
     }
@@ -63,6 +67,8 @@ void EnemyShoot::Describe(Describer<EnemyShoot>& d) {
     d.Field("WindUpTime", &EnemyShoot::WindUpTime);
     d.Field("poolSize", &EnemyShoot::poolSize);
 }
+
+void EnemyShoot::WarmForPool() { pool_.Fill(world(), Bullet, poolSize, PlaceToShoot.get()); }
 
 void EnemyShoot::Start() {
     pool_.Fill(world(), Bullet, poolSize, PlaceToShoot.get());
@@ -152,6 +158,8 @@ void EnemyRocket::Describe(Describer<EnemyRocket>& d) {
     d.Field("poolSize", &EnemyRocket::poolSize);
     d.Method("ShootRocket", &EnemyRocket::ShootRocket);
 }
+
+void EnemyRocket::WarmForPool() { pool_.Fill(world(), Rocket, poolSize, PlaceToSpawnRocket.get()); }
 
 void EnemyRocket::Start() {
     pool_.Fill(world(), Rocket, poolSize, PlaceToSpawnRocket.get());

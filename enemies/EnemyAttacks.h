@@ -10,8 +10,9 @@
 //                 270 degrees so that it climbs away to +x before it homes;
 //   TriggerEnemy  hides its Enemy until the tank reaches the zone.
 //
-// Guns keep their shots in a pool of `poolSize` copies made on the first tick (a shot with every
-// copy in flight is skipped): firing allocates nothing. Every timer counts scaled time.
+// Guns keep their shots in a pool of `poolSize` copies (a shot with every copy in flight is
+// skipped): firing allocates nothing. The pool is made with a pooled copy of the gun (a street
+// segment's), else on the gun's first tick. Every timer counts scaled time.
 
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Ref.h"
 #include "weapons/Recyclable.h"
+#include "world/PooledCopy.h"
 
 namespace ts {
 
@@ -37,7 +39,7 @@ private:
     std::vector<Ref<Entity>> copies_;
 };
 
-class EnemyShoot : public Component {
+class EnemyShoot : public Component, public PoolWarmable {
     TS_COMPONENT(EnemyShoot)
 public:
     TemplateRef Bullet;
@@ -53,6 +55,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    void WarmForPool() override;
 
     static void Describe(Describer<EnemyShoot>& d);
 
@@ -84,7 +87,7 @@ private:
     bool stopped_ = false;
 };
 
-class EnemyRocket : public Component {
+class EnemyRocket : public Component, public PoolWarmable {
     TS_COMPONENT(EnemyRocket)
 public:
     static constexpr float kLaunchRotation = 270;
@@ -101,6 +104,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void WarmForPool() override;
 
     static void Describe(Describer<EnemyRocket>& d);
 

@@ -212,6 +212,18 @@ void GameManager::Start() {
     ComboTitleEffect = PresetOf(ComboTitle);
     SetActive(SpeedModeTile, false);
     if (Entity* cs = BossAppearCutscene.get()) CutSceneDirector = cs->GetComponent<CutscenePlayer>();
+
+    if (isBossArena) {
+        SetFuel(Tank());
+        if (VehicleController* vc = vehicleController.get()) {
+            SetHealth(vc->startHealth);
+            if (Slider* s = vc->vehicleHealthHUD.get()) s->SetValue(static_cast<float>(vc->startHealth));
+            if (Slider* s = vc->vehicleHUDDamageFX.get()) s->SetValue(static_cast<float>(vc->startHealth));
+        }
+        isReachedBoss = true;
+        PlaceBossOnTrack(initialPosition);
+        BossAppear();
+    }
 }
 
 void GameManager::LoadPlayerData() {
@@ -273,8 +285,8 @@ void GameManager::Update() {
         cam->SetFollowOffset(o);
     }
 
-    // 4. Progress.
-    if (currentDisplacement < destinationX) {
+    // 4. Progress (an arena has no track to measure).
+    if (!isBossArena && currentDisplacement < destinationX) {
         const float d = currentDisplacement;  // left by the previous tick
         const float c1 = checkPointDisplacements[0], c2 = checkPointDisplacements[1], c3 = checkPointDisplacements[2];
         bool fired = false;
@@ -400,6 +412,7 @@ void GameManager::WriteReport(nlohmann::json& out) const {
     out["checkpoint"] = cP3 ? 3 : cP2 ? 2 : cP1 ? 1 : 0;
     out["isReachedBoss"] = isReachedBoss;
     out["outcome"] = outcome();
+    out["resultsShown"] = levelCompleted;
     out["combo"] = comboValue;
     if (bossHealthSeen_ >= 0) {
         out["bossHealth"] = bossHealthSeen_;
@@ -639,9 +652,11 @@ void GameManager::OnLevelPassed() {
 
 Sequence GameManager::LevelPass_Proccess() {
     int rewardAmount = 0;
-    if (levelsUnlocked <= 4) levelsUnlocked = currentLevel + 1;
+    if (levelsUnlocked <= 4 && !isBossArena) levelsUnlocked = currentLevel + 1;
     const std::string& scene = world().activeScene();
-    if (auto it = rewardsDirectory.find(scene); it != rewardsDirectory.end()) {
+    if (isBossArena) {
+        // A practice fight pays nothing.
+    } else if (auto it = rewardsDirectory.find(scene); it != rewardsDirectory.end()) {
         rewardAmount = it->second;
     } else {
         Log::Error("GameManager.levelConfigs has no entry for \"" + scene + "\"; the level pass pays no reward");
@@ -672,7 +687,7 @@ Sequence GameManager::LevelPass_Proccess() {
     if (Health() <= 0) SetHealth(1);
     if (Fuel() < 1) SetFuel(1);
 
-    StorePlayerData();
+    if (!isBossArena) StorePlayerData();
 
     const Ref<Entity>* panels[4] = {&boss1UnlockPanel, &boss2UnlockPanel, &boss3UnlockPanel, &boss4UnlockPanel};
     int boss = 0;
@@ -982,6 +997,7 @@ void GameManager::Describe(Describer<GameManager>& d) {
     d.Field("BossPanel", &GameManager::BossPanel);
     d.Field("UI_handeler", &GameManager::UI_handeler);
     d.Field("bossLeadDistance", &GameManager::bossLeadDistance);
+    d.Field("isBossArena", &GameManager::isBossArena);
     d.Field("BustedPanel", &GameManager::BustedPanel);
     d.Field("GasStationPanel", &GameManager::GasStationPanel);
     d.Field("GasStationText", &GameManager::GasStationText);

@@ -105,6 +105,10 @@ public:
     // How far ahead of the vehicle the boss stands, on the track, once the cutscene is over
     // (or when it comes out without one).
     float bossLeadDistance = 34;
+    // A boss arena: the boss comes out on the first tick, the tank starts full (fuel and
+    // health), there is no track to measure, and the pass saves nothing to the profile (no
+    // coins, progress, fuel or health: a practice fight).
+    bool isBossArena = false;
     Ref<Entity> BustedPanel;
     Ref<Entity> GasStationPanel;
     Ref<Entity> GasStationText;

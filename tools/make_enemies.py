@@ -170,6 +170,16 @@ def glow(colour, w=60, h=60):
     ])
 
 
+def warning_marker(w=110, h=90):
+    """The marker at the view's edge for a rocket coming from off screen: a red badge with an
+    exclamation mark, its point (+x) towards the rocket."""
+    return svg(w, h, [
+        '<path d="M 10 45 A 35 35 0 1 1 80 62 L 104 45 L 80 28 A 35 35 0 0 0 10 45 Z" fill="%s" stroke="%s" stroke-width="6" stroke-linejoin="round"/>' % (RED, RED_INK),
+        '<rect x="40" y="20" width="12" height="32" rx="6" fill="#ffffff"/>',
+        '<circle cx="46" cy="66" r="7" fill="#ffffff"/>',
+    ])
+
+
 def enemy_rocket_art(w=80, h=30):
     return svg(w, h, [
         '<path d="M 6 8 L 16 15 L 6 22 Z" fill="%s" stroke="%s" stroke-width="3" stroke-linejoin="round"/>' % (ORANGE, INK),
@@ -199,6 +209,7 @@ ART = {
     "shot_bomb": bomb(),
     "shot_rocket": enemy_rocket_art(),
     "glow_red": glow(RED),
+    "warning": warning_marker(),
     "glow_orange": glow(ORANGE),
 }
 
@@ -375,13 +386,24 @@ def shot(name, art, size, damage, components, radius, gravity=0, burst_colours=(
             burst("Burst", burst_colours[0], burst_colours[1])]}
 
 
+def offscreen_marker():
+    """Shown at the edge of the view while its rocket is off screen (OffscreenWarning)."""
+    return {"name": "Marker", "active": False, "components": [
+        sprite("warning", (1.1, 0.9), order=20, layer="WorldUI"),
+        {"type": "TweenPreset", "tweens": [
+            {"id": "pulse", "kind": "scale", "from": [1, 1], "to": [1.25, 1.25], "duration": 0.25, "loops": -1,
+             "loopType": "yoyo", "ease": "inOutSine", "autoplay": True}]}]}
+
+
 def enemy_rocket():
     return {"name": "Shot_EnemyRocket", "tag": "Enemy", "layer": "Enemy", "components": [
         {"type": "RigidBody", "gravityScale": 0, "mass": 0.3},
         {"type": "CircleCollider", "radius": 0.3, "isTrigger": True},
         {"type": "RocketMotion", "speed": 7, "rotateSpeed": 160, "TimeBeforeFindTarget": 0.9, "spriteHolder": "Sprite",
-         "DamageObject": "Blast"}],
+         "DamageObject": "Blast"},
+        {"type": "OffscreenWarning", "Marker": "Marker"}],
         "children": [
+            offscreen_marker(),
             # The rocket's art points along its up axis, the way it flies.
             {"name": "Sprite", "rotation": 90, "components": [sprite("shot_rocket", (0.8, 0.3), layer="Projectiles")],
              "children": [burst("Trail", "#ffb13b", "#f4f1e6", count=6, active=True)]},

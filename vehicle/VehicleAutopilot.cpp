@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "enemies/EnemyAttacks.h"
+#include "enemies/EnemyMovement.h"
 #include "platform/core/Actions.h"
+#include "platform/core/Entity.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "weapons/projectileMotion.h"
 #include "platform/physics/Physics.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/TutorialGameplay.h"
@@ -39,6 +45,8 @@ VehicleController* VehicleAutopilot::Vehicle(World& w) {
     if (v) {
         ground_ = v->GroundLayer;
         blockers_ = LayerMask::GetMask({"Obstacle", "Enemy"});
+        shots_ = LayerMask::GetMask({"Enemy"});
+        near_.reserve(64);
     }
     return v;
 }
@@ -181,6 +189,12 @@ void VehicleAutopilot::OnGround(World& w, VehicleController& v) {
         prev = gy;
     }
 
+    // A bullet or bomb coming in low.
+    if (!jump && ShotComing(v, here)) {
+        jump = true;
+        ++dodges_;
+    }
+
     // Something in the way at wheel height.
     if (!jump && blockers_.value) {
         RaycastHit hit = Physics::Raycast({p.x, here + 0.6f}, {1, 0}, lead + 1.0f, blockers_);
@@ -202,6 +216,47 @@ void VehicleAutopilot::OnGround(World& w, VehicleController& v) {
         PressJump();
         flatRun_ = 0;
     }
+}
+
+namespace {
+// How a shot moves: its body's velocity plus what its flight component adds along its own axis.
+Vec2 ShotVelocity(Entity& e) {
+    Vec2 v{0, 0};
+    if (RigidBody* b = e.GetComponent<RigidBody>(); b && !b->isKinematic()) v = b->velocity();
+    if (const auto* f = e.GetComponent<EnemyFlyForward>(); f && f->enabled()) v = v + e.right() * f->FlySpeed;
+    if (const auto* m = e.GetComponent<projectileMotion>(); m && m->enabled() && !m->isStopMotion)
+        v = v + e.right() * (m->reverse ? m->speed : -m->speed);
+    return v;
+}
+}  // namespace
+
+bool VehicleAutopilot::ShotComing(VehicleController& v, float ground) {
+    constexpr float kLookRadius = 12.0f;
+    constexpr float kReach = 0.7f;      // seconds: about a jump's rise
+    constexpr float kHitRadius = 1.6f;  // the hull, give or take
+    constexpr float kClearHeight = 2.4f;  // a shot lower than this over the street is cleared by a jump
+    const Vec2 p = v.entity().position().xy();
+    const Vec2 vv = v.rb->velocity();
+    Physics::OverlapCircleAll(p + Vec2{4, 1}, kLookRadius, shots_, near_, QueryTriggers::Collide);
+    for (Collider* c : near_) {
+        Entity& e = c->entity();
+        const EnemyBullet* b = e.GetComponent<EnemyBullet>();
+        if (!b || b->stopped() || !e.activeInHierarchy()) continue;
+        const Vec2 sv = ShotVelocity(e);
+        // Falling more steeply than it flies: a jump would meet it rather than clear it.
+        if (sv.y < 0 && -sv.y > std::fabs(sv.x)) continue;
+        const Vec2 rel = e.position().xy() - p;
+        const Vec2 rv = sv - vv;
+        const float rv2 = rv.x * rv.x + rv.y * rv.y;
+        if (rv2 < 1e-4f) continue;
+        const float t = -(rel.x * rv.x + rel.y * rv.y) / rv2;
+        if (t < 0 || t > kReach) continue;
+        const Vec2 at = rel + rv * t;
+        if (at.x * at.x + at.y * at.y > kHitRadius * kHitRadius) continue;
+        if (e.position().y + sv.y * t - ground > kClearHeight) continue;
+        return true;
+    }
+    return false;
 }
 
 void VehicleAutopilot::InAir(World& w, VehicleController& v) {

@@ -6,8 +6,12 @@
 //   - in the air: predict the landing from the flight arc and the ground under it; start a flip
 //     only when a whole turn fits before touching down and hold it until the body is nearly
 //     level again (two turns when there is time for them); give a flip up that cannot finish
-//     while the body is still close to level.
+//     while the body is still close to level;
+//   - against the fight: jump an enemy bullet or bomb it can see coming in low, when it would
+//     reach the tank within a jump's rise and a jump would carry the tank over it.
 // Nothing is allocated per tick; the vehicle is looked up again only when it is gone.
+
+#include <vector>
 
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
@@ -16,6 +20,7 @@
 
 namespace ts {
 
+class Collider;
 class VehicleController;
 
 class VehicleAutopilot : public System {
@@ -26,6 +31,7 @@ public:
     // Figures for tests and tuning.
     int jumpsPressed() const { return jumpsPressed_; }
     int flipsStarted() const { return flipsStarted_; }
+    int dodgesJumped() const { return dodges_; }
 
 private:
     VehicleController* Vehicle(World& w);
@@ -40,6 +46,8 @@ private:
     void ProbeStretch(float x0, float x1, float lowY, float highY) const;
     // Seconds until the vehicle, flying on its arc, touches the ground (capped).
     float TimeToLand(VehicleController& v) const;
+    // True when a shot that a jump would clear is coming in at the tank.
+    bool ShotComing(VehicleController& v, float ground);
     void PressJump();
     void SetFlip(bool held);
 
@@ -62,6 +70,9 @@ private:
     float flatRun_ = 0;
     int jumpsPressed_ = 0;
     int flipsStarted_ = 0;
+    int dodges_ = 0;
+    LayerMask shots_;
+    std::vector<Collider*> near_;  // made room for once
 };
 
 }  // namespace ts

@@ -13,6 +13,15 @@
 
 namespace ts {
 
+namespace {
+// A boss's part (a flying boss's body rides on a path under the boss's root) takes the hit for
+// the boss it belongs to: the nearest health on it or above it.
+BossHealth* BossHealthOf(Entity& part) {
+    if (BossHealth* b = part.GetComponent<BossHealth>()) return b;
+    return part.GetComponentInParent<BossHealth>();
+}
+}  // namespace
+
 void PlayerDamage::Start() {
     if (!audioSource) audioSource = entity().GetComponent<AudioSource>();
 }
@@ -49,7 +58,7 @@ void PlayerDamage::Contact(Entity& other) {
     if (other.CompareTag(enemy)) {
         HitEnemy(other);
     } else if (other.CompareTag(boss)) {
-        BossHealth* b = other.GetComponent<BossHealth>();
+        BossHealth* b = BossHealthOf(other);
         PlayImpact();
         if (!isPlaySound) StartSequence(ImpactSoundSeq());
         if (b) {
@@ -70,7 +79,7 @@ void PlayerDamage::Overlap(Entity& other) {
         if (GameManager* gm = GameManager::current) gm->PlayCameraShake();
         PlayImpact();
         if (!isPlaySound) StartSequence(ImpactSoundSeq());
-        if (BossHealth* b = other.GetComponent<BossHealth>()) {
+        if (BossHealth* b = BossHealthOf(other)) {
             ++cuts_;
             b->BossTakeDamage(static_cast<float>(Damage));
         }

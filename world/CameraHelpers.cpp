@@ -17,11 +17,12 @@ void FollowPlayer::Describe(Describer<FollowPlayer>& d) {
     d.Field("isFollowBoth", &FollowPlayer::isFollowBoth);
     d.Field("Target", &FollowPlayer::Target);
     d.Field("offset", &FollowPlayer::offset);
+    d.Field("keepAuthoredOffset", &FollowPlayer::keepAuthoredOffset);
 }
 
 void FollowPlayer::Start() {
     Target = world().FindWithTag("Player");
-    if (Entity* t = Target.get()) offset = entity().position() - t->position();
+    if (Entity* t = Target.get(); t && !keepAuthoredOffset) offset = entity().position() - t->position();
 }
 
 void FollowPlayer::Update() {

@@ -26,6 +26,9 @@ public:
     bool isFollowBoth = false;
     Ref<Entity> Target;
     Vec3 offset;
+    // Keeps the authored offset instead of measuring it on the first tick: for something that
+    // must ride at a set place beside the vehicle wherever it was put (a flying boss's paths).
+    bool keepAuthoredOffset = false;
 
     void Start() override;
     void Update() override;

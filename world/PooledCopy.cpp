@@ -33,6 +33,7 @@ void PooledCopy::TakeTree(Entity& e, Entity* parent, size_t parentIndex) {
         if (c->destroyed()) continue;
         if (auto* col = dynamic_cast<Collider*>(c.get())) col->ReserveShapes();
         if (auto* fx = dynamic_cast<ParticleEffect*>(c.get())) fx->Reserve();
+        if (auto* w = dynamic_cast<PoolWarmable*>(c.get())) w->WarmForPool();
         ComponentState cs;
         cs.component = c.get();
         cs.enabled = c->enabled();

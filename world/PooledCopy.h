@@ -25,6 +25,16 @@ class Component;
 class Entity;
 struct FieldDesc;
 
+// A component that makes what it needs for its whole life (a gun's shots) when its copy is
+// made for a pool, rather than on its first outing: PooledCopy::Take() calls it.
+class PoolWarmable {
+public:
+    virtual void WarmForPool() = 0;
+
+protected:
+    ~PoolWarmable() = default;
+};
+
 class PooledCopy {
 public:
     void Take(Entity& root);

@@ -11,11 +11,14 @@
 #include "bosses/BossMovement.h"
 #include "enemies/EnemyAttacks.h"
 #include "enemies/EnemyMovement.h"
+#include "enemies/OffscreenWarning.h"
+#include "platform/render/Camera.h"
 #include "platform/core/Entity.h"
 #include "platform/physics/RigidBody.h"
 #include "tests/enemies/CombatFixture.h"
 #include "tests/support/AllocCounter.h"
 #include "weapons/projectileMotion.h"
+#include "world/PooledCopy.h"
 
 namespace ts::test {
 namespace {
@@ -261,6 +264,56 @@ TEST_F(EnemyBehaviourTest, AGunWithADelayFiresFirstAfterDelayAndCooldownAndGlows
     CountAllocations count;
     Ticks(300 * 3);
     EXPECT_EQ(count.count(), 0);
+}
+
+// A gun in a copy made for a pool (a street segment's) has its shots from the moment the copy
+// is taken, so its first outing makes none: the shot it fires is one of those.
+TEST_F(EnemyBehaviourTest, AGunInAPooledCopyHasItsShotsBeforeItsFirstOuting) {
+    Vehicle(300, 300);
+    Entity* gun = Build(R"({"name": "Gun", "active": false, "components": [
+        {"type": "EnemyShoot", "Bullet": "Shot_EnemyBullet", "ShootCooldown": 0.5, "poolSize": 2}]})");
+    EXPECT_EQ(world->FindByName("Shot_EnemyBullet0", true), nullptr) << "no shots before the copy is taken";
+    PooledCopy copy;
+    copy.Take(*gun);
+    Entity* b0 = world->FindByName("Shot_EnemyBullet0", true);
+    ASSERT_NE(b0, nullptr);
+    ASSERT_NE(world->FindByName("Shot_EnemyBullet1", true), nullptr);
+    EXPECT_FALSE(b0->activeSelf());
+    gun->SetActive(true);
+    EXPECT_TRUE(RunSteps(100, [&] { return b0->activeSelf(); })) << "the gun fires the shot made with the copy";
+    EXPECT_EQ(world->FindByName("Shot_EnemyBullet2", true), nullptr) << "and made no more";
+}
+
+// A rocket off screen shows its marker just inside the nearest edge of the view, level with it and
+// turned towards it; in view, or switched off, it shows none.
+TEST_F(EnemyBehaviourTest, ARocketOffScreenShowsItsMarkerAtTheEdgeOfTheView) {
+    Entity* camEntity = Build(R"({"name": "MainCamera", "tag": "MainCamera", "position": [10, 4, -10],
+        "components": [{"type": "Camera", "orthographicSize": 5}]})");
+    Camera* cam = camEntity->GetComponent<Camera>();
+    Entity* rocket = Build(R"({"name": "Rocket", "position": [60, 6], "components": [
+        {"type": "OffscreenWarning", "Marker": "Marker", "margin": 1}],
+        "children": [{"name": "Marker", "active": false}]})");
+    rocket->GetComponent<OffscreenWarning>()->camera = cam;
+    Entity* marker = rocket->Find("Marker");
+    const Vec2 half = cam->viewSize() * 0.5f;
+    Ticks(1);
+    ASSERT_TRUE(marker->activeSelf()) << "off to the right";
+    EXPECT_NEAR(marker->position().x, 10 + half.x - 1, 1e-3);
+    EXPECT_NEAR(marker->position().y, 6, 1e-3);
+    EXPECT_NEAR(marker->rotation(), 0, 0.01) << "pointing right, at the rocket";
+    rocket->SetPosition(Vec3{0, 40, 0});
+    Ticks(1);
+    ASSERT_TRUE(marker->activeSelf()) << "above and behind";
+    EXPECT_NEAR(marker->position().y, 4 + half.y - 1, 1e-3);
+    EXPECT_GT(marker->rotation(), 90.0f) << "turned up and back";
+    rocket->SetPosition(Vec3{12, 3, 0});
+    Ticks(1);
+    EXPECT_FALSE(marker->activeSelf()) << "in view: no marker";
+    rocket->SetPosition(Vec3{80, 3, 0});
+    Ticks(1);
+    ASSERT_TRUE(marker->activeSelf());
+    rocket->SetActive(false);
+    EXPECT_FALSE(marker->activeSelf()) << "a rocket gone takes its marker";
 }
 
 TEST_F(EnemyBehaviourTest, TheWalkerHandsOverToTheChaserWhenItSeesTheTank) {

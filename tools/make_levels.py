@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
-"""Writes a level scene, content/scenes/LevelN.json: the level controller, the vehicle, the world,
-the camera, the HUD and every panel of a level. Level 1 is the default; a later level is a new
-entry in LEVELS (its world template, boss, cutscene framing and music), or the same options
-given on the command line:
-    python3 tools/make_level1.py [--out-root DIR] [--level N] [--world TEMPLATE] [--boss TEMPLATE]
+"""Writes the level scenes, content/scenes/LevelN.json: the level controller, the vehicle, the
+world, the camera, the HUD and every panel of a level. Everything here is shared; what makes a
+level its own (world template, boss and its entrance, music, length, reward, prices) is its entry
+in tools/level_content.py. Without --level every level is written; the other options change the
+one level written:
+    python3 tools/make_levels.py [--out-root DIR] [--level N] [--world TEMPLATE] [--boss TEMPLATE]
                                  [--music CLIP] [--placeholder] [--vehicle TEMPLATE]
-The file goes to DIR/content/scenes/ (DIR: the repository root unless given)."""
+The files go to DIR/content/scenes/ (DIR: the repository root unless given)."""
 import argparse
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import level_content  # noqa: E402
 
 from ui_kit import (rt, fill_rt, ent, image, text, call, gated, button_sfx, label, icon, big_button, bar, dim,
                      panel_box, ribbon, pop_tweens, stat, navigator, popup, close_action, ok_button, loading_screen,
@@ -535,8 +540,7 @@ def game_manager(level):
         "vehicleHolder": "/PlayerVehicle",
         "fuelOutEffect": h + "FuelChip/LowFuel",
         "vCam": "/MainCamera",
-        "levelConfigs": [{"level": "Level%d" % i, "rewardCount": r} for i, r in
-                         zip(range(1, 6), (150, 200, 250, 300, 400))],
+        "levelConfigs": [{"level": lv.name, "rewardCount": lv.reward} for lv in level_content.LEVELS],
         "displacementSlider": h + "DistancePanel/DistanceBar",
         "progressSlider": go + "ProgressBar",
         "distanceBarGradient": {"keys": [{"time": 0, "color": "#4cd964"}, {"time": 0.5, "color": "#c7e33c"},
@@ -576,19 +580,19 @@ def game_manager(level):
         "DamageFading": "/GameplayCanvas/DamageFading",
         "BossObject": "/Boss",
         "BossHealth": "/Boss",
-        "isUseCutSceneWhenBossApear": level.cutscene is not None,
+        "isUseCutSceneWhenBossApear": level.boss.cutscene_duration is not None,
         "BossAppearCutscene": "/BossAppearCutscene",
         "DisplacementBar_DisappearEffect": h + "DistancePanel",
         "BossPanel": "/GameplayCanvas/BossPanel",
         "UI_handeler": "/GameplayCanvas/UI_handeler",
-        "bossLeadDistance": level.boss_lead,
+        "bossLeadDistance": level.boss.lead,
         "BustedPanel": p + "BustedPanel",
         "GasStationPanel": g[:-1],
         "GasStationText": h + "GasStationText",
         "levelSpawner": "/World/LevelSpawner",
-        "fuelUpCost": 60,
-        "costPerHP": 2,
-        "FullRepairCost": 80,
+        "fuelUpCost": level.prices[2],
+        "costPerHP": level.prices[0],
+        "FullRepairCost": level.prices[1],
         "smallVehicleObject": gb + "SmallVehicle",
         "mediumVehicleObject": gb + "MediumVehicle",
         "largeVehicleObject": gb + "LargeVehicle",
@@ -614,7 +618,7 @@ def game_manager(level):
     return ent("GameManager", [gm])
 
 
-def sound_manager(music):
+def sound_manager(music, ambience=None):
     return ent("SoundManager", [
         {"type": "AudioMixer", "groups": ["Master", "SFX", "Music"],
          "exposed": [{"name": "sfxVolume", "group": "SFX"}, {"name": "musicVolume", "group": "Music"}]},
@@ -627,7 +631,11 @@ def sound_manager(music):
          "sfxVolumeSlider": "/PanelCanvas/PauseUI/SettingsPanel/Box/SfxSlider",
          "musicVolumeSlider": "/PanelCanvas/PauseUI/SettingsPanel/Box/MusicSlider"},
     ], [ent("Music", [{"type": "AudioSource", "clip": music, "playOnAwake": True, "loop": True, "volume": 0.5,
-                       "mixerGroup": "Music"}])], tag="SoundManager")
+                       "mixerGroup": "Music"}])]
+        # The level's bed of sound: under the effects' slider, as a sound of the place.
+        + ([ent("Ambience", [{"type": "AudioSource", "clip": ambience, "playOnAwake": True, "loop": True,
+                              "volume": 0.35, "mixerGroup": "SFX"}])] if ambience else []),
+        tag="SoundManager")
 
 
 def world_fx():
@@ -660,14 +668,14 @@ def explosives():
     return ent("Explosives", [], [blast])
 
 
-def boss_cutscene(cut):
+def boss_cutscene(cut, sky_colour):
     return ent("BossAppearCutscene", [
-        {"type": "CutscenePlayer", "duration": cut.duration, "playOnAwake": True,
-         "events": [{"time": cut.boss_appears_at, "call": call("BossAppear")}],
+        {"type": "CutscenePlayer", "duration": cut.cutscene_duration, "playOnAwake": True,
+         "events": [{"time": cut.appears_at, "call": call("BossAppear")}],
          "activations": [{"time": 0, "target": "Banner", "active": True}]},
     ], [
-        ent("CutsceneCamera", [{"type": "Camera", "orthographicSize": cut.camera_size, "backgroundColor": "#8fd3f4",
-                                "depth": 5}], pos=cut.camera_position),
+        ent("CutsceneCamera", [{"type": "Camera", "orthographicSize": cut.camera_size, "backgroundColor": sky_colour,
+                                "depth": 5}], pos=cut.camera),
         ent("Banner", [{"type": "Canvas", "referenceResolution": [1920, 1080], "sortingOrder": 30}], [
             ent("Ribbon", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (1000, 300)), image("ribbon.svg", RED),
                            {"type": "TweenPreset", "tweens": [
@@ -694,9 +702,10 @@ def scene(level, world_template, vehicle_template):
         ent("DynamicObstacles", [{"type": "DynamicObstacleController", "dogTemplate": "ZombieDog",
                                   "spawnedDogsAmount": 6, "enemySpawnAmount": 0.3}]),
         ent("SceneLoader", [{"type": "SceneLoader", "loadingScreen": "/Overlay/LoadingScreen"}]),
-        sound_manager(level.music),
+        sound_manager("audio/%s.wav" % level.music.clip,
+                      "audio/ambient_%s.wav" % level.key if level.ambience else None),
         ent("MainCamera", [
-            {"type": "Camera", "orthographicSize": 7, "backgroundColor": "#8fd3f4"},
+            {"type": "Camera", "orthographicSize": 7, "backgroundColor": level.sky_colour},
             {"type": "FollowCamera", "follow": "/PlayerVehicle", "followOffset": [6, 2.2, -10],
              "damping": [0.08, 0.35, 0.6], "lensOrthographicSize": 7},
             {"type": "TrackCamera", "groundLayer": "Ground", "maxOrthographicSize": 32},
@@ -704,12 +713,13 @@ def scene(level, world_template, vehicle_template):
             # Testers' captures: F12 (Space jumps here) writes the screen; TakeScreenshot the camera.
             {"type": "TestScreenshotScript", "triggerKey": "F12", "screenshotPanel": "/ShareCanvas/SharePanel"},
         ], [world_fx()], tag="MainCamera", pos=(6, 4.7, -10)),
-        {"template": level.boss, "name": "Boss", "position": list(level.boss_position), "active": False},
+        {"template": level.boss.template, "name": "Boss", "position": list(level.boss.position), "active": False},
     ]
-    ents += track_scene_pieces()
-    ents += gameplay_tutorial(ents)
-    if level.cutscene is not None:
-        ents.append(boss_cutscene(level.cutscene))
+    ents += track_scene_pieces(level)
+    if level.tutorial:
+        ents += gameplay_tutorial(ents)
+    if level.boss.cutscene_duration is not None:
+        ents.append(boss_cutscene(level.boss, level.sky_colour))
     ents += [
         hud(),
         panel_canvas(),
@@ -735,13 +745,13 @@ def ghost_run():
                                      "splitText": "/GameplayCanvas/UI_handeler/Split"}])]
 
 
-def track_scene_pieces():
+def track_scene_pieces(level):
     """The level's portals and the fuel gauge beside the tank. The portal controller opens a
     portal 40 ahead of the tank at each of its distances (in the medium and hard stretches of a
     1000-long level, clear of the checkpoint windows); driving into it sends the tank to
     PortalExit, which rides 85 ahead of it at street height. Zones in the medium and hard
     segments let the portals open again after a trip."""
-    portal = ent("Portals", [{"type": "PortalController", "DistanceToActivePortal": [330, 600, 820],
+    portal = ent("Portals", [{"type": "PortalController", "DistanceToActivePortal": level.portal_distances(),
                               "OpenPortalFX": "Portal", "PortalObject": "Portal"}], [
         ent("Portal", [{"type": "BoxCollider", "isTrigger": True, "size": [1.4, 5.0], "offset": [0, 0]},
                        {"type": "SpriteRenderer", "sprite": "world/portal.svg", "size": [3.0, 5.0],
@@ -841,44 +851,23 @@ def placeholder_world():
     return e
 
 
-class Cutscene:
-    """The boss's entrance: how long it runs, when the boss shows, what the camera frames."""
-
-    def __init__(self, duration, boss_appears_at, camera_position, camera_size, banner):
-        self.duration = duration
-        self.boss_appears_at = boss_appears_at
-        self.camera_position = camera_position
-        self.camera_size = camera_size
-        self.banner = banner
-
-
-class Level:
-    """What makes one level scene its own."""
-
-    def __init__(self, number, title, world, boss, boss_position, boss_lead, cutscene, music):
-        self.number = number
-        self.name = "Level%d" % number
-        self.title = title
-        self.world = world
-        self.boss = boss
-        self.boss_position = boss_position
-        self.boss_lead = boss_lead      # how far ahead of the vehicle the boss stands after its entrance
-        self.cutscene = cutscene        # None: the boss comes out without one
-        self.music = music
-
-
-LEVELS = {
-    1: Level(1, "Level 1, the city", "CityWorld", "Boss_Level1", (48, 0), 34,
-             Cutscene(3.5, 2.2, (44, 8.5, -10), 11, "BOSS INCOMING!"), "audio/music_loop.wav"),
-}
+def write_level(level, world_tpl, vehicle, out_root):
+    out = os.path.join(out_root, "content", "scenes", level.name + ".json")
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    with open(out, "w") as f:
+        f.write("// %s: the level controller first (it must exist before the vehicle's build\n" % level.title)
+        f.write("// loader), then the vehicle, the world, sound, camera, HUD and panels.\n")
+        json.dump(scene(level, world_tpl, vehicle), f, indent=1)
+        f.write("\n")
 
 
 def main(argv=None):
     here = os.path.dirname(os.path.abspath(__file__))
-    ap = argparse.ArgumentParser(description="Writes a level scene.")
+    ap = argparse.ArgumentParser(description="Writes the level scenes.")
     ap.add_argument("--out-root", default=os.path.dirname(here),
                     help="root under which content/scenes/LevelN.json is written (default: the repository root)")
-    ap.add_argument("--level", type=int, default=1, choices=sorted(LEVELS), help="the level to write")
+    ap.add_argument("--level", type=int, choices=sorted(level_content.BY_NUMBER),
+                    help="only this level (default: every level)")
     ap.add_argument("--world", help="the world template (default: the level's own)")
     ap.add_argument("--boss", help="the boss template (default: the level's own)")
     ap.add_argument("--music", help="the music clip (default: the level's own)")
@@ -886,21 +875,21 @@ def main(argv=None):
     ap.add_argument("--vehicle", default="PlayerVehicle", help="the vehicle template")
     args = ap.parse_args(argv)
 
-    level = LEVELS[args.level]
+    if args.level is None:
+        if args.world or args.boss or args.music or args.placeholder:
+            ap.error("--world, --boss, --music and --placeholder change one level: give --level too")
+        for level in level_content.LEVELS:
+            write_level(level, {"template": level.world, "name": "World"}, args.vehicle, args.out_root)
+        return
+    level = level_content.BY_NUMBER[args.level]
     if args.world:
         level.world = args.world
     if args.boss:
-        level.boss = args.boss
+        level.boss.template = args.boss
     if args.music:
-        level.music = args.music
+        level.music.clip = os.path.splitext(os.path.basename(args.music))[0]
     world_tpl = placeholder_world() if args.placeholder else {"template": level.world, "name": "World"}
-    out = os.path.join(args.out_root, "content", "scenes", level.name + ".json")
-    os.makedirs(os.path.dirname(out), exist_ok=True)
-    with open(out, "w") as f:
-        f.write("// %s: the level controller first (it must exist before the vehicle's build\n" % level.title)
-        f.write("// loader), then the vehicle, the world, sound, camera, HUD and panels.\n")
-        json.dump(scene(level, world_tpl, args.vehicle), f, indent=1)
-        f.write("\n")
+    write_level(level, world_tpl, args.vehicle, args.out_root)
 
 
 if __name__ == "__main__":

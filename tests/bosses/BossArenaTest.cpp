@@ -1,0 +1,113 @@
+// The boss arenas through the game binary: each one loads with its boss out at once, standing
+// well ahead of the tank; a full loadout wins the first and the third fight, which ends in the
+// results panel with the run passed, and the practice fight changes nothing in the profile.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/Fixture.h"
+#include "tests/support/Process.h"
+#include "tests/support/TestProfile.h"
+
+namespace ts::test {
+namespace {
+
+class BossArenaTest : public ::testing::Test {
+protected:
+    void Prefs(const std::string& type, const std::string& key, const std::string& value) {
+        ProcessResult r = test::Run({Binary(), "--data-dir", data.string(), "prefs", "set", type, key, value});
+        ASSERT_EQ(r.status, 0) << r.out;
+    }
+    void FreshProfile(const std::vector<std::vector<std::string>>& changes = {}) {
+        for (const ProfileSetting& s : ReadProfile(Level1ProfilePath())) Prefs(s.type, s.key, s.value);
+        for (const auto& l : changes) Prefs(l[0], l[1], l[2]);
+    }
+    void FullLoadout() {
+        FreshProfile({{"int", "P1VehicleType", "3"},
+                      {"string", "P1Slot1", "HandSawDual"},
+                      {"string", "P1Slot2", "CounterSink"},
+                      {"string", "P1Slot3", "RocketLauncher"},
+                      {"string", "P1Slot4", "HailStormer"},
+                      {"string", "P1Slot5", "LargeTank"}});
+    }
+    nlohmann::json Play(const std::string& scene, double seconds, std::vector<std::string> extra = {}) {
+        const std::string report = (dir.path() / "report.json").string();
+        std::filesystem::remove(report);
+        std::vector<std::string> args = {Binary(), "--data-dir", data.string(), "--headless", "--scene", scene,
+                                         "--seconds", std::to_string(seconds), "--report", report};
+        args.insert(args.end(), extra.begin(), extra.end());
+        ProcessResult r = test::Run(args);
+        EXPECT_EQ(r.status, 0) << scene << ": " << r.out;
+
+        std::ifstream in(report);
+        nlohmann::json j;
+        if (in) in >> j;
+        return j;
+    }
+    nlohmann::json Dump() {
+        ProcessResult r = test::Run({Binary(), "--data-dir", data.string(), "prefs", "dump"}, "SDL_AUDIODRIVER=dummy");
+        size_t at = r.out.find('{');
+        return at == std::string::npos ? nlohmann::json() : nlohmann::json::parse(r.out.substr(at), nullptr, false);
+    }
+
+    TempDir dir;
+    std::filesystem::path data = dir.path() / "data";
+};
+
+TEST_F(BossArenaTest, EveryArenaBringsItsBossOutAtOnceAheadOfTheTank) {
+    FreshProfile();
+    for (int n = 1; n <= 5; ++n) {
+        const std::string scene = "BossArena" + std::to_string(n);
+        const nlohmann::json r = Play(scene, 0.5);
+        ASSERT_TRUE(r.is_object()) << scene;
+        EXPECT_EQ(r["scene"], scene);
+        EXPECT_EQ(r["outcome"], "playing") << scene;
+        ASSERT_TRUE(r["boss"].is_object()) << scene;
+        EXPECT_EQ(r["boss"]["name"], "Boss_Level" + std::to_string(n)) << scene;
+        EXPECT_EQ(r["boss"]["active"], true) << scene;
+        EXPECT_NE(r["boss"]["state"], "waiting") << scene;
+        EXPECT_NE(r["boss"]["state"], "dead") << scene;
+        EXPECT_GT(r["boss"]["x"].get<double>(), -1.0) << scene;
+        EXPECT_GT(r["bossHealth"].get<double>(), 0.0) << scene;
+        EXPECT_EQ(r["bossHealth"], r["bossMaxHealth"]) << scene << ": nothing hurts the boss in its first half second";
+    }
+}
+
+// The flying boss keeps level with the tank down the street (it came out 34 ahead of the tank's
+// start; the tank has driven well past that after 4 s) and rides its low path while the tank is
+// on the street.
+TEST_F(BossArenaTest, TheFlyingBossKeepsLevelWithTheTankOnItsLowPath) {
+    FreshProfile();
+    const nlohmann::json r = Play("BossArena2", 4);
+    ASSERT_TRUE(r.is_object());
+    EXPECT_EQ(r["boss"]["state"], "path1");
+    EXPECT_GT(r["boss"]["x"].get<double>(), 50.0);
+    EXPECT_EQ(r["outcome"], "playing");
+}
+
+TEST_F(BossArenaTest, AFullLoadoutWinsTheFirstAndTheThirdFightAndThePracticeSavesNothing) {
+    FullLoadout();
+    const nlohmann::json before = Dump();
+    ASSERT_TRUE(before.is_object());
+    for (const char* scene : {"BossArena1", "BossArena3"}) {
+        const nlohmann::json r = Play(scene, 70, {"--seed", "3"});
+        ASSERT_TRUE(r.is_object()) << scene;
+        EXPECT_EQ(r["outcome"], "passed") << scene;
+        EXPECT_EQ(r["bossHealth"], 0.0) << scene;
+        EXPECT_EQ(r["resultsShown"], true) << scene;
+    }
+    const nlohmann::json after = Dump();
+    for (const char* key : {"P1CoinCount", "P1UnlockedLevelsCount", "P1HPValue", "P1FuelValue"})
+        EXPECT_EQ(after[key], before[key]) << key;
+    EXPECT_FALSE(after.contains("P1CannonUnlocked") && after["P1CannonUnlocked"]["value"] == true)
+        << "a practice fight wins no weapon";
+    EXPECT_FALSE(after.contains("P1LaserGunUnlocked") && after["P1LaserGunUnlocked"]["value"] == true);
+}
+
+}  // namespace
+}  // namespace ts::test
