@@ -16,6 +16,7 @@
 #include "app/GameRegistry.h"
 #include "app/Options.h"
 #include "app/PrefsCommand.h"
+#include "app/Replay.h"
 #include "app/Runtime.h"
 #include "frontend/MenuReport.h"
 #include "platform/core/ContentLoader.h"
@@ -24,7 +25,10 @@
 #include "platform/core/Presenter.h"
 #include "platform/core/World.h"
 #include "platform/prefs/DataDir.h"
+#include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/OpenPrefStore.h"
+#include "platform/prefs/PrefBackup.h"
+#include "platform/prefs/SqlitePrefStore.h"
 
 namespace fs = std::filesystem;
 
@@ -53,14 +57,7 @@ static int UsageError(const std::string& msg) {
     return 2;
 }
 
-static bool WriteReport(const std::string& file, World& world, std::string* error) {
-    nlohmann::json r = nlohmann::json::object();
-    r["scene"] = world.activeScene();
-    r["frames"] = world.time().frameCount;
-    r["gameTime"] = world.time().time;
-    r["realTime"] = world.time().unscaledTime;
-    world.WriteReport(r);
-    WriteMenuReport(world, r);
+static bool WriteReport(const std::string& file, const nlohmann::json& r, std::string* error) {
     std::ofstream out(file, std::ios::trunc);
     if (!out) {
         *error = "cannot write the report to " + file;
@@ -99,7 +96,22 @@ int RunApp(int argc, char** argv) {
         if (!dataDir.empty()) fs::create_directories(dataDir, dirEc);
         if (!dataDir.empty() && fs::is_directory(dataDir, dirEc)) Log::OpenFile((dataDir / "treadstorm.log").string());
     }
-    PrefStoreOpenResult opened = OpenPrefStoreIn(dataDir);
+    // A replay plays on a copy of the save as its run began, in memory: the player's own save
+    // is never opened.
+    ReplayData replay;
+    if (!opt.replayFile.empty()) {
+        std::string err;
+        if (!LoadReplay(opt.replayFile, &replay, &err)) return UsageError(err);
+        if (replay.build != BuildId())
+            Log::Warning("the replay " + opt.replayFile + " was recorded by build " + replay.build + ", this is " + BuildId() +
+                         ": it may play out differently");
+        if (!replay.complete) Log::Warning("the replay " + opt.replayFile + " is incomplete: the run had more input than it could keep");
+    }
+    PrefStoreOpenResult opened = opt.replayFile.empty() ? OpenPrefStoreIn(dataDir) : PrefStoreOpenResult{};
+    if (!opt.replayFile.empty()) {
+        opened.store = std::make_unique<MemoryPrefStore>(replay.store);
+        opened.outcome = PrefStoreOpenOutcome::InMemory;
+    }
     std::unique_ptr<PrefStore> store = std::move(opened.store);
     if (!opened.message.empty()) Log::Warning(opened.message);
     Prefs::Install(store.get());
@@ -109,13 +121,21 @@ int RunApp(int argc, char** argv) {
 
     if (opt.prefsCommand) {
         // A change that would only reach a store in memory is a failure, not a silent success.
-        if (opened.outcome == PrefStoreOpenOutcome::InMemory && !opt.prefsArgs.empty() && opt.prefsArgs[0] == "set") {
+        if (opened.outcome == PrefStoreOpenOutcome::InMemory && !opt.prefsArgs.empty() &&
+            (opt.prefsArgs[0] == "set" || opt.prefsArgs[0] == "import" || opt.prefsArgs[0] == "restore")) {
             std::fprintf(stderr, "treadstorm: nothing saved: the save store could not be opened for writing\n");
             return 1;
         }
-        return RunPrefsCommand(*store, opt.prefsArgs);
+        return RunPrefsCommand(*store, dataDir, opt.prefsArgs);
     }
     if (std::string problem = ContentFolderProblem(contentDir); !problem.empty()) return UsageError(problem);
+
+    // Once a day the save store is copied aside before the game touches it.
+    if (auto* sqlite = opt.replayFile.empty() ? dynamic_cast<SqlitePrefStore*>(store.get()) : nullptr) {
+        std::string err;
+        if (MakeDailyBackup(*sqlite, dataDir, TodayStamp(), &err) == DailyBackupResult::Failed)
+            Log::Warning("no backup of the save store today: " + err);
+    }
 
     std::vector<InputEvent> events;
     if (!opt.inputFile.empty()) {
@@ -130,7 +150,7 @@ int RunApp(int argc, char** argv) {
         if (fs::path(s.file).is_relative()) s.file = (dataDir / s.file).string();
     // A picture asked for after the run has ended would silently never be taken.
     std::optional<double> runLength = opt.seconds;
-    if (!runLength && !opt.frames && opt.headless) runLength = 10.0;
+    if (!runLength && !opt.frames && opt.headless && opt.replayFile.empty()) runLength = 10.0;
     for (const Screenshot& s : shots) {
         if (runLength && s.time > *runLength + 1e-9) {
             char buf[160];
@@ -147,10 +167,16 @@ int RunApp(int argc, char** argv) {
     rc.fullscreen = opt.fullscreen;
     rc.autopilot = opt.autopilot;
     rc.events = std::move(events);
+    rc.recordRuns = opt.replayFile.empty();
+    if (!opt.replayFile.empty()) {
+        rc.replay = &replay;
+        rc.seed = replay.seed;
+        rc.autopilot = replay.autopilot;
+    }
 
     try {
         Runtime rt(rc);
-        std::string scene = opt.scene.empty() ? rt.FirstScene() : opt.scene;
+        std::string scene = !opt.replayFile.empty() ? replay.scene : opt.scene.empty() ? rt.FirstScene() : opt.scene;
         if (!rt.world().SceneExists(scene)) return UsageError("no scene '" + scene + "'");
         std::string err;
         if (!rt.StartPresenter(&err)) {
@@ -165,12 +191,22 @@ int RunApp(int argc, char** argv) {
         RunLimits lim;
         lim.seconds = opt.seconds;
         lim.frames = opt.frames;
-        if (opt.headless && !opt.seconds && !opt.frames) lim.seconds = 10.0;
+        if (opt.headless && !opt.seconds && !opt.frames && opt.replayFile.empty()) lim.seconds = 10.0;
         lim.screenshots = shots;
         int status = rt.Run(lim);
-        if (!opt.reportFile.empty() && !WriteReport(opt.reportFile, rt.world(), &err)) {
+        ReplayPlayer* player = rt.replayPlayer();
+        const nlohmann::json report = player && player->ended() ? player->endReport() : RunReport(rt.world());
+        rt.Finish();
+        if (!opt.reportFile.empty() && !WriteReport(opt.reportFile, report, &err)) {
             std::fprintf(stderr, "treadstorm: %s\n", err.c_str());
             status = status ? status : 1;
+        }
+        if (player) {
+            if (std::string d = player->Divergence(report); !d.empty()) {
+                std::fprintf(stderr, "treadstorm: the replay %s went another way than its run: %s\n", opt.replayFile.c_str(),
+                             d.c_str());
+                status = status ? status : 1;
+            }
         }
         store->Flush();
         return status;

@@ -10,6 +10,7 @@ namespace ts {
 const char* HelpText() {
     return R"(Usage: treadstorm [OPTIONS]
        treadstorm [--data-dir DIR] prefs dump | prefs get KEY | prefs set TYPE KEY VALUE
+       treadstorm [--data-dir DIR] prefs export FILE | prefs import FILE | prefs backups | prefs restore [N|FILE]
        treadstorm check-content [--content DIR]
 
 Options:
@@ -26,6 +27,9 @@ Options:
                         "TIME flip-up", "TIME click ENTITY-NAME", "TIME key NAME"
                         (TIME in seconds of the same clock as --seconds)
   --autopilot           a built-in driver that jumps and flips by looking ahead
+  --replay FILE         play a recorded level run back (DATA_DIR/replays/ keeps the last ten),
+                        on a copy of the save as the run began; ends where the run ended, and
+                        exits 1 when its report differs from the run's
   --report FILE         write a JSON report at exit (scene, frames, gameTime: the scaled game
                         time, which stands still behind a panel; in a level the run's figures;
                         elsewhere the active profile, its coins and slots and the open panel;
@@ -43,6 +47,12 @@ prefs (the save store, from the shell):
   prefs dump                    print every key as JSON: {"KEY": {"type": T, "value": V}, ...}
   prefs get KEY                 print one value (exit 1 if the key is absent)
   prefs set TYPE KEY VALUE      TYPE is int, float, bool or string
+  prefs export FILE             write the saved data to FILE, in the dump format
+  prefs import FILE             replace the saved data with FILE's; every key and type is checked
+                                first, and the save as it was is kept as prefs.db.before-import-...
+  prefs backups                 list the daily copies of the save (the newest three are kept)
+  prefs restore [N|FILE]        go back to copy N (1, the newest, by default) or a store FILE;
+                                the save as it was is kept as prefs.db.before-restore-...
 
 Exit status: 0 on success, 2 for a bad option or value or an unknown scene,
 1 for a content or runtime error.
@@ -125,6 +135,9 @@ ParseResult ParseOptions(int argc, char** argv, Options& o) {
             if (colon == std::string::npos || !ParseDouble(v.substr(0, colon), t) || t < 0 || colon + 1 >= v.size())
                 return fail("--screenshot needs TIME:FILE with TIME in seconds >= 0, got '" + v + "'");
             o.screenshots.push_back({t, v.substr(colon + 1)});
+        } else if (a == "--replay") {
+            if (!value(v) || v.empty()) return fail("--replay needs a replay file");
+            o.replayFile = v;
         } else if (a == "--autopilot") {
             o.autopilot = true;
         } else if (a == "--verbose") {
@@ -136,6 +149,8 @@ ParseResult ParseOptions(int argc, char** argv, Options& o) {
         }
     }
     if (o.seconds && o.frames) return fail("give --seconds or --frames, not both");
+    if (!o.replayFile.empty() && (o.seconds || o.frames || !o.inputFile.empty() || !o.scene.empty() || o.seedGiven || o.autopilot))
+        return fail("--replay plays the whole recorded run: it takes no --seconds, --frames, --input, --scene, --seed or --autopilot");
     return {};
 }
 

@@ -25,6 +25,7 @@ struct Options {
     bool seedGiven = false;
     std::string inputFile;
     std::string reportFile;
+    std::string replayFile;  // --replay: play a recorded level run back
     bool autopilot = false;
     bool verbose = false;
     bool fullscreen = false;

@@ -6,13 +6,19 @@
 #include <thread>
 
 #include "app/GameRegistry.h"
+#include "data/Settings.h"
+#include "platform/prefs/PrefStore.h"
 #include "frontend/SceneTransition.h"
 #include "platform/Registration.h"
 #include "platform/anim/AnimAudioRegistration.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Log.h"
+#include "platform/core/Actions.h"
+#include "platform/core/InputRecording.h"
 #include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/MemoryPrefStore.h"
 #include "platform/render/MediaSystem.h"
 
 namespace ts {
@@ -21,7 +27,10 @@ Runtime::Runtime(const RuntimeConfig& config) : config_(config) {
     RegisterAllComponents();
     Random::Global().Seed(config.seed);
     world_ = std::make_unique<World>(config.contentDir);
-    world_->AddSystem<InputScriptSystem>(config.events);
+    // The player comes first, where a script's input goes in: it stands in for it during a
+    // replay, and is idle otherwise (until a run is watched in the game).
+    player_ = &world_->AddSystem<ReplayPlayer>(config.replay);
+    if (!config.replay) world_->AddSystem<InputScriptSystem>(config.events);
     InstallPhysicsSystem(*world_);
     InstallMediaSystems(*world_);
     // Headless, sounds keep time without being decoded: no one hears them.
@@ -29,9 +38,99 @@ Runtime::Runtime(const RuntimeConfig& config) : config_(config) {
     InstallAudioSystem(*world_, config.headless);
     if (config.autopilot) InstallAutopilot(*world_);
     InstallSceneTransitions(*world_);
+    if (config.recordRuns && !config.replay)
+        recorder_ = &world_->AddSystem<RunRecorder>(config.dataDir, config.seed, config.autopilot, !config.headless);
+    player_->RestoreStart(*world_);
+}
+
+void Runtime::StartWatching() {
+    World& w = *world_;
+    if (!recorder_ || !recorder_->recording() || watching_) {
+        Log::Warning("watch replay: no run is being recorded");
+        return;
+    }
+    watched_ = std::make_unique<ReplayData>(recorder_->Snapshot(w));
+    recorder_->Pause(true);
+    // The playback runs on the save as the run began, in memory; the real one waits untouched.
+    savedStore_ = &Prefs::Get();
+    watchStore_ = std::make_unique<MemoryPrefStore>(watched_->store);
+    Prefs::Install(watchStore_.get());
+    Input::Reset();
+    Actions::ReleaseAll();
+    Input::BlockDevices(true);
+    ReplayRequest::SetWatching(true);
+    watching_ = true;
+    changesBeforeWatching_ = SceneTransition::changes().size();
+    player_->Start(watched_.get());
+    player_->RestoreStart(w);
+    w.LoadScene(watched_->scene);
+    if (presenter_ && !config_.headless) presenter_->ShowNotice("Your run so far. Press any key or tap to skip to the end.");
+    Log::Info("watching the run so far (" + std::to_string(watched_->endFrame - watched_->clock.frameCount) + " ticks)");
+}
+
+void Runtime::StopWatching() {
+    World& w = *world_;
+    // Back where the player asked: the same tick, the same state, the real save.
+    nlohmann::json now = RunReport(w);
+    nlohmann::json want = watched_->report;
+    now.erase("sceneChanges");
+    want.erase("sceneChanges");
+    if (std::string d = ReportDifference(want, now); !d.empty())
+        Log::Warning("watch replay: the playback did not end where the run was (" + d + "); the run goes on from the playback's end");
+    player_->Start(nullptr);
+    SceneTransition::KeepFirst(changesBeforeWatching_);  // the playback's reloads were not the player's
+    Prefs::Install(savedStore_);
+    watchStore_.reset();
+    Input::BlockDevices(false);
+    Input::Reset();
+    Actions::ReleaseAll();
+    ReplayRequest::SetWatching(false);
+    ReplayRequest::Take();  // the playback pressed WATCH REPLAY again on its last tick
+    watching_ = false;
+    recorder_->Pause(false);
+    watched_.reset();
+}
+
+void Runtime::ApplySettings() {
+    if (settingsLoads_ == MediaSystem::SceneLoads() && settingsRevision_ == SettingsRevision::Current()) return;
+    settingsLoads_ = MediaSystem::SceneLoads();
+    settingsRevision_ = SettingsRevision::Current();
+    PrefStore& prefs = Prefs::Get();
+    ApplyControlBindings(prefs);
+    frameCap_ = FrameRateCap(prefs.GetInt(keys::FrameRateMode, 0));
+    if (presenter_ && !config_.headless) presenter_->SetVSync(!prefs.GetBool(keys::VSyncOff, false));
+}
+
+void Runtime::AfterTick() {
+    if (watching_) {
+        if (Input::TakeBlockedPress()) {
+            // The player skips to the end: the rest of the playback runs at once, undrawn.
+            while (!player_->finished(*world_)) {
+                player_->PreTick(*world_);
+                world_->Tick();
+                player_->PostTick(*world_);
+            }
+        }
+        if (player_->finished(*world_)) StopWatching();
+        else ReplayRequest::Take();
+        return;
+    }
+    if (ReplayRequest::Take() && !config_.replay) StartWatching();
+}
+
+void Runtime::Finish() {
+    if (recorder_ && watching_ && watched_) recorder_->FinishAt(*watched_);
+    else if (recorder_) recorder_->Finish(*world_);
 }
 
 Runtime::~Runtime() {
+    if (watching_) {
+        // Quit while a run was being watched: the real save comes back before anything else.
+        Prefs::Install(savedStore_);
+        Input::BlockDevices(false);
+        ReplayRequest::SetWatching(false);
+        watching_ = false;
+    }
     presenter_.reset();
     world_.reset();
     AudioDevice::SetDecoding(true);
@@ -62,6 +161,7 @@ int Runtime::Run(const RunLimits& limits) {
     auto done = [&] {
         if (limits.frames && w.time().frameCount >= *limits.frames) return true;
         if (limits.seconds && w.time().unscaledTime + 1e-9 >= *limits.seconds) return true;
+        if (config_.replay && player_->finished(w)) return true;
         return false;
     };
     auto takeShots = [&] {
@@ -94,18 +194,24 @@ int Runtime::Run(const RunLimits& limits) {
         takeShots();
         while (!done()) {
             if (presenter_ && !presenter_->PumpEvents(w)) break;
+            ApplySettings();
+            player_->PreTick(w);
             w.Tick();
+            player_->PostTick(w);
+            AfterTick();
             takeShots();
         }
         return missedShots();
     }
 
-    // Windowed: as many fixed ticks as real time allows, then one render.
+    // Windowed: as many fixed ticks as real time allows, then one render. The player's frame
+    // rate and vsync settings pace the rendering only; the ticks stay on their fixed clock.
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     double lag = 0;
     while (!done()) {
         auto frameStart = clock::now();
+        ApplySettings();
         if (presenter_ && !presenter_->PumpEvents(w)) break;
         auto now = clock::now();
         lag += std::chrono::duration<double>(now - last).count();
@@ -114,7 +220,10 @@ int Runtime::Run(const RunLimits& limits) {
         const double tick = w.time().TickSeconds();
         while (lag >= tick && !done()) {
             const uint32_t loads = MediaSystem::SceneLoads();
+            player_->PreTick(w);
             w.Tick();
+            player_->PostTick(w);
+            AfterTick();
             takeShots();
             lag -= tick;
             if (MediaSystem::SceneLoads() != loads) {
@@ -127,10 +236,16 @@ int Runtime::Run(const RunLimits& limits) {
         }
         if (presenter_) {
             presenter_->Render(w);
-            SceneTransition::FramePresented();
+            // A replay's scene changes wait for the frames its run presented, not for these.
+            if (!player_->active()) {
+                if (recorder_) recorder_->FramePresented(w);
+                SceneTransition::FramePresented();
+            }
         }
         else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Frame times measure the work of a frame, not the wait for the next one.
         if (limits.frameTimes) limits.frameTimes->push_back(std::chrono::duration<double>(clock::now() - frameStart).count());
+        if (frameCap_ > 0) std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / frameCap_));
     }
     return missedShots();
 }

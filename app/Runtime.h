@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/Replay.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/Presenter.h"
 #include "platform/core/World.h"
@@ -25,6 +26,10 @@ struct RuntimeConfig {
     bool fullscreen = false;
     bool autopilot = false;
     std::vector<InputEvent> events;
+    // Record every level run into dataDir/replays (the game does; tests choose).
+    bool recordRuns = false;
+    // Play this recording back instead of taking input (it must outlive the runtime).
+    const ReplayData* replay = nullptr;
 };
 
 struct RunLimits {
@@ -49,11 +54,37 @@ public:
     bool StartPresenter(std::string* error);
     // Runs until the limits are met or the window is closed; returns the exit status.
     int Run(const RunLimits& limits);
+    // Ends the run under way: a level run being recorded is written out.
+    void Finish();
+
+    RunRecorder* recorder() { return recorder_; }
+    // The player of a --replay run (null in a game that records).
+    ReplayPlayer* replayPlayer() { return config_.replay ? player_ : nullptr; }
+    bool watching() const { return watching_; }
 
 private:
     RuntimeConfig config_;
     std::unique_ptr<World> world_;
     std::unique_ptr<Presenter> presenter_;
+    // "Watch replay": the run so far plays back in the game, on a copy of its save, and the
+    // game goes on from where it was asked.
+    void AfterTick();
+    // The player's settings (frame rate, vsync, control bindings), re-read on every scene load
+    // and whenever a settings screen changes one.
+    void ApplySettings();
+    int frameCap_ = 60;
+    uint32_t settingsLoads_ = ~0u;
+    unsigned settingsRevision_ = ~0u;
+    void StartWatching();
+    void StopWatching();
+
+    RunRecorder* recorder_ = nullptr;   // owned by the world
+    ReplayPlayer* player_ = nullptr;    // owned by the world
+    bool watching_ = false;
+    std::unique_ptr<ReplayData> watched_;
+    std::unique_ptr<PrefStore> watchStore_;
+    PrefStore* savedStore_ = nullptr;
+    size_t changesBeforeWatching_ = 0;
 };
 
 }  // namespace ts

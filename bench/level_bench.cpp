@@ -3,10 +3,14 @@
 // (runtime / bare physics), and heap allocations per frame tick after the first 10 s (operator
 // new and malloc); then windowed (needs a display, e.g. Xvfb), frame times with vsync on and off
 // beside a bare SDL clear-and-present loop under the same setting.
-// Usage: level_bench [headless-seconds] (default 60)
+// With --levels, instead: each of "Level1" .. "Level5" headless on the current core, the same
+// figures per level and the process's resident memory after each (one runtime per level, as
+// the game loads one level scene after another).
+// Usage: level_bench [headless-seconds] [--levels] (default 60)
 
 #include <SDL.h>
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -64,7 +68,7 @@ struct HeadlessRun {
     std::string outcome;
 };
 
-HeadlessRun HeadlessOnce(double seconds, bool armed) {
+HeadlessRun HeadlessOnce(double seconds, bool armed, const char* scene = "Level1") {
     HeadlessRun out;
     ts::MemoryPrefStore store;
     SetUpProfile(store, armed);
@@ -77,7 +81,7 @@ HeadlessRun HeadlessOnce(double seconds, bool armed) {
         rc.seed = 7;
         ts::Runtime rt(rc);
         ts::World& w = rt.world();
-        w.LoadScene("Level1");
+        w.LoadScene(scene);
         for (int i = 0; i < 3000; ++i) w.Tick();  // the first 10 s
         const int frames = static_cast<int>(seconds * 300);
         auto* physics = w.GetSystem<ts::PhysicsSystem>();
@@ -289,11 +293,41 @@ void Windowed(bool vsync) {
         std::printf("  Level1 99th percentile / bare median: %.2f (goal with vsync: at most 2)\n", game.p99 / bare.median);
 }
 
+// Resident memory of this process, in MiB (from /proc/self/statm).
+double ResidentMiB() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    long size = 0, resident = 0;
+    if (std::fscanf(f, "%ld %ld", &size, &resident) != 2) resident = 0;
+    std::fclose(f);
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void AcrossLevels(double seconds) {
+    std::printf("headless, the autopilot, %d frame ticks after the first 10 s of each level (starter loadout):\n",
+                static_cast<int>(seconds * 300));
+    std::printf("  resident before the first level: %.1f MiB\n", ResidentMiB());
+    for (const char* scene : {"Level1", "Level2", "Level3", "Level4", "Level5"}) {
+        HeadlessRun r = HeadlessOnce(seconds, false, scene);
+        std::printf("  %s: %.0f game s per wall s, %.3f allocations per tick, %.0f driven, %s; resident after: %.1f MiB\n",
+                    scene, r.gamePerWall, r.allocsPerTick, r.displacement, r.outcome.c_str(), ResidentMiB());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    double seconds = argc > 1 ? std::atof(argv[1]) : 60.0;
+    double seconds = 60.0;
+    bool levels = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--levels") levels = true;
+        else seconds = std::atof(argv[i]);
+    }
     if (seconds <= 0) seconds = 60.0;
+    if (levels) {
+        AcrossLevels(seconds);
+        return 0;
+    }
     Headless(seconds);
     ThroughTheGasStations();
     Windowed(true);

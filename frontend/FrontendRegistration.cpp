@@ -4,6 +4,7 @@
 #include "frontend/SaveProfileHandler.h"
 #include "frontend/SceneGate.h"
 #include "frontend/SceneLoader.h"
+#include "frontend/BuildCard.h"
 #include "frontend/ScreenshotHandler.h"
 #include "frontend/ScrollbarIncrementer.h"
 #include "frontend/SoundManager.h"
@@ -30,6 +31,7 @@ void RegisterFrontendComponents() {
     Registry::Get().Add<ScrollbarIncrementer>("ScrollbarIncrementer");
     Registry::Get().Add<StorySceneController>("StorySceneController");
     Registry::Get().Add<ScreenshotHandler>("ScreenshotHandler");
+    Registry::Get().Add<BuildCard>("BuildCard");
     Registry::Get().Add<TestScreenshotScript>("TestScreenshotScript");
 }
 }  // namespace ts

@@ -92,6 +92,11 @@ void SceneTransition::WriteReport(nlohmann::json& out) {
     out["sceneChanges"] = std::move(list);
 }
 
+void SceneTransition::KeepFirst(size_t n) {
+    if (changes_.size() > n) changes_.resize(n);
+    state_ = State::Idle;
+}
+
 void SceneTransition::Reset() {
     state_ = State::Idle;
     changes_.clear();

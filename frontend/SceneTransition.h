@@ -50,6 +50,8 @@ public:
     static const std::vector<SceneChange>& changes() { return changes_; }
     static void WriteReport(nlohmann::json& out);
     static void Reset();
+    // Forgets the changes after the first n (a playback's own, once it is over).
+    static void KeepFirst(size_t n);
 
 private:
     enum class State { Idle, Requested, Loading, Built };

@@ -10,6 +10,8 @@
 #include "bosses/BossHealth.h"
 #include "bosses/BossReport.h"
 #include "data/SaveKeys.h"
+#include "data/Settings.h"
+#include "platform/core/InputRecording.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/SoundManager.h"
 #include "level/PanelNavigator.h"
@@ -510,6 +512,7 @@ void GameManager::PlayFastFlashEffect() { Play(FastFlashFX); }
 void GameManager::PlayFastFlashVerticalEffect() { Play(FastFlashFxVertical); }
 
 void GameManager::PlayCameraShake() {
+    if (Prefs::Get().GetBool(keys::ScreenShakeOff, false)) return;  // the player's setting
     if (CameraImpulseSource* src = cameraImpulseSource.get()) src->GenerateImpulse();
 }
 
@@ -925,6 +928,12 @@ void GameManager::ResumeGame() {
     SetActive(pauseUI, false);
 }
 
+void GameManager::WatchReplay() {
+    if (ReplayRequest::watching()) return;
+    if (SoundManager* sm = soundManager.get()) sm->PlayShowPanelSFX();
+    ReplayRequest::Ask();
+}
+
 void GameManager::OpenSettings() {
     if (SoundManager* sm = soundManager.get()) sm->PlayShowPanelSFX();
     SetActive(settingsPanel, true);
@@ -1051,6 +1060,7 @@ void GameManager::Describe(Describer<GameManager>& d) {
     d.Method("PauseGame", &GameManager::PauseGame);
     d.Method("ResumeGame", &GameManager::ResumeGame);
     d.Method("OpenSettings", &GameManager::OpenSettings);
+    d.Method("WatchReplay", &GameManager::WatchReplay);
     d.Method("CloseSettings", &GameManager::CloseSettings);
     d.Method("ReachGasStation", &GameManager::ReachGasStation);
     d.Method("ConfigureGasStationPanel", &GameManager::ConfigureGasStationPanel);

@@ -220,6 +220,9 @@ public:
     void StorePlayerData();
     void PauseGame();
     void ResumeGame();
+    // WATCH REPLAY on the results and game-over panels: the run so far plays back, then the
+    // panel is back as it was.
+    void WatchReplay();
     void OpenSettings();
     void CloseSettings();
 

@@ -18,7 +18,7 @@
 
 Run: python3 tools/make_bosses.py [--out-root DIR]   (DIR defaults to the repository root; the
 files go to their usual paths under it). The output depends on nothing but this file and the
-helpers it imports from make_enemies.py, make_city.py and make_level1.py.
+helpers it imports from make_enemies.py, make_worlds.py and make_levels.py.
 
 Fair play: every gun and launcher glows before it fires, shots are big and bright, and each boss
 stands well ahead of the tank when it comes out.
@@ -30,8 +30,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import make_city  # noqa: E402
-import make_level1  # noqa: E402
+import level_content  # noqa: E402
+import make_levels  # noqa: E402
+import make_worlds as make_city  # noqa: E402
 from make_enemies import offscreen_marker, INK, STEEL, STEEL_DARK, STEEL_LIGHT, RED, ORANGE, YELLOW, shot, svg  # noqa: E402
 
 # ---- art ------------------------------------------------------------------------------------
@@ -588,8 +589,10 @@ def arena_scene(number, boss):
     """The arena of one boss: the level scene's controller, vehicle, camera, HUD and panels on a
     flat street, without the track's spawner, gas stations, portals or tutorial; the controller
     brings the boss out at once (isBossArena)."""
-    level = make_level1.Level(number, "Boss arena %d" % number, None, boss, (48, 0), 34, None, "audio/music_loop.wav")
-    doc = make_level1.scene(level, arena_world(), "PlayerVehicle")
+    level = level_content.Level(number, "arena", "Boss arena %d" % number, 0, 0, None,
+                                level_content.Music("music_loop", 140, []),
+                                level_content.Boss(boss, (48, 0), 34), tutorial=True)
+    doc = make_levels.scene(level, arena_world(), "PlayerVehicle")
     drop = {"Portals", "PortalExit", "TutorialSegment", "StartSegment", "GuideCanvas", "DynamicObstacles"}
     doc["entities"] = [e for e in doc["entities"] if e.get("name") not in drop]
     gm = doc["entities"][0]["components"][0]

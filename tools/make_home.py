@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_vehicle  # noqa: E402  (the tank on the stand is the level's tank, without its physics)
 from ui_kit import (rt, fill_rt, ent, image, text, call, gated, button_sfx, label, icon, big_button, dim,  # noqa: E402
                     panel_box, ribbon, pop_tweens, navigator, popup, close_action, loading_screen, overlay_canvas, NAVY, WHITE, YELLOW, GREEN,
-                    RED, BLUE, ORANGE)
+                    RED, BLUE, ORANGE, player_settings_panel)
 
 HOME = "ui/home/"
 SUB = "#b9c7d6"
@@ -340,9 +340,14 @@ def home_buttons():
                                  amin=(1, 0.5)), "Map")
     world_map["children"] = [home_icon("Icon", "icon_map.svg", (0, 0.5), (30, 4), 66, pivot=(0, 0.5)),
                              ent("Label", [rt((0, 0), (1, 1), (0.5, 0.5), (-110, 0)), text("MAP", 42)], pos=(44, 6))]
+    # The player's settings: the gear in the bottom corner (level/PlayerSettings.h).
+    settings = round_button("SettingsButton", "icon_gear.svg", "blue",
+                            [{"target": "/HomeCanvas/HomeSettings", "component": "Entity", "method": "SetActive",
+                              "arg": True}], (90, 90), 120, amin=(0, 0))
     # The navigator lists only the buttons; the glow stays out of it.
-    return ent("HomeButtons", [fill_rt(), navigator(["PlayButton", "ProfilesButton", "MapButton", "GarageButton"])],
-               [halo, play, profiles, garage, world_map])
+    return ent("HomeButtons", [fill_rt(), navigator(["PlayButton", "ProfilesButton", "MapButton", "GarageButton",
+                                                     "SettingsButton"])],
+               [halo, play, profiles, garage, world_map, settings])
 
 
 def empty_stand():
@@ -607,7 +612,8 @@ def scene():
     canvas = ent("HomeCanvas", [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5,
                                  "sortingOrder": 10}],
                  top_bar() + [empty_stand(), home_buttons()] + garage_pointers() +
-                 [profile_table(), body_choice()] + tutorial_steps())
+                 [profile_table(), body_choice()] + tutorial_steps() +
+                 [player_settings_panel("HomeSettings", "/HomeCanvas/HomeSettings", "HomeScene")])
     overlay = overlay_canvas([loading_screen()])
     hb = "/HomeCanvas/HomeButtons/"
     controller = ent("HomeController", [

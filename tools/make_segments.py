@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the city's track pieces: content/templates/Segment_*.json (the twelve segments the
-spawner streams, four per difficulty) and content/templates/GasStation.json (the forecourt placed
-at a checkpoint). Run from anywhere:
+"""Writes every level's track pieces: content/templates/Segment_*.json (the twelve segments the
+spawner streams per level, four per difficulty), the shared pickups and targets, and
+content/templates/GasStation.json (the forecourt placed at a checkpoint). Level 1's segments are
+authored below (SEGMENTS); a later level's are laid out by `laid_out_segment` from its Streets
+entry in tools/level_content.py. Every segment then gets the same finishing touches (bridges,
+pickups, track pieces, targets). Run from anywhere:
     python3 tools/make_segments.py [--out-root DIR]
 DIR defaults to the repository root; the files go under DIR at their usual paths."""
 import argparse
@@ -9,6 +12,11 @@ import copy
 import json
 import math
 import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import level_content  # noqa: E402
 
 SEGMENTS = {
     'Segment_Easy_1': (['Main street: bumps and two gentle ramps, no gaps.', 'Length 300: the "Segment" trigger spans x 0..300; the street surface is y 0 at both ends, so', 'segments join end to end. The first child holds the enemy spawn points.'],
@@ -1809,7 +1817,7 @@ def round2(v):
     return round(v, 4)
 
 
-def bridge_pits(doc):
+def bridge_pits(doc, tint=None):
     """Every pit gets a bridge the road to a gas station lays over it: a piece of street from
     the end of the block before the gap to the start of the block after it (rising or falling
     with them), inactive until StationApproach lays it."""
@@ -1839,9 +1847,11 @@ def bridge_pits(doc):
             {"type": "BoxCollider", "size": [round2(length + 0.6), 13.4], "offset": [round2(length / 2), -7.3],
              "friction": 0}]
         # Over the block ends' caps, so the street looks whole.
-        bridge["children"] = [{"name": "Art", "position": [-0.42, 0], "components": [
-            {"type": "SpriteRenderer", "sprite": "world/ground_tile.svg", "size": [round2(length + 0.84), 14],
-             "sortingLayer": "Terrain", "orderInLayer": 2, "pivot": [0, 1]}]}]
+        art = {"type": "SpriteRenderer", "sprite": "world/ground_tile.svg", "size": [round2(length + 0.84), 14],
+               "sortingLayer": "Terrain", "orderInLayer": 2, "pivot": [0, 1]}
+        if tint:
+            art["color"] = tint
+        bridge["children"] = [{"name": "Art", "position": [-0.42, 0], "components": [art]}]
         pit["components"].append({"type": "StationApproach", "bridge": "Bridge", "killZone": "../KillZone" + number,
                                   "length": round2(length)})
         pit.setdefault("children", []).append(bridge)
@@ -2082,9 +2092,9 @@ TRACK_PIECES = {
 LEDGE_HEIGHT = 4.2
 
 
-def add_track_pieces(name, doc):
+def add_track_pieces(name, doc, layout=None):
     pieces = []
-    for i, (templ, x) in enumerate(TRACK_PIECES.get(name, [])):
+    for i, (templ, x) in enumerate(TRACK_PIECES.get(name, []) if layout is None else layout):
         y = LEDGE_HEIGHT if templ == "Track_OneWayLedge" else 0
         pieces.append({"template": templ, "name": "%s_%d" % (templ.split("_", 1)[1], i + 1), "position": [x, y]})
     if pieces:
@@ -2253,9 +2263,12 @@ def clear_of_props(doc, x, half=4):
     return True
 
 
-def place_targets(name, doc):
-    kind = name.split("_")[1]
-    plan = PLACING[kind]
+def difficulty_of(name):
+    return next(d for d in level_content.DIFFICULTIES if "_%s_" % d in name)
+
+
+def place_targets(name, doc, plan=None):
+    plan = plan or PLACING[difficulty_of(name)]
     spawns = [sp["position"][0] for sp in child(doc, "EnemySpawns")["children"]]
     placed = []
     for i, sx in enumerate(spawns):
@@ -2276,15 +2289,160 @@ def place_targets(name, doc):
     return doc
 
 
-def finish(name, doc):
+def finish(name, doc, level=None, pieces=None):
     """Last touches shared by every piece."""
     doc = copy.deepcopy(doc)
     if name == "GasStation":
         return gas_station(doc)
-    doc = bridge_pits(doc)
+    doc = bridge_pits(doc, level.streets.ground_tint if level is not None and level.streets else None)
     doc = add_pickups(name, doc)
-    doc = add_track_pieces(name, doc)
-    return place_targets(name, doc)
+    doc = add_track_pieces(name, doc, pieces)
+    plan = level.streets.targets[difficulty_of(name)] if level is not None and level.streets else None
+    return place_targets(name, doc, plan)
+
+
+# ---- a later level's segments, laid out from its numbers ------------------------------------------
+# A segment is a row of street blocks with gaps between them: the first block at least 70 long
+# (the spawner's lead), the last at least LAST_BLOCK_MIN and back at street height 0 so segments join. Every
+# gap has a ramp before it, chosen by the gap's width; long blocks carry bumps; the level's props
+# line the street; spawn points stand every 45. The widths, counts and heights are the level's.
+
+RAMPS = [(13, "Ramp_Kicker", 6), (16, "Ramp_Plank", 12), (99, "Ramp_CarWreck", 14)]
+BUMPS = ["Bump_Speed", "Bump_Rubble"]
+BLOCK_MIN = 36
+# The last block is long enough for a launch off the last ramp to come down on it: a gas station
+# may follow, and a tank flying in over the forecourt can end up stood on its nose at the end wall.
+LAST_BLOCK_MIN = 90
+
+
+def tiles(length, first, gap_after, tint, rng):
+    start = 0 if first else 3
+    end = length - 3 if gap_after else length
+    out = []
+    x = start
+    while end - x > 0.01:
+        w = min(20, end - x)
+        art = "ground_half" if w <= 11 else ("ground_tile_b" if rng.random() < 0.3 else "ground_tile")
+        out.append((x, art, w + 0.02, 0))
+        x += w
+    if not first:
+        out.append((-0.4, "ground_end", 3.42, 1))
+    if gap_after:
+        out.append((length - 3, "ground_end", 3.42, 1))
+    return [{"name": "Tile%d" % (i + 1), "position": [round2(tx), 0], "components": [
+        {"type": "SpriteRenderer", "sprite": "world/%s.svg" % art, "size": [round2(w), 14], "sortingLayer": "Terrain",
+         "orderInLayer": order, "pivot": [0, 1], "color": tint}]} for i, (tx, art, w, order) in enumerate(out)]
+
+
+def street_plan(streets, difficulty, rng):
+    """(length, blocks as (x0, x1, y), gaps as (x0, x1)) of one segment."""
+    length = 300 + 10 * rng.randint(2, 8)
+    lo, hi = streets.gaps[difficulty]
+    n = rng.randint(lo, hi)
+    while True:
+        widths = [rng.randint(*streets.gap_width[difficulty]) for _ in range(n)]
+        spare = length - sum(widths) - 70 - LAST_BLOCK_MIN - BLOCK_MIN * (n - 1)
+        if spare >= 10 * n or n == 0:
+            break
+        n -= 1
+    cuts = sorted(rng.uniform(0, spare) for _ in range(n))
+    # Block lengths: the minimum plus the spare split at the cuts.
+    shares = [b - a for a, b in zip([0] + cuts, cuts + [spare])]
+    lengths = [70 + shares[0]] + [BLOCK_MIN + s for s in shares[1:-1]] + [LAST_BLOCK_MIN + shares[-1]] if n else [length]
+    blocks, gaps = [], []
+    x = 0.0
+    for i, bl in enumerate(lengths):
+        bl = round(bl)
+        if i == len(lengths) - 1:
+            bl = length - x
+        y = 0.0 if i in (0, len(lengths) - 1) else rng.choice(streets.heights[difficulty])
+        blocks.append((x, x + bl, y))
+        x += bl
+        if i < n:
+            gaps.append((x, x + widths[i]))
+            x += widths[i]
+    return length, blocks, gaps
+
+
+def laid_out_segment(level, difficulty, index):
+    streets = level.streets
+    rng = random.Random(streets.seed * 100 + level_content.DIFFICULTIES.index(difficulty) * 10 + index)
+    name = level.segment_names(difficulty)[index - 1]
+    length, blocks, gaps = street_plan(streets, difficulty, rng)
+    street, obstacles = [], []
+    for i, (x0, x1, y) in enumerate(blocks):
+        bl = x1 - x0
+        street.append({"name": "Block%d" % (i + 1), "tag": "Ground", "layer": "Ground", "position": [x0, y],
+                       "components": [
+                           {"type": "BoxCollider", "size": [bl, 0.6], "offset": [bl / 2, -0.3], "friction": 0.5},
+                           {"type": "BoxCollider", "size": [bl, 13.4], "offset": [bl / 2, -7.3], "friction": 0}],
+                       "children": tiles(bl, i == 0, i < len(gaps), streets.ground_tint, rng)})
+    for i, (g0, g1) in enumerate(gaps):
+        y = min(blocks[i][2], blocks[i + 1][2])
+        street.append({"name": "Pit%d" % (i + 1), "position": [g0 - 3, y], "components": [
+            {"type": "SpriteRenderer", "sprite": "world/pit.svg", "size": [g1 - g0 + 6, 14], "sortingLayer": "Terrain",
+             "orderInLayer": -1, "pivot": [0, 1]}]})
+        street.append({"name": "KillZone%d" % (i + 1), "layer": "Trigger", "position": [(g0 + g1) / 2, -8.5],
+                       "components": [{"type": "BoxCollider", "isTrigger": True, "size": [g1 - g0 + 0.5, 15]},
+                                      {"type": "DeadZone"}]})
+        ramp, back = next((t, b) for w, t, b in RAMPS if g1 - g0 <= w)
+        obstacles.append((ramp, blocks[i][1] - back, blocks[i][2]))
+    busy = [o[1] for o in obstacles]
+    for x0, x1, y in blocks:
+        if x1 - x0 < 60:
+            continue
+        for _ in range(streets.bumps[difficulty]):
+            bx = round(rng.uniform(x0 + 18, x1 - 30))
+            if all(abs(bx - o) > 22 for o in busy):
+                obstacles.append((rng.choice(BUMPS), bx, y))
+                busy.append(bx)
+    obstacles.sort(key=lambda o: o[1])
+    obstacle_group = {"name": "Obstacles", "children": [
+        {"template": t, "name": "%s_%d" % (t, i + 1), "position": [round2(x), y]} for i, (t, x, y) in enumerate(obstacles)]}
+
+    def block_at(x, margin):
+        return next((b for b in blocks if b[0] + margin <= x <= b[1] - margin), None)
+    spawns = []
+    for x in range(30, int(length) - 10, 45):
+        b = block_at(x, 2)
+        if b:
+            spawns.append({"name": "Spawn%d" % (len(spawns) + 1), "position": [x, b[2] + 1.5]})
+    scenery = []
+    for k, x in enumerate(range(15, int(length) - 10, 32)):
+        b = block_at(x, 5)
+        if b is None or any(abs(x - o) < 10 for o in busy):
+            continue
+        art, size, pivot = streets.props[k % len(streets.props)]
+        scenery.append({"name": "Prop%d" % (len(scenery) + 1), "position": [x, b[2] + 0.05], "components": [
+            {"type": "SpriteRenderer", "sprite": art + ".svg", "size": size, "sortingLayer": "Default",
+             "orderInLayer": 0, "pivot": [pivot, 0]}]})
+    doc = {"name": name, "tag": "Segment", "layer": "Trigger", "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [length, 110], "offset": [length / 2, 40]},
+        {"type": "SpriteRenderer", "size": [length, 30], "pivot": [0, 0.5]},
+        {"type": "SegmentHandler"},
+        {"type": "SegmentDestroyer", "TimeToDestroy": 5}],
+        "children": [{"name": "EnemySpawns", "children": spawns}, {"name": "Street", "children": street},
+                     obstacle_group, {"name": "Scenery", "children": scenery}]}
+
+    # Track pieces: portal re-arm zones on medium and hard segments, a ring loop on free street
+    # with room before the end, a one-way ledge over the street.
+    pieces = [] if difficulty == "Easy" else [("Track_PortalRearm", 20)]
+    free = free_stretches([(b[0], b[1], b[2]) for b in blocks], [(t, x, y) for t, x, y in obstacles])
+    if index in streets.rings[difficulty]:
+        spot = next(((x0, y) for x0, x1, y in free
+                     if x1 - x0 >= ring_length() + 14 and 60 <= x0 <= length - 140 and y == 0), None)
+        if spot:
+            pieces.append(("Track_RingLoop", round2(spot[0] + 4)))
+    if index in streets.ledges[difficulty]:
+        spot = next((x0 for x0, x1, y in blocks if x1 - x0 >= 40 and x0 >= 60 and y == 0), None)
+        if spot is not None:
+            pieces.append(("Track_OneWayLedge", round2(spot + 10)))
+    gap_text = ", ".join("%d" % (g1 - g0) for g0, g1 in gaps) or "none"
+    header = ["%s %s %d, laid out from its numbers: gaps %s." % (level.title, difficulty.lower(), index, gap_text),
+              'Length %d: the "Segment" trigger spans x 0..%d; the street surface is y 0 at both ends, so' % (length, length),
+              "segments join end to end. The first child holds the enemy spawn points.",
+              "Written by tools/make_segments.py from tools/level_content.py."]
+    return name, header, doc, pieces
 
 
 def write(root, name, header, doc):
@@ -2305,6 +2463,13 @@ def main():
         write(args.out_root, name, header, doc)
     for name, (header, doc) in SEGMENTS.items():
         write(args.out_root, name, header, finish(name, doc))
+    for level in level_content.LEVELS:
+        if level.streets is None:
+            continue
+        for difficulty in level_content.DIFFICULTIES:
+            for index in range(1, 5):
+                name, header, doc, pieces = laid_out_segment(level, difficulty, index)
+                write(args.out_root, name, header, finish(name, doc, level, pieces))
     for name, (header, doc) in TARGETS.items():
         write(args.out_root, name, header, doc)
 

@@ -18,6 +18,9 @@ import random
 import sys
 import wave
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import level_content  # noqa: E402
+
 RATE = 22050
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 OUT = os.path.join(ROOT, "content", "audio")
@@ -329,21 +332,28 @@ def level_passed():
 
 # ---- music ---------------------------------------------------------------------------------
 
-def music_loop():
-    """An arcade loop at 140 BPM: 24 bars (about 41 s) of drums, a driving bass, chord stabs and
-    a pulse lead. The length is a whole number of bars, so the file loops without a seam."""
-    bpm = 140
+# Chords the loops are made of: the bass root and the stab's three notes. "A" is Level 1's A minor.
+ROOTS = {"A": "A2", "F": "F2", "C": "C3", "G": "G2", "E": "E2", "Am": "A2", "Dm": "D3", "Em": "E2",
+         "Bb": "A#2", "D": "D3", "B": "B2"}
+CHORDS = {"A": ["A3", "C4", "E4"], "F": ["F3", "A3", "C4"], "C": ["C4", "E4", "G4"],
+          "G": ["G3", "B3", "D4"], "E": ["E3", "G#3", "B3"], "Am": ["A3", "C4", "E4"],
+          "Dm": ["D4", "F4", "A4"], "Em": ["E3", "G3", "B3"], "Bb": ["A#3", "D4", "F4"],
+          "D": ["D4", "F#4", "A4"], "B": ["B3", "D#4", "F#4"]}
+
+
+def music_loop(bpm=140, prog=("A", "F", "C", "G", "A", "F", "G", "E"), lead_shape="pulse", seed=43, swing=0.0):
+    """An arcade loop: 24 bars of drums, a driving bass, chord stabs and a lead (Level 1's: 140
+    BPM, about 41 s, a pulse lead over Am F C G, then a lift to F G Am E in the last four bars of
+    every eight). The length is a whole number of bars, so the file loops without a seam."""
     beat = 60 / bpm
     bars = 24
     n = int(round(bars * 4 * beat * RATE))
     out = [0.0] * (n + 2 * RATE)  # room for the last notes' tails, folded back below
     step = beat / 4  # sixteenths
 
-    # Am F C G, then a lift to F G Am Am in the last four bars of every eight.
-    prog = ["A", "F", "C", "G", "A", "F", "G", "E"]
-    roots = {"A": "A2", "F": "F2", "C": "C3", "G": "G2", "E": "E2"}
-    chords = {"A": ["A3", "C4", "E4"], "F": ["F3", "A3", "C4"], "C": ["C4", "E4", "G4"],
-              "G": ["G3", "B3", "D4"], "E": ["E3", "G#3", "B3"]}
+    prog = list(prog)
+    roots = {ch: ROOTS[ch] for ch in prog}
+    chords = {ch: CHORDS[ch] for ch in prog}
 
     kick = tone(0.3, lambda t: 150 * math.exp(-22 * t) + 45, "sine", env=expdecay(11))
     snare = mix_into(noise(0.22, 41, env=expdecay(16), cutoff=4500),
@@ -374,11 +384,11 @@ def music_loop():
     def lead(freq, d):
         key = (round(freq, 2), d)
         if key not in lead_cache:
-            lead_cache[key] = lowpass(tone(d, freq, "pulse", env=adsr(0.004, 0.06, 0.6, 0.03, d),
+            lead_cache[key] = lowpass(tone(d, freq, lead_shape, env=adsr(0.004, 0.06, 0.6, 0.03, d),
                                            vibrato=0.004, vib_rate=5.5), 4000)
         return lead_cache[key]
 
-    rng = random.Random(43)
+    rng = random.Random(seed)
     # a fixed melody per chord: scale steps over the chord tones, re-used every pass
     melody = {}
     for ch in chords:
@@ -393,7 +403,7 @@ def music_loop():
         t0 = bar * 4 * beat
         section = (bar // 8) % 3  # 0: groove, 1: full, 2: full with lead
         for s16 in range(16):
-            t = t0 + s16 * step
+            t = t0 + s16 * step + (swing * step if s16 % 2 else 0.0)
             if s16 % 4 == 0 or (s16 == 14 and bar % 2 == 1):
                 mix_into(out, kick, t, 0.9)
             if s16 in (4, 12):
@@ -419,6 +429,55 @@ def music_loop():
     return out[:n]
 
 
+# ---- ambience --------------------------------------------------------------------------------
+
+AMBIENT_SECONDS = 16.0
+
+
+def ambience(recipe):
+    """A level's bed of sound under the music, 16 s that loop without a seam: a noise floor
+    (traffic, a crowd, wind) swelling on slow whole-loop cycles, and events scattered with the
+    recipe's seed: chirps (birds), tinkles (a fairground organ far off), clanks (steel), ticks and
+    a bell (clocks), horns (traffic). Every event's tail past the end rings on into the start."""
+    rng = random.Random(recipe["seed"])
+    n = int(AMBIENT_SECONDS * RATE)
+    out = [0.0] * (n + 2 * RATE)
+    floor = noise(AMBIENT_SECONDS, recipe["seed"], cutoff=recipe["floor_cutoff"])
+    for i in range(n):
+        t = i / RATE
+        swell = 0.75 + 0.25 * math.sin(TAU * t / AMBIENT_SECONDS * 2) * math.sin(TAU * t / AMBIENT_SECONDS)
+        out[i] += floor[i] * recipe["floor"] * swell
+    for _ in range(recipe.get("chirps", 0)):
+        at = rng.uniform(0, AMBIENT_SECONDS)
+        f0 = rng.uniform(2600, 4200)
+        for k in range(rng.randint(2, 4)):
+            mix_into(out, tone(0.07, lambda t, f0=f0: f0 + 1800 * t / 0.07, "sine", env=adsr(0.005, 0.02, 0.6, 0.03, 0.07)),
+                     at + k * 0.11, 0.12)
+    organ = ["C5", "E5", "G5", "C6", "A5", "F5", "D5", "G5"]
+    for k in range(recipe.get("tinkles", 0)):
+        at = rng.uniform(0, AMBIENT_SECONDS)
+        mix_into(out, tone(0.35, note(organ[k % len(organ)]), "triangle", env=expdecay(7)), at, 0.08)
+    for _ in range(recipe.get("clanks", 0)):
+        at = rng.uniform(0, AMBIENT_SECONDS)
+        f = rng.uniform(300, 700)
+        clank = mix_into(tone(0.5, f, "square", env=expdecay(12)), tone(0.5, f * 2.76, "sine", env=expdecay(9)), 0, 0.5)
+        mix_into(out, lowpass(clank, 3000), at, 0.07)
+    if recipe.get("ticks"):
+        tick = lowpass(noise(0.02, recipe["seed"] + 1, env=expdecay(200)), 6000)
+        beats = int(AMBIENT_SECONDS)
+        for k in range(beats):
+            mix_into(out, tick, k + 0.0, 0.25 if k % 2 == 0 else 0.18)
+    if recipe.get("bell"):
+        mix_into(out, bell(note("E4"), 3.0), AMBIENT_SECONDS / 2, 0.18)
+    for _ in range(recipe.get("horns", 0)):
+        at = rng.uniform(0, AMBIENT_SECONDS)
+        f = rng.choice([330, 392, 440])
+        mix_into(out, lowpass(tone(0.4, f, "square", env=adsr(0.02, 0.05, 0.8, 0.1, 0.4)), 1500), at, 0.05)
+    for i in range(n, len(out)):
+        out[i - n] += out[i]
+    return out[:n]
+
+
 SOUNDS = {
     "engine_idle": engine_idle,
     "engine_drive": engine_drive,
@@ -436,13 +495,23 @@ SOUNDS = {
     "gas_station": gas_station,
     "game_over": game_over,
     "level_passed": level_passed,
-    "music_loop": music_loop,
 }
 
+# Each level's loop, from its entry in tools/level_content.py.
+for _level in level_content.LEVELS:
+    _m = _level.music
+    SOUNDS[_m.clip] = (lambda m=_m: music_loop(m.bpm, m.progression, m.lead, m.seed, m.swing))
+
+    if _level.ambience:
+        SOUNDS["ambient_" + _level.key] = (lambda r=_level.ambience: ambience(r))
+
 # Loops get no edge fades, so their ends meet.
-LOOPS = {"engine_idle", "engine_drive", "music_loop"}
+LOOPS = ({"engine_idle", "engine_drive"} | {lv.music.clip for lv in level_content.LEVELS}
+         | {"ambient_" + lv.key for lv in level_content.LEVELS if lv.ambience})
 # The engine runs under everything and the music under the cues: they are mastered quieter.
-PEAKS = {"engine_idle": 0.55, "engine_drive": 0.6, "engine_stop": 0.6, "music_loop": 0.75}
+PEAKS = {"engine_idle": 0.55, "engine_drive": 0.6, "engine_stop": 0.6}
+PEAKS.update({lv.music.clip: 0.75 for lv in level_content.LEVELS})
+PEAKS.update({"ambient_" + lv.key: 0.5 for lv in level_content.LEVELS if lv.ambience})
 
 
 def main(argv):

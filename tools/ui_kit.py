@@ -210,3 +210,38 @@ def overlay_canvas(children, name="Overlay", order=50):
     """A screen canvas drawn over the scene's own canvases (loading screens, notices)."""
     return ent(name, [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5,
                        "sortingOrder": order}], children)
+
+
+def player_settings_panel(name, path, after_restore):
+    """The player's own settings (level/PlayerSettings.h) as a panel of one column: the JUMP and
+    FLIP keys, frame rate, vsync, flip hold or toggle, screen shake, the left-handed layout and
+    RESTORE A BACKUP with its confirmation. `path` is the panel's own path in its scene; BACK
+    closes it. Button names carry the panel's name, so they stay unique beside another panel."""
+    rows = [("JumpKey", "CaptureJumpKey", "grey"), ("FlipKey", "CaptureFlipKey", "grey"),
+            ("FrameRate", "CycleFrameRate", "blue"), ("VSync", "ToggleVSync", "blue"),
+            ("FlipMode", "ToggleFlipMode", "blue"), ("ScreenShake", "ToggleScreenShake", "blue"),
+            ("Handed", "ToggleLeftHanded", "blue")]
+    n = lambda r: name + r  # noqa: E731
+    buttons = [big_button(n(r), "", colour, [call(m, path, "PlayerSettings")], (0, 330 - 88 * k), (640, 78), fsize=26)
+               for k, (r, m, colour) in enumerate(rows)]
+    buttons.append(big_button(n("Restore"), "RESTORE A BACKUP", "orange", [call("OpenRestore", path, "PlayerSettings")],
+                              (0, 330 - 88 * len(rows)), (640, 78), fsize=26))
+    buttons.append(big_button(n("Back"), "BACK", "green", [close_action(path)], (0, -395), (360, 100), "icon_play.svg"))
+    confirm = popup(n("Confirm"), "", [
+        big_button(n("Keep"), "KEEP", "grey", [call("CloseRestore", path, "PlayerSettings")], (-170, -100), (280, 110)),
+        big_button(n("RestoreYes"), "RESTORE", "green", [call("RestoreNewestBackup", path, "PlayerSettings")],
+                   (170, -100), (280, 110))])
+    box = path + "/Box/"
+    component = {"type": "PlayerSettings", "frameRateLabel": box + n("FrameRate") + "/Label",
+                 "vsyncLabel": box + n("VSync") + "/Label", "flipLabel": box + n("FlipMode") + "/Label",
+                 "shakeLabel": box + n("ScreenShake") + "/Label", "handLabel": box + n("Handed") + "/Label",
+                 "jumpKeyLabel": box + n("JumpKey") + "/Label", "flipKeyLabel": box + n("FlipKey") + "/Label",
+                 "restorePanel": path + "/" + n("Confirm"), "restoreMessage": path + "/" + n("Confirm") + "/Box/Message",
+                 "restoreConfirm": path + "/" + n("Confirm") + "/Box/" + n("RestoreYes"),
+                 "afterRestoreScene": after_restore}
+    names = ["Box/" + b["name"] for b in buttons]
+    box_ent = panel_box("Box", (820, 1000), [ribbon("SETTINGS", 0, BLUE)] + buttons, pos=(0, -30),
+                        extra=[pop_tweens("open", "close")])
+    box_ent["components"][-1]["tweens"][0]["autoplay"] = True
+    return ent(name, [fill_rt(), navigator(names, names[-1], default=len(names) - 1), component],
+               [dim(), box_ent, confirm], active=False)

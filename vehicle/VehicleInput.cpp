@@ -1,6 +1,8 @@
 #include "vehicle/VehicleInput.h"
 
+#include "data/Settings.h"
 #include "level/GameManager.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/core/Actions.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -38,7 +40,20 @@ void VehicleInput::FlipUp() {
 void VehicleInput::Update() {
     // While a panel holds the game nothing is pressed, but a release still ends a held flip.
     const bool running = world().time().timeScale > 0;
+    if (revision_ != SettingsRevision::Current()) {
+        revision_ = SettingsRevision::Current();
+        toggle_ = Prefs::Get().GetBool(keys::FlipToggle, false);
+    }
     if (running && Actions::Down("jump")) Jump();
+    if (toggle_) {
+        // One press starts the flip, the next ends it; letting go does nothing.
+        if (running && Actions::Down("flip")) {
+            if (flipHeld_) FlipUp();
+            else FlipDown();
+            flipHeld_ = !flipHeld_;
+        }
+        return;
+    }
     if (running && Actions::Down("flip")) {
         FlipDown();
         flipHeld_ = true;

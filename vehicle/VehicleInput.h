@@ -28,6 +28,8 @@ private:
 
     Ref<VehicleController> vehicle_;
     bool flipHeld_ = false;  // a flip this component started and has not yet ended
+    bool toggle_ = false;    // the player's setting: FLIP as a toggle instead of a hold
+    unsigned revision_ = ~0u;
 };
 
 }  // namespace ts

@@ -179,6 +179,29 @@ CapturedImage ScreenCapture::CaptureFrame(World& world, std::string* error) {
     return fr->ReadFrame(error);
 }
 
+CapturedImage ScreenCapture::CropScaled(const CapturedImage& image, int x, int y, int w, int h, int outW, int outH,
+                                        std::string* error) {
+    SDL_Surface* src = image.surface();
+    if (!src || w <= 0 || h <= 0 || outW <= 0 || outH <= 0 || x < 0 || y < 0 || x + w > src->w || y + h > src->h) {
+        if (error) *error = "the part to cut is outside the picture";
+        return {};
+    }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) {
+        if (error) *error = SDL_GetError();
+        return {};
+    }
+    SDL_Rect from{x, y, w, h};
+    SDL_Rect to{0, 0, outW, outH};
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+    if (SDL_BlitScaled(src, &from, out, &to) != 0) {
+        if (error) *error = SDL_GetError();
+        SDL_FreeSurface(out);
+        return {};
+    }
+    return CapturedImage(out);
+}
+
 CapturedImage ScreenCapture::RenderCamera(World& world, Camera& camera, RenderTexture& target, std::string* error) {
     FrameRenderer* fr = FrameRenderer::Live();
     if (!fr) {

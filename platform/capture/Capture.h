@@ -73,6 +73,10 @@ public:
     // Draws `camera` into `target` now, or reads `target` as the camera last drew it.
     static CapturedImage RenderCamera(World& world, Camera& camera, RenderTexture& target, std::string* error);
     static CapturedImage ReadRenderTexture(RenderTexture& target, std::string* error);
+    // The part (x, y, w, h in pixels, y from the top) of `image` scaled to outW x outH (a card
+    // of a fixed size cut from a frame of any size); empty with *error when it is outside.
+    static CapturedImage CropScaled(const CapturedImage& image, int x, int y, int w, int h, int outW, int outH,
+                                    std::string* error);
 
     // Writes into the data folder under a game-chosen name; the written path in *written.
     static bool WriteToDataDir(const CapturedImage& image, std::string_view fileName, std::string* error,

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/core/Actions.h"
+#include "platform/core/InputRecording.h"
 #include "platform/core/Log.h"
 
 namespace ts {
@@ -116,9 +117,23 @@ std::function<void(const std::string&)>& InputScriptSystem::KeyHandler() {
     return h;
 }
 
+namespace {
+void RecordAction(World& w, int32_t action, bool down) {
+    if (InputRecording* rec = InputRecording::Active()) {
+        RecordedEvent r;
+        r.frame = w.time().frameCount;
+        r.kind = RecordedEvent::Kind::Action;
+        r.code = action;
+        r.down = down;
+        rec->Add(r);
+    }
+}
+}  // namespace
+
 void InputScriptSystem::BeforeTick(World& w) {
     if (jumpHeld_) {  // a tap lasts one tick
         Actions::Release("jump");
+        RecordAction(w, kJumpAction, false);
         jumpHeld_ = false;
     }
     const double now = w.time().unscaledTime + 1e-9;
@@ -127,11 +142,19 @@ void InputScriptSystem::BeforeTick(World& w) {
         switch (ev.kind) {
             case InputEvent::Kind::Jump:
                 Actions::Press("jump");
+                RecordAction(w, kJumpAction, true);
                 jumpHeld_ = true;
                 break;
-            case InputEvent::Kind::FlipDown: Actions::Press("flip"); break;
-            case InputEvent::Kind::FlipUp: Actions::Release("flip"); break;
+            case InputEvent::Kind::FlipDown:
+                Actions::Press("flip");
+                RecordAction(w, kFlipAction, true);
+                break;
+            case InputEvent::Kind::FlipUp:
+                Actions::Release("flip");
+                RecordAction(w, kFlipAction, false);
+                break;
             case InputEvent::Kind::Click: {
+                if (InputRecording* rec = InputRecording::Active()) rec->AddClick(w.time().frameCount, ev.arg);
                 Entity* e = w.FindByName(ev.arg);
                 if (!e) {
                     Log::Warning("input line " + std::to_string(ev.line) + ": no active entity named '" + ev.arg + "' to click");

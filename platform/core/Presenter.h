@@ -28,6 +28,9 @@ public:
     // A message for the player (say, that progress cannot be saved), shown over the game in a
     // window for a few seconds of real time. Headless it is only logged.
     virtual void ShowNotice(const std::string& text) { (void)text; }
+    // Whether presenting a frame waits for the display's refresh (on by default; headless
+    // there is nothing to wait for). False when the renderer cannot change it.
+    virtual bool SetVSync(bool on) { (void)on; return false; }
 };
 
 // The media layer's presenter. Without one (a build with no media) this returns nullptr.

@@ -23,6 +23,14 @@ public:
     // The process-wide generator, seeded by --seed.
     static Random& Global();
 
+    // The generator's whole state, for a replay to start where a run started.
+    uint64_t state() const { return state_; }
+    uint64_t increment() const { return inc_; }
+    void SetState(uint64_t state, uint64_t increment) {
+        state_ = state;
+        inc_ = increment | 1u;
+    }
+
 private:
     uint64_t state_ = 0;
     uint64_t inc_ = 0;

@@ -513,6 +513,7 @@ void World::DoLoadScene(const std::string& name) {
     for (auto& fn : sceneLoadHooks_) fn();
     int frameRate = 300;
     activeScene_ = name;
+    for (auto& s : systems_) s->OnSceneBuilding(*this);
     try {
         content_->LoadScene(name, &frameRate);
     } catch (...) {

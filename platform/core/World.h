@@ -41,6 +41,8 @@ public:
     virtual void OnEntityDestroyed(Entity&) {}
     virtual void OnSceneUnloading(World&) {}
     virtual void OnSceneLoaded(World&) {}
+    // A scene is about to be built: the old one is gone, activeScene() is the new one's name.
+    virtual void OnSceneBuilding(World&) {}
 };
 
 class World {
@@ -117,6 +119,11 @@ public:
     void CancelScheduled(Component* owner, const MethodDesc* method);
     bool IsScheduled(const Component* owner, const MethodDesc* method) const;
     size_t RunningSequenceCount() const;
+
+    // The part of the clock between physics steps (carried from scene to scene); a replay
+    // restores it with the rest of the clock.
+    double physicsAccumulator() const { return physicsAccumulator_; }
+    void SetPhysicsAccumulator(double a) { physicsAccumulator_ = static_cast<float>(a); }
 
     // Collects the headless report of every component.
     void WriteReport(nlohmann::json& out) const;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Actions.h"
+#include "platform/core/InputRecording.h"
 #include "platform/core/World.h"
 #include "platform/input/ActionRouter.h"
 #include "platform/prefs/PrefStore.h"
@@ -66,13 +67,82 @@ State& S() {
     return s;
 }
 
+bool g_devicesBlocked = false;
+bool g_injectingRecorded = false;
+bool g_blockedPress = false;
+
 void Queue(Event e) {
+    if (g_devicesBlocked && !g_injectingRecorded) {
+        const bool press = e.down || e.kind == Event::Kind::PointerDown;
+        if (press && e.kind != Event::Kind::PointerMove && e.kind != Event::Kind::Trigger && e.kind != Event::Kind::Wheel)
+            g_blockedPress = true;
+        return;
+    }
     auto& q = S().queue;
     if (q.size() >= 4096) return;  // nobody is ticking: drop rather than grow
     q.push_back(e);
 }
 
+// A replay feeds the same events back through the queue, so they are kept as the tick took them.
+void RecordApplied(InputRecording& rec, uint64_t frame, const Event& e) {
+    using K = RecordedEvent::Kind;
+    RecordedEvent r;
+    r.frame = frame;
+    r.code = e.code;
+    r.down = e.down;
+    r.x = e.pos.x;
+    r.y = e.pos.y;
+    switch (e.kind) {
+        case Event::Kind::Key: r.kind = K::Key; break;
+        case Event::Kind::MouseButton: r.kind = K::MouseButton; break;
+        case Event::Kind::PointerDown: r.kind = K::PointerDown; break;
+        case Event::Kind::PointerUp: r.kind = K::PointerUp; break;
+        case Event::Kind::PointerMove: r.kind = K::PointerMove; break;
+        case Event::Kind::Controller: r.kind = K::Controller; break;
+        case Event::Kind::Trigger: r.kind = K::Trigger; break;
+        case Event::Kind::Wheel: r.kind = K::Wheel; break;
+    }
+    rec.Add(r);
+}
+
 }  // namespace
+
+void Input::BlockDevices(bool blocked) {
+    g_devicesBlocked = blocked;
+    g_blockedPress = false;
+}
+
+bool Input::TakeBlockedPress() {
+    const bool p = g_blockedPress;
+    g_blockedPress = false;
+    return p;
+}
+
+void Input::InjectRecorded(const RecordedEvent& r) {
+    using K = RecordedEvent::Kind;
+    const Vec2 pos{r.x, r.y};
+    struct Injecting {
+        Injecting() { g_injectingRecorded = true; }
+        ~Injecting() { g_injectingRecorded = false; }
+    } injecting;
+    switch (r.kind) {
+        case K::Key: InjectKeyCode(r.code, r.down); break;
+        case K::MouseButton:
+            if (r.code > 0 && r.code < kMouseButtons) Queue({Event::Kind::MouseButton, r.code, r.down, {}});
+            break;
+        case K::PointerDown: InjectPointer(r.code, pos, true); break;
+        case K::PointerUp: InjectPointer(r.code, pos, false); break;
+        case K::PointerMove: InjectPointerMove(r.code, pos); break;
+        case K::Controller:
+            if (r.code >= 0 && r.code < static_cast<int>(ControllerButton::Count))
+                InjectController(static_cast<ControllerButton>(r.code), r.down);
+            break;
+        case K::Trigger: InjectTrigger(r.x); break;
+        case K::Wheel: InjectWheel(pos); break;
+        case K::Focus: AppEvents::RaiseFocusChanged(r.down); break;
+        default: break;
+    }
+}
 
 int Input::KeyCode(std::string_view name) {
     char buf[64];
@@ -287,6 +357,7 @@ void Input::BeginTick(uint64_t frame) {
             case Event::Kind::Wheel: s.wheel += e.pos; break;
         }
         if (stop) break;
+        if (InputRecording* rec = InputRecording::Active()) RecordApplied(*rec, frame, e);
     }
     s.queue.erase(s.queue.begin(), s.queue.begin() + static_cast<ptrdiff_t>(i));
 }
@@ -331,19 +402,60 @@ Route* FindRoute(std::string_view name, bool create) {
     return nullptr;
 }
 
+// The player's choice of key and button per action (-1: the usual ones).
+struct Binding {
+    int key = -1;
+    int pad = -1;
+};
+Binding g_jumpBinding, g_flipBinding;
+
 bool DevicesHold(std::string_view action) {
     const State& s = S();
-    auto key = [&](SDL_Scancode c) { return s.keys[c].held; };
-    auto pad = [&](ControllerButton b) { return s.pads[static_cast<size_t>(b)].held; };
-    if (action == "jump")
-        return key(SDL_SCANCODE_SPACE) || key(SDL_SCANCODE_UP) || key(SDL_SCANCODE_W) || pad(ControllerButton::A);
-    if (action == "flip")
-        return key(SDL_SCANCODE_LSHIFT) || key(SDL_SCANCODE_RSHIFT) || key(SDL_SCANCODE_DOWN) ||
-               key(SDL_SCANCODE_S) || s.mouse[1].held || pad(ControllerButton::B) || s.trigger > 0.5f;
+    auto key = [&](int c) { return c > 0 && c < kKeys && s.keys[static_cast<size_t>(c)].held; };
+    auto pad = [&](int b) { return b >= 0 && b < static_cast<int>(ControllerButton::Count) && s.pads[static_cast<size_t>(b)].held; };
+    if (action == "jump") {
+        const Binding& b = g_jumpBinding;
+        const bool keys = b.key >= 0 ? key(b.key) : key(SDL_SCANCODE_SPACE) || key(SDL_SCANCODE_UP) || key(SDL_SCANCODE_W);
+        return keys || pad(b.pad >= 0 ? b.pad : static_cast<int>(ControllerButton::A));
+    }
+    if (action == "flip") {
+        const Binding& b = g_flipBinding;
+        const bool keys = b.key >= 0 ? key(b.key)
+                                     : key(SDL_SCANCODE_LSHIFT) || key(SDL_SCANCODE_RSHIFT) || key(SDL_SCANCODE_DOWN) ||
+                                           key(SDL_SCANCODE_S);
+        return keys || s.mouse[1].held || pad(b.pad >= 0 ? b.pad : static_cast<int>(ControllerButton::B)) ||
+               s.trigger > 0.5f;
+    }
     return false;
 }
 
 }  // namespace
+
+void Input::SetActionBinding(std::string_view action, int keyCode, int controllerButton) {
+    Binding* b = action == "jump" ? &g_jumpBinding : action == "flip" ? &g_flipBinding : nullptr;
+    if (!b) return;
+    b->key = keyCode > 0 && keyCode < kKeys ? keyCode : -1;
+    b->pad = controllerButton >= 0 && controllerButton < static_cast<int>(ControllerButton::Count) ? controllerButton : -1;
+}
+
+int Input::AnyKeyDown() {
+    const State& s = S();
+    for (int i = 1; i < kKeys; ++i)
+        if (s.keys[static_cast<size_t>(i)].held && s.keys[static_cast<size_t>(i)].down == s.frame) return i;
+    return -1;
+}
+
+const char* Input::KeyName(int code) {
+    if (code <= 0 || code >= kKeys) return "";
+    return SDL_GetScancodeName(static_cast<SDL_Scancode>(code));
+}
+
+int Input::AnyControllerButtonDown() {
+    const State& s = S();
+    for (size_t i = 0; i < s.pads.size(); ++i)
+        if (s.pads[i].held && s.pads[i].down == s.frame) return static_cast<int>(i);
+    return -1;
+}
 
 void ActionRouter::Hold(std::string_view action) {
     if (Route* r = FindRoute(action, true)) ++r->screenHolds;
@@ -420,7 +532,16 @@ bool AppEvents::focused() { return App().focused; }
 
 void AppEvents::RaiseFocusChanged(bool focused) {
     if (App().focused == focused) return;
+    if (g_devicesBlocked && !g_injectingRecorded) return;  // the window's own, during a playback
     App().focused = focused;
+    if (InputRecording* rec = InputRecording::Active()) {
+        // Raised between ticks: it belongs to the next one.
+        RecordedEvent r;
+        r.kind = RecordedEvent::Kind::Focus;
+        r.down = focused;
+        r.frame = World::CurrentOrNull() ? World::CurrentOrNull()->time().frameCount + 1 : 0;
+        rec->Add(r);
+    }
     if (!focused) {
         FlushPrefs();
         // Keys held when the window went away would never see their release.

@@ -20,6 +20,7 @@
 namespace ts {
 
 class Camera;
+struct RecordedEvent;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
@@ -74,6 +75,22 @@ public:
     static void InjectMouseButton(int button, bool down);
     static void InjectController(ControllerButton b, bool down);
     static void InjectTrigger(float value);
+    // A device event of a recording, queued as the device queued it.
+    static void InjectRecorded(const RecordedEvent& e);
+    // The keyboard key and controller button of "jump" or "flip" as the player chose them:
+    // a key code (KeyCode) replaces the action's keys, a button replaces its controller button;
+    // -1 keeps the usual ones (listed above). Unknown actions are ignored.
+    static void SetActionBinding(std::string_view action, int keyCode, int controllerButton);
+    // The first key pressed / controller button pressed this tick, or -1 (for "press a key").
+    static int AnyKeyDown();
+    static const char* KeyName(int code);  // "Space", "J", "Left Shift"; "" when unknown
+    static int AnyControllerButtonDown();
+    // While a run is played back in the game, the devices' own events (and focus changes) are
+    // dropped: only the recording's reach the game.
+    static void BlockDevices(bool blocked);
+    // Whether a key, button or touch was pressed (and dropped) while the devices were shut out,
+    // since the last call: the player asks to skip the playback.
+    static bool TakeBlockedPress();
 
     // Applies queued events as this tick's state (the media system calls it first each tick).
     static void BeginTick(uint64_t frame);

@@ -205,6 +205,19 @@ public:
         SDL_RenderPresent(renderer_);
     }
 
+    bool SetVSync(bool on) override {
+        if (!window_ || !renderer_) return false;
+        if (on == vsync_) return true;  // the renderer is made with vsync on
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+        if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0) return false;
+        vsync_ = on;
+        return true;
+#else
+        (void)on;
+        return false;
+#endif
+    }
+
     void ShowNotice(const std::string& text) override {
         notice_ = text;
         noticeShown_ = 0;
@@ -293,6 +306,7 @@ private:
     bool videoUp_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = true;
     SDL_Surface* surface_ = nullptr;
     std::unique_ptr<FrameRenderer> frame_;
     std::vector<SDL_GameController*> controllers_;

@@ -469,6 +469,91 @@ bool SqlitePrefStore::ReadEntries(const std::filesystem::path& file, std::vector
     return true;
 }
 
+std::string SqlitePrefStore::CheckStoreFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return "it is not a file";
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, SqliteVfsName());
+    sqlite::DbPtr db(raw);
+    if (rc != SQLITE_OK) return ErrorText(raw, rc);
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    std::vector<std::string> check;
+    if ((rc = QueryColumn(raw, "PRAGMA quick_check", &check)) != SQLITE_OK) return ErrorText(raw, rc);
+    if (check != std::vector<std::string>{"ok"}) return "integrity check: " + Join(check, 5);
+    int64_t appId = 0, version = 0;
+    std::vector<std::string> tables;
+    if ((rc = QueryInt(raw, "PRAGMA application_id", &appId)) != SQLITE_OK ||
+        (rc = QueryInt(raw, "PRAGMA user_version", &version)) != SQLITE_OK ||
+        (rc = QueryColumn(raw, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'",
+                          &tables)) != SQLITE_OK) {
+        return ErrorText(raw, rc);
+    }
+    return SchemaProblem(raw, appId, version, tables);
+}
+
+namespace {
+
+// Runs a backup from `from`'s main database into `to`'s, all pages in one step (one
+// transaction on the destination).
+int RunBackup(sqlite3* to, sqlite3* from) {
+    sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
+    if (!b) return sqlite3_errcode(to);
+    int rc = sqlite3_backup_step(b, -1);
+    const int fin = sqlite3_backup_finish(b);
+    if (rc == SQLITE_DONE) rc = fin;
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+}  // namespace
+
+bool SqlitePrefStore::CopyTo(const std::filesystem::path& dest, std::string* error) {
+    auto fail = [&](std::string text) {
+        if (error) *error = std::move(text);
+        return false;
+    };
+    const std::filesystem::path part = dest.string() + ".part";
+    std::error_code ec;
+    std::filesystem::remove(part, ec);
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(part.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             SqliteVfsName());
+    sqlite::DbPtr out(raw);
+    if (rc == SQLITE_OK) rc = RunBackup(raw, db_.get());
+    // The copy is a plain file of its own: no WAL beside it once it is closed.
+    if (rc == SQLITE_OK) rc = sqlite3_exec(raw, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    std::string text = rc == SQLITE_OK ? std::string() : ErrorText(raw, rc);
+    out.reset();
+    if (rc != SQLITE_OK) {
+        std::filesystem::remove(part, ec);
+        return fail("cannot copy the save store to " + dest.string() + ": " + text);
+    }
+    std::filesystem::rename(part, dest, ec);
+    if (ec) {
+        std::filesystem::remove(part, ec);
+        return fail("cannot write " + dest.string() + ": " + ec.message());
+    }
+    return true;
+}
+
+bool SqlitePrefStore::ReplaceFrom(const std::filesystem::path& src, std::string* error) {
+    if (std::string problem = CheckStoreFile(src); !problem.empty()) {
+        if (error) *error = src.string() + " is not a usable save store: " + problem;
+        return false;
+    }
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(src.string().c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, SqliteVfsName());
+    sqlite::DbPtr in(raw);
+    if (rc == SQLITE_OK) rc = RunBackup(db_.get(), raw);
+    if (rc != SQLITE_OK) {
+        if (error) *error = "cannot read the save store from " + src.string() + ": " + ErrorText(db_.get(), rc);
+        ++failedWrites_;
+        return false;
+    }
+    Flush();
+    return true;
+}
+
 std::string SqlitePrefStore::CheckIntegrity() {
     std::vector<std::string> rows;
     int rc = QueryColumn(db_.get(), "PRAGMA integrity_check", &rows);

@@ -82,6 +82,18 @@ public:
     // Writes that failed since opening (each one is also logged; the game keeps running).
     int FailedWrites() const { return failedWrites_; }
 
+    // Copies the whole store into a new file `dest` with SQLite's backup interface (a
+    // consistent snapshot, whatever the WAL holds). The copy is made beside `dest` and renamed
+    // into place, so `dest` is either absent or complete. False with *error on failure.
+    bool CopyTo(const std::filesystem::path& dest, std::string* error);
+    // Replaces the whole content of this store by that of the store file `src`, in one
+    // transaction through the backup interface: afterwards every read sees `src`'s keys, and
+    // a failure part way leaves the store as it was. `src` must pass CheckStoreFile.
+    bool ReplaceFrom(const std::filesystem::path& src, std::string* error);
+    // Checks, read-only and without changing anything, that `file` is a healthy store of this
+    // schema. Empty when it is, otherwise what is wrong.
+    static std::string CheckStoreFile(const std::filesystem::path& file);
+
 private:
     explicit SqlitePrefStore(std::filesystem::path path);
 

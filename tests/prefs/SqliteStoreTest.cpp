@@ -439,9 +439,9 @@ TEST(Unwritable, ASetThatCannotBeWrittenExitsNonZero) {
     test::TempDir dir;
     PrefStoreOpenResult r = OpenPrefStoreIn(dir.path());
     ASSERT_EQ(r.outcome, PrefStoreOpenOutcome::Created) << r.message;
-    EXPECT_EQ(RunPrefsCommand(*r.store, {"set", "int", "P1CoinCount", "5"}), 0);
+    EXPECT_EQ(RunPrefsCommand(*r.store, dir.path(), {"set", "int", "P1CoinCount", "5"}), 0);
     seam.faults.diskFull = true;
-    EXPECT_EQ(RunPrefsCommand(*r.store, {"set", "int", "P1CoinCount", "6"}), 1);
+    EXPECT_EQ(RunPrefsCommand(*r.store, dir.path(), {"set", "int", "P1CoinCount", "6"}), 1);
     seam.faults.diskFull = false;
     EXPECT_EQ(r.store->GetInt("P1CoinCount"), 5) << "the failed write was rolled back";
 }

@@ -1,17 +1,26 @@
 #!/usr/bin/env python3
-"""Writes the city of level 1: its world template and its skyline art.
+"""Writes every level's world template and its backdrop art (the levels are the entries of
+tools/level_content.py).
 
-    content/templates/CityWorld.json   backgrounds, the starting street, LevelHolder, LevelSpawner
-    content/art/city/skyline_far.svg   the far skyline strip (16 units tall, 96 wide)
-    content/art/city/skyline_mid.svg   the middle skyline strip (12 units tall, 96 wide)
-    content/art/city/haze_band.svg     the flat band that fills in below each skyline row
+    content/templates/<World>.json     backgrounds, the starting street, LevelHolder, LevelSpawner
+    content/art/city/skyline_far.svg   Level 1's far skyline strip (16 units tall, 96 wide)
+    content/art/city/skyline_mid.svg   Level 1's middle skyline strip (12 units tall, 96 wide)
+    content/art/city/haze_band.svg     the flat band that fills in below each backdrop row
+    content/art/<key>/{sky,far,mid,near}.svg and the street props of a later level, drawn from its
+                                       Backdrop and Streets entries
 
-Run: python3 tools/make_city.py [--out-root DIR]   (DIR defaults to the repository root; the
-files go to their usual paths under it). The output depends on nothing but this file.
+Run: python3 tools/make_worlds.py [--out-root DIR]   (DIR defaults to the repository root; the
+files go to their usual paths under it). The output depends on nothing but this file and
+tools/level_content.py.
 """
 import argparse
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import level_content  # noqa: E402
+import world_art  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
@@ -273,15 +282,15 @@ def start_ground():
                [ent("Street", children=[block, wall]), scenery], tag="Segment", layer="Trigger")
 
 
-def level_spawner():
+def level_spawner(level):
     return ent("LevelSpawner", [60, 0], [
         {"type": "RigidBody", "bodyType": "dynamic", "gravityScale": 0, "constraints": ["FreezeRotation"],
          "sleepingAllowed": False},
         {"type": "BoxCollider", "isTrigger": True, "size": [1, 6]},
         {"type": "LevelSpawner", "LevelHolder": "/LevelHolder",
-         "EasySegments": [f"Segment_Easy_{i}" for i in range(1, 5)],
-         "MediumSegments": [f"Segment_Medium_{i}" for i in range(1, 5)],
-         "HardSegment": [f"Segment_Hard_{i}" for i in range(1, 5)],
+         "EasySegments": level.segment_names("Easy"),
+         "MediumSegments": level.segment_names("Medium"),
+         "HardSegment": level.segment_names("Hard"),
          "GasStation": "GasStation"}], layer="Trigger")
 
 
@@ -293,8 +302,78 @@ HEADER = """// The city of level 1: parallax backgrounds, the street under the v
 
 
 def city_world():
-    root = ent("CityWorld", children=[background(), ent("LevelHolder"), start_ground(), level_spawner()])
+    level = level_content.BY_NUMBER[1]
+    root = ent("CityWorld", children=[background(), ent("LevelHolder"), start_ground(), level_spawner(level)])
     return HEADER + json.dumps(root, indent=1) + "\n"
+
+
+# ---- a later level's world: the same structure, its own backdrop and street props -------------------
+
+def themed_background(level):
+    b, key = level.backdrop, level.key
+    sky = ent("Sky", [0, 0, 60], [dict(parallax([1, 1], 0), scaleWithView=True)], [
+        ent("SkyGradient", None, [sprite(f"{key}/sky.svg", [40, 24], "Sky", 0, [0.5, 0.5])])])
+    clouds = ent("Clouds", [0, 0, 55], [parallax([0.93, 0.9], 120)], [
+        ent("Cloud1", [-40, 3.5], [sprite("city/cloud_1.svg", [10, 3.6], "Background", 0, [0.5, 0.5], b.cloud_tint)]),
+        ent("Cloud2", [0, 5.0], [sprite("city/cloud_2.svg", [7, 3], "Background", 0, [0.5, 0.5], b.cloud_tint)]),
+        ent("Cloud3", [38, 2.8], [sprite("city/cloud_1.svg", [8, 2.9], "Background", 0, [0.5, 0.5], b.cloud_tint)])])
+
+    def row(name, z, factor, art, prefix, strip, foot, order, blur, band_top, band_colour, layer="Background"):
+        w = strip["width"] / 100
+        loop = int(2 * w)
+        strips = [ent(f"{prefix}{i + 1}", [x, foot],
+                      [sprite(f"{key}/{art}.svg", [w + 0.2, strip["height"] / 100], layer, order, [0.5, 0],
+                              blur=blur)])
+                  for i, x in enumerate([0, w])]
+        return ent(name, [0, 0, z], [parallax(factor, loop)],
+                   strips + haze_bands(band_top, layer, order, band_colour, loop, blur))
+    far = row("FarRow", 50, [0.85, 0.9], "far", "Far", world_art.FAR_STRIP, -3.17, 1, 2, -3.05, b.haze[0])
+    mid = row("MidRow", 40, [0.7, 0.8], "mid", "Mid", world_art.MID_STRIP, -2.94, 2, 1, -2.85, b.haze[1])
+    near = row("NearRow", 30, [0.45, 0.65], "near", "Near", world_art.NEAR_STRIP, -2.65, 2, 0.3, -2.6, b.haze[2],
+               "Midground")
+    return ent("Background", children=[sky, clouds, far, mid, near])
+
+
+def themed_start_ground(level):
+    st = level.streets
+    n = STREET_LENGTH
+    block = ent("Block1", [0, 0], [
+        {"type": "BoxCollider", "size": [n, 0.6], "offset": [n / 2, -0.3], "friction": 0.5},
+        {"type": "BoxCollider", "size": [n, 13.4], "offset": [n / 2, -7.3], "friction": 0}],
+        [ent(f"Tile{i + 1}", [20 * i, 0], [sprite(f"world/{art}.svg", [20.02, 14], "Terrain", 0, [0, 1],
+                                                  st.ground_tint)])
+         for i, art in enumerate(TILES)], tag="Ground", layer="Ground")
+    wall = ent("Wall", [0, 0], [{"type": "BoxCollider", "size": [1, 20], "offset": [0.5, 10]}],
+               tag="Ground", layer="Ground")
+    props = []
+    for i, x in enumerate(range(20, n, 26)):
+        art, size, pivot = st.props[i % len(st.props)]
+        props.append(ent(f"Prop{i + 1}", [x, 0.05], [sprite(f"{art}.svg", size, "Default", 0, [pivot, 0])]))
+    return ent("StartGround", [-60, 0], [{"type": "BoxCollider", "isTrigger": True, "size": [n, 110], "offset": [80, 40]}],
+               [ent("Street", children=[block, wall]), ent("Scenery", children=props)], tag="Segment", layer="Trigger")
+
+
+def themed_world(level):
+    header = ("// %s: parallax backdrop, the street under the vehicle's start (x -60..100, street\n"
+              "// surface y 0), LevelHolder, and the LevelSpawner that streams the level's own segments and\n"
+              "// places the gas station. Written by tools/make_worlds.py from tools/level_content.py.\n" % level.title)
+    root = ent(level.world, children=[themed_background(level), ent("LevelHolder"), themed_start_ground(level),
+                                      level_spawner(level)])
+    return header + json.dumps(root, indent=1) + "\n"
+
+
+def themed_files(level):
+    key, b = level.key, level.backdrop
+    files = {
+        f"content/templates/{level.world}.json": themed_world(level),
+        f"content/art/{key}/sky.svg": world_art.sky(b.sky, b.sun),
+        f"content/art/{key}/far.svg": world_art.strip(world_art.FAR_STRIP, b.far),
+        f"content/art/{key}/mid.svg": world_art.strip(world_art.MID_STRIP, b.mid),
+        f"content/art/{key}/near.svg": world_art.strip(world_art.NEAR_STRIP, b.near),
+    }
+    for art, size, _ in level.streets.props:
+        files[f"content/art/{art}.svg"] = world_art.prop(art.split("/")[1], size, b.near["palette"])
+    return files
 
 
 def main():
@@ -307,6 +386,9 @@ def main():
         "content/art/city/skyline_mid.svg": skyline(MID, MID_BUILDINGS, MID_PALETTE),
         "content/art/city/haze_band.svg": HAZE_BAND,
     }
+    for level in level_content.LEVELS:
+        if level.backdrop is not None:
+            files.update(themed_files(level))
     for rel, text in files.items():
         path = os.path.join(root, rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
-"""Writes a level scene, content/scenes/LevelN.json: the level controller, the vehicle, the world,
-the camera, the HUD and every panel of a level. Level 1 is the default; a later level is a new
-entry in LEVELS (its world template, boss, cutscene framing and music), or the same options
-given on the command line:
-    python3 tools/make_level1.py [--out-root DIR] [--level N] [--world TEMPLATE] [--boss TEMPLATE]
+"""Writes the level scenes, content/scenes/LevelN.json: the level controller, the vehicle, the
+world, the camera, the HUD and every panel of a level. Everything here is shared; what makes a
+level its own (world template, boss and its entrance, music, length, reward, prices) is its entry
+in tools/level_content.py. Without --level every level is written; the other options change the
+one level written:
+    python3 tools/make_levels.py [--out-root DIR] [--level N] [--world TEMPLATE] [--boss TEMPLATE]
                                  [--music CLIP] [--placeholder] [--vehicle TEMPLATE]
-The file goes to DIR/content/scenes/ (DIR: the repository root unless given)."""
+The files go to DIR/content/scenes/ (DIR: the repository root unless given)."""
 import argparse
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import level_content  # noqa: E402
 
 from ui_kit import (rt, fill_rt, ent, image, text, call, gated, button_sfx, label, icon, big_button, bar, dim,
                      panel_box, ribbon, pop_tweens, stat, navigator, popup, close_action, ok_button, loading_screen,
@@ -97,13 +102,15 @@ def hud():
 
     jump = ent("JumpControl", [rt((0, 0), (0, 0), (0.5, 0.5), (250, 250)),
                                image("round_button.svg", raycast=True),
-                               {"type": "ActionButton", "action": "jump", "pressScale": 0.9}],
+                               {"type": "ActionButton", "action": "jump", "pressScale": 0.9},
+                               {"type": "CanvasGroup"}],
                [icon("Icon", "icon_jump.svg", (0.5, 0.5), (0, 14), 110),
                 label("Label", "JUMP", (0.5, 0), (0.5, 0), (0, 34), (200, 44), 32, WHITE, outline=3)],
                pos=(190, 190))
     flip = ent("FlipControl", [rt((1, 0), (1, 0), (0.5, 0.5), (250, 250)),
                                image("round_button.svg", raycast=True),
-                               {"type": "ActionButton", "action": "flip", "pressScale": 0.9}],
+                               {"type": "ActionButton", "action": "flip", "pressScale": 0.9},
+                               {"type": "CanvasGroup"}],
                [icon("Icon", "icon_flip.svg", (0.5, 0.5), (0, 14), 110),
                 label("Label", "HOLD: FLIP", (0.5, 0), (0.5, 0), (0, 34), (220, 44), 28, WHITE, outline=3)],
                pos=(-190, 190))
@@ -115,8 +122,13 @@ def hud():
         label("HPValue", "", (1, 1), (1, 1), (0, 0), (300, 44), 34, WHITE, "MiddleRight"),
     ], pos=(0, -30), active=False)
 
-    controls = ent("UI_handeler", [fill_rt()], [fuel_chip, health, distance, coins, pause, gas_ahead, combo,
-                                                combo_lost, jump, flip])
+    handed = {"type": "HandedControls", "jumpControl": "/GameplayCanvas/UI_handeler/JumpControl",
+              "flipControl": "/GameplayCanvas/UI_handeler/FlipControl",
+              "flipCaption": "/GameplayCanvas/UI_handeler/FlipControl/Label"}
+    # The time against the best run, when a stretch ends (level/GhostRun.h).
+    split = label("Split", "", (0.5, 1), (0.5, 1), (0, -300), (600, 80), 64, YELLOW, outline=5)
+    controls = ent("UI_handeler", [fill_rt(), handed], [fuel_chip, health, distance, coins, pause, gas_ahead, combo,
+                                                combo_lost, jump, flip, split])
     distance_fx = {"type": "TweenPreset", "tweens": [
         {"id": "1", "kind": "anchorMove", "to": [0, 260], "relative": True, "duration": 0.6, "ease": "inBack"}]}
     distance["components"].append(distance_fx)
@@ -155,22 +167,52 @@ def pause_ui():
         ], pos=(0, -20), extra=[pop_tweens("open", "close")]),
     ])
     content["children"][0]["components"][-1]["tweens"][0]["autoplay"] = True
-    settings = ent("SettingsPanel", [fill_rt(), navigator(["Box/Back"], "Box/Back") |
-                                     {"sliders": ["Box/SfxSlider", "Box/MusicSlider"]}], [
-        panel_box("Box", (820, 620), [
+    # Left: the volumes. Right: the player's own settings (level/PlayerSettings.h), one button
+    # each, and RESTORE BACKUP with its confirmation.
+    sp = "/PanelCanvas/PauseUI/SettingsPanel/"
+    toggles = [("FrameRate", "CycleFrameRate"), ("VSync", "ToggleVSync"), ("FlipMode", "ToggleFlipMode"),
+               ("ScreenShake", "ToggleScreenShake"), ("Handed", "ToggleLeftHanded")]
+
+    def setting(name, method, y, colour="blue"):
+        return big_button(name, "", colour, [call(method, sp[:-1], "PlayerSettings")], (360, y), (620, 88), fsize=30)
+
+    restore = popup("RestoreConfirm", "", [
+        big_button("RestoreKeep", "KEEP", "grey", [call("CloseRestore", sp[:-1], "PlayerSettings")], (-170, -100),
+                   (280, 110)),
+        big_button("RestoreYes", "RESTORE", "green", [call("RestoreNewestBackup", sp[:-1], "PlayerSettings")],
+                   (170, -100), (280, 110))])
+    buttons = ["Box/JumpKey", "Box/FlipKey"] + ["Box/" + n for n, _ in toggles] + ["Box/RestoreBackup", "Box/Back"]
+    player_settings = {"type": "PlayerSettings", "frameRateLabel": sp + "Box/FrameRate/Label",
+                       "vsyncLabel": sp + "Box/VSync/Label", "flipLabel": sp + "Box/FlipMode/Label",
+                       "shakeLabel": sp + "Box/ScreenShake/Label", "handLabel": sp + "Box/Handed/Label",
+                       "jumpKeyLabel": sp + "Box/JumpKey/Label", "flipKeyLabel": sp + "Box/FlipKey/Label",
+                       "restorePanel": sp + "RestoreConfirm", "restoreMessage": sp + "RestoreConfirm/Box/Message",
+                       "restoreConfirm": sp + "RestoreConfirm/Box/RestoreYes"}
+    settings = ent("SettingsPanel", [fill_rt(), navigator(buttons, "Box/Back", default=len(buttons) - 1) |
+                                     {"sliders": ["Box/SfxSlider", "Box/MusicSlider"]}, player_settings], [
+        panel_box("Box", (1500, 820), [
             ribbon("SETTINGS", 0, BLUE),
-            icon("SfxIcon", "icon_speaker.svg", (0.5, 0.5), (-310, 110), 80),
-            label("SfxLabel", "EFFECTS", (0.5, 0.5), (0, 0.5), (-250, 150), (300, 44), 32, "#b9c7d6", "MiddleLeft", 0),
-            bar("SfxSlider", (40, 96), (560, 50), YELLOW, value=1, max_value=1, interactable=True, handle=True,
+            icon("SfxIcon", "icon_speaker.svg", (0.5, 0.5), (-640, 150), 80),
+            label("SfxLabel", "EFFECTS", (0.5, 0.5), (0, 0.5), (-580, 190), (300, 44), 32, "#b9c7d6", "MiddleLeft", 0),
+            bar("SfxSlider", (-290, 136), (560, 50), YELLOW, value=1, max_value=1, interactable=True, handle=True,
                 on_change=[call("SetSFXVolume", "/SoundManager", "SoundManager")]),
-            icon("MusicIcon", "icon_music.svg", (0.5, 0.5), (-310, -60), 80),
-            label("MusicLabel", "MUSIC", (0.5, 0.5), (0, 0.5), (-250, -20), (300, 44), 32, "#b9c7d6", "MiddleLeft", 0),
-            bar("MusicSlider", (40, -74), (560, 50), YELLOW, value=1, max_value=1, interactable=True, handle=True,
+            icon("MusicIcon", "icon_music.svg", (0.5, 0.5), (-640, -20), 80),
+            label("MusicLabel", "MUSIC", (0.5, 0.5), (0, 0.5), (-580, 20), (300, 44), 32, "#b9c7d6", "MiddleLeft", 0),
+            bar("MusicSlider", (-290, -34), (560, 50), YELLOW, value=1, max_value=1, interactable=True, handle=True,
                 on_change=[call("SetMusicVolume", "/SoundManager", "SoundManager")]),
+            # The keys and buttons of JUMP and FLIP: press, then the key or button to use.
+            big_button("JumpKey", "", "grey", [call("CaptureJumpKey", sp[:-1], "PlayerSettings")], (-330, -140),
+                       (620, 80), fsize=26),
+            big_button("FlipKey", "", "grey", [call("CaptureFlipKey", sp[:-1], "PlayerSettings")], (-330, -235),
+                       (620, 80), fsize=26),
+        ] + [setting(n, m, 270 - 100 * k) for k, (n, m) in enumerate(toggles)] + [
+            big_button("RestoreBackup", "RESTORE A BACKUP", "orange", [call("OpenRestore", sp[:-1], "PlayerSettings")],
+                       (360, -230), (620, 88), fsize=30),
             big_button("Back", "BACK", "green",
                        [call("SaveAudioSettings", "/SoundManager", "SoundManager"), call("CloseSettings")],
-                       (0, -220), (380, 116), "icon_play.svg"),
+                       (0, -345), (380, 116), "icon_play.svg"),
         ], pos=(0, -20), extra=[pop_tweens("open", "close")]),
+        restore,
     ], active=False)
     settings["children"][0]["components"][-1]["tweens"][0]["autoplay"] = True
     return ent("PauseUI", [fill_rt()], [dim(), content, settings], active=False)
@@ -191,14 +233,18 @@ def game_over_ui():
                    "icon_flag.svg", 36),
         big_button("Restart", "RESTART", "orange", [call("RestartLevel")], (205, -205), (400, 124),
                    "icon_restart.svg", 40),
-        gated(big_button("Home", "HOME", "grey", [call("OnHome")], (-170, -325), (300, 120), "icon_home.svg", 36),
+        gated(big_button("Home", "HOME", "grey", [call("OnHome")], (-290, -325), (260, 120), "icon_home.svg", 34),
               "HomeScene"),
         # Back to the world map, to choose another start or visit the garage first.
-        gated(big_button("GameOverMap", "MAP", "blue", [call("ContinueButtonBehaviour")], (170, -325), (300, 120),
-                         "icon_flag.svg", 36), "Map"),
+        gated(big_button("GameOverMap", "MAP", "blue", [call("ContinueButtonBehaviour")], (0, -325), (260, 120),
+                         "icon_flag.svg", 34), "Map"),
+        # The run so far, played back; then this panel again.
+        big_button("GameOverReplay", "REPLAY", "blue", [call("WatchReplay")], (290, -325), (260, 120),
+                   "icon_play.svg", 34),
     ], pos=(0, 40), extra=[pop_tweens("open", "close")])
     box["components"][-1]["tweens"][0]["autoplay"] = True
-    return ent("GameOverUI", [fill_rt(), navigator(["Box/Checkpoint", "Box/Restart", "Box/Home", "Box/GameOverMap"])],
+    return ent("GameOverUI", [fill_rt(), navigator(["Box/Checkpoint", "Box/Restart", "Box/Home", "Box/GameOverMap",
+                                                    "Box/GameOverReplay"])],
                [dim(), box], active=False)
 
 
@@ -242,10 +288,11 @@ def level_complete_ui():
         gated(big_button("CompleteHome", "HOME", "grey", [call("OnHome")], (-230, -270), (240, 110), "icon_home.svg",
                          32), "HomeScene"),
         share_button(),
+        replay_button(),
     ], pos=(0, -20), extra=[pop_tweens("open", "close")])
     box["components"][-1]["tweens"][0]["autoplay"] = True
     return ent("LevelCompleteUI", [fill_rt(), navigator(["Box/Next", "Box/PlayAgain", "Box/CompleteHome",
-                                                          "Box/Share"])],
+                                                          "Box/Share", "Box/CompleteReplay"])],
                [dim(), box, unlock, shared_notice()], active=False)
 
 
@@ -379,10 +426,20 @@ def share_button():
                          image("button_blue.svg", sliced=40, borderScale=0.8, raycast=True),
                          {"type": "Button", "onClick": [button_sfx(), {"target": "/ShareController",
                                                                        "component": "ScreenshotHandler",
-                                                                       "method": "TakeScreenshot"}]}],
+                                                                       "method": "TakeScreenshot"},
+                                                        {"target": "/ShareController", "component": "BuildCard",
+                                                         "method": "MakeBuildCard"}]}],
                [ent("Icon", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (62, 62)),
                              image("icon_share.svg", folder="ui/home/", preserveAspect=True)], pos=(0, 5))],
                pos=(-80, -120))
+
+
+def replay_button():
+    # WATCH REPLAY on the results, in the corner facing SHARE: the run played back, then the results.
+    return ent("CompleteReplay", [rt((0, 1), (0, 1), (0.5, 0.5), (110, 110)),
+                                  image("button_blue.svg", sliced=40, borderScale=0.8, raycast=True),
+                                  {"type": "Button", "onClick": [button_sfx(), call("WatchReplay")]}],
+               [icon("Icon", "icon_play.svg", (0.5, 0.5), (4, 5), 62)], pos=(80, -120))
 
 
 def shared_notice():
@@ -417,12 +474,49 @@ def share_panel():
 
 
 def share_controller():
+    bc = "/BuildCardCanvas/BuildCard"
     return ent("ShareController", [
         {"type": "ScreenshotHandler", "screenshotPanel": "/ShareCanvas/SharePanel",
          "levelTextHeader": "/ShareCanvas/SharePanel/Banner/Level",
          "levelTextBody": "/ShareCanvas/SharePanel/Badge/Body", "imagePath": "ShareHighScore.png",
          "sharedNotice": "/PanelCanvas/LevelCompleteUI/SharedNotice",
-         "sharedNoticeText": "/PanelCanvas/LevelCompleteUI/SharedNotice/Text"}])
+         "sharedNoticeText": "/PanelCanvas/LevelCompleteUI/SharedNotice/Text"},
+        {"type": "BuildCard", "card": bc, "cardRect": bc, "smallHull": bc + "/Tank/Small",
+         "mediumHull": bc + "/Tank/Medium", "largeHull": bc + "/Tank/Large", "bodyText": bc + "/Body",
+         "modulesText": bc + "/Modules", "levelText": bc + "/Level", "distanceText": bc + "/Distance",
+         "timeText": bc + "/Time"}])
+
+
+def build_card():
+    """The card SHARE also draws (frontend/BuildCard.h): 1600 x 840 on the canvas, cut out and
+    written at 1200 x 630."""
+    def hull(name, sprite, size, active):
+        return ent(name, [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), size),
+                          image(sprite, folder="vehicle/", preserveAspect=True)], active=active)
+
+    def caption(name, s, pos, size=(420, 50)):
+        return label(name, s, (0.5, 0.5), (0.5, 0.5), pos, size, 34, "#b9c7d6", outline=0)
+
+    return ent("BuildCard", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (1600, 840)),
+                             image("panel.svg", sliced=40)], [
+        ent("Plate", [rt((0.5, 1), (0.5, 1), (0.5, 0.5), (620, 150)), image("logo_plate.svg", folder="ui/home/")], [
+            label("Title", "TREADSTORM", (0.5, 0.5), (0.5, 0.5), (0, 12), (560, 100), 66, WHITE, outline=6)],
+            pos=(0, -80)),
+        label("Heading", "MY BUILD", (0.5, 1), (0.5, 1), (0, -190), (800, 60), 44, YELLOW, outline=4),
+        ent("Tank", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (620, 260))], [
+            hull("Small", "hull_small.svg", (420, 150), False),
+            hull("Medium", "hull_medium.svg", (520, 170), True),
+            hull("Large", "hull_large.svg", (600, 190), False)], pos=(-360, 40)),
+        label("Body", "", (0.5, 0.5), (0.5, 0.5), (-360, -130), (620, 70), 52, WHITE, outline=5),
+        caption("ModulesCaption", "MODULES", (330, 150)),
+        label("Modules", "", (0.5, 0.5), (0.5, 1), (330, 115), (640, 300), 38, WHITE, "UpperCenter", 4, wrap=True),
+        caption("LevelCaption", "LEVEL", (-450, -250), (300, 44)),
+        label("Level", "", (0.5, 0.5), (0.5, 0.5), (-450, -310), (360, 70), 56, YELLOW, outline=5),
+        caption("DistanceCaption", "DISTANCE", (0, -250), (300, 44)),
+        label("Distance", "", (0.5, 0.5), (0.5, 0.5), (0, -310), (360, 70), 56, YELLOW, outline=5),
+        caption("TimeCaption", "RUN TIME", (450, -250), (300, 44)),
+        label("Time", "", (0.5, 0.5), (0.5, 0.5), (450, -310), (360, 70), 56, YELLOW, outline=5),
+    ], active=False)
 
 
 def share_canvas():
@@ -446,8 +540,7 @@ def game_manager(level):
         "vehicleHolder": "/PlayerVehicle",
         "fuelOutEffect": h + "FuelChip/LowFuel",
         "vCam": "/MainCamera",
-        "levelConfigs": [{"level": "Level%d" % i, "rewardCount": r} for i, r in
-                         zip(range(1, 6), (150, 200, 250, 300, 400))],
+        "levelConfigs": [{"level": lv.name, "rewardCount": lv.reward} for lv in level_content.LEVELS],
         "displacementSlider": h + "DistancePanel/DistanceBar",
         "progressSlider": go + "ProgressBar",
         "distanceBarGradient": {"keys": [{"time": 0, "color": "#4cd964"}, {"time": 0.5, "color": "#c7e33c"},
@@ -487,19 +580,19 @@ def game_manager(level):
         "DamageFading": "/GameplayCanvas/DamageFading",
         "BossObject": "/Boss",
         "BossHealth": "/Boss",
-        "isUseCutSceneWhenBossApear": level.cutscene is not None,
+        "isUseCutSceneWhenBossApear": level.boss.cutscene_duration is not None,
         "BossAppearCutscene": "/BossAppearCutscene",
         "DisplacementBar_DisappearEffect": h + "DistancePanel",
         "BossPanel": "/GameplayCanvas/BossPanel",
         "UI_handeler": "/GameplayCanvas/UI_handeler",
-        "bossLeadDistance": level.boss_lead,
+        "bossLeadDistance": level.boss.lead,
         "BustedPanel": p + "BustedPanel",
         "GasStationPanel": g[:-1],
         "GasStationText": h + "GasStationText",
         "levelSpawner": "/World/LevelSpawner",
-        "fuelUpCost": 60,
-        "costPerHP": 2,
-        "FullRepairCost": 80,
+        "fuelUpCost": level.prices[2],
+        "costPerHP": level.prices[0],
+        "FullRepairCost": level.prices[1],
         "smallVehicleObject": gb + "SmallVehicle",
         "mediumVehicleObject": gb + "MediumVehicle",
         "largeVehicleObject": gb + "LargeVehicle",
@@ -525,7 +618,7 @@ def game_manager(level):
     return ent("GameManager", [gm])
 
 
-def sound_manager(music):
+def sound_manager(music, ambience=None):
     return ent("SoundManager", [
         {"type": "AudioMixer", "groups": ["Master", "SFX", "Music"],
          "exposed": [{"name": "sfxVolume", "group": "SFX"}, {"name": "musicVolume", "group": "Music"}]},
@@ -538,7 +631,11 @@ def sound_manager(music):
          "sfxVolumeSlider": "/PanelCanvas/PauseUI/SettingsPanel/Box/SfxSlider",
          "musicVolumeSlider": "/PanelCanvas/PauseUI/SettingsPanel/Box/MusicSlider"},
     ], [ent("Music", [{"type": "AudioSource", "clip": music, "playOnAwake": True, "loop": True, "volume": 0.5,
-                       "mixerGroup": "Music"}])], tag="SoundManager")
+                       "mixerGroup": "Music"}])]
+        # The level's bed of sound: under the effects' slider, as a sound of the place.
+        + ([ent("Ambience", [{"type": "AudioSource", "clip": ambience, "playOnAwake": True, "loop": True,
+                              "volume": 0.35, "mixerGroup": "SFX"}])] if ambience else []),
+        tag="SoundManager")
 
 
 def world_fx():
@@ -571,14 +668,14 @@ def explosives():
     return ent("Explosives", [], [blast])
 
 
-def boss_cutscene(cut):
+def boss_cutscene(cut, sky_colour):
     return ent("BossAppearCutscene", [
-        {"type": "CutscenePlayer", "duration": cut.duration, "playOnAwake": True,
-         "events": [{"time": cut.boss_appears_at, "call": call("BossAppear")}],
+        {"type": "CutscenePlayer", "duration": cut.cutscene_duration, "playOnAwake": True,
+         "events": [{"time": cut.appears_at, "call": call("BossAppear")}],
          "activations": [{"time": 0, "target": "Banner", "active": True}]},
     ], [
-        ent("CutsceneCamera", [{"type": "Camera", "orthographicSize": cut.camera_size, "backgroundColor": "#8fd3f4",
-                                "depth": 5}], pos=cut.camera_position),
+        ent("CutsceneCamera", [{"type": "Camera", "orthographicSize": cut.camera_size, "backgroundColor": sky_colour,
+                                "depth": 5}], pos=cut.camera),
         ent("Banner", [{"type": "Canvas", "referenceResolution": [1920, 1080], "sortingOrder": 30}], [
             ent("Ribbon", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (1000, 300)), image("ribbon.svg", RED),
                            {"type": "TweenPreset", "tweens": [
@@ -605,9 +702,10 @@ def scene(level, world_template, vehicle_template):
         ent("DynamicObstacles", [{"type": "DynamicObstacleController", "dogTemplate": "ZombieDog",
                                   "spawnedDogsAmount": 6, "enemySpawnAmount": 0.3}]),
         ent("SceneLoader", [{"type": "SceneLoader", "loadingScreen": "/Overlay/LoadingScreen"}]),
-        sound_manager(level.music),
+        sound_manager("audio/%s.wav" % level.music.clip,
+                      "audio/ambient_%s.wav" % level.key if level.ambience else None),
         ent("MainCamera", [
-            {"type": "Camera", "orthographicSize": 7, "backgroundColor": "#8fd3f4"},
+            {"type": "Camera", "orthographicSize": 7, "backgroundColor": level.sky_colour},
             {"type": "FollowCamera", "follow": "/PlayerVehicle", "followOffset": [6, 2.2, -10],
              "damping": [0.08, 0.35, 0.6], "lensOrthographicSize": 7},
             {"type": "TrackCamera", "groundLayer": "Ground", "maxOrthographicSize": 32},
@@ -615,29 +713,45 @@ def scene(level, world_template, vehicle_template):
             # Testers' captures: F12 (Space jumps here) writes the screen; TakeScreenshot the camera.
             {"type": "TestScreenshotScript", "triggerKey": "F12", "screenshotPanel": "/ShareCanvas/SharePanel"},
         ], [world_fx()], tag="MainCamera", pos=(6, 4.7, -10)),
-        {"template": level.boss, "name": "Boss", "position": list(level.boss_position), "active": False},
+        {"template": level.boss.template, "name": "Boss", "position": list(level.boss.position), "active": False},
     ]
-    ents += track_scene_pieces()
-    ents += gameplay_tutorial(ents)
-    if level.cutscene is not None:
-        ents.append(boss_cutscene(level.cutscene))
+    ents += track_scene_pieces(level)
+    if level.tutorial:
+        ents += gameplay_tutorial(ents)
+    if level.boss.cutscene_duration is not None:
+        ents.append(boss_cutscene(level.boss, level.sky_colour))
     ents += [
         hud(),
         panel_canvas(),
         share_controller(),
         share_canvas(),
+        overlay_canvas([build_card()], "BuildCardCanvas", 45),
         overlay_canvas([loading_screen()]),
     ]
+    ents += ghost_run()
     return {"frameRate": 300, "entities": ents}
 
 
-def track_scene_pieces():
+def ghost_run():
+    """The best run's translucent tank beside the player's, and the split (level/GhostRun.h)."""
+    tint = [0.65, 0.9, 1, 0.4]
+    ghost = ent("Ghost", [], [
+        ent("Hull", [{"type": "SpriteRenderer", "sprite": "vehicle/hull_medium", "size": [3.4, 1.1], "color": tint,
+                      "sortingLayer": "Vehicle", "orderInLayer": -12}], pos=(0, 0.3)),
+        ent("Tread", [{"type": "SpriteRenderer", "sprite": "vehicle/tread_medium", "size": [3.3, 0.68],
+                       "color": tint, "sortingLayer": "Vehicle", "orderInLayer": -11}], pos=(0, -0.3)),
+    ], active=False)
+    return [ghost, ent("GhostRun", [{"type": "GhostRun", "ghost": "/Ghost",
+                                     "splitText": "/GameplayCanvas/UI_handeler/Split"}])]
+
+
+def track_scene_pieces(level):
     """The level's portals and the fuel gauge beside the tank. The portal controller opens a
     portal 40 ahead of the tank at each of its distances (in the medium and hard stretches of a
     1000-long level, clear of the checkpoint windows); driving into it sends the tank to
     PortalExit, which rides 85 ahead of it at street height. Zones in the medium and hard
     segments let the portals open again after a trip."""
-    portal = ent("Portals", [{"type": "PortalController", "DistanceToActivePortal": [330, 600, 820],
+    portal = ent("Portals", [{"type": "PortalController", "DistanceToActivePortal": level.portal_distances(),
                               "OpenPortalFX": "Portal", "PortalObject": "Portal"}], [
         ent("Portal", [{"type": "BoxCollider", "isTrigger": True, "size": [1.4, 5.0], "offset": [0, 0]},
                        {"type": "SpriteRenderer", "sprite": "world/portal.svg", "size": [3.0, 5.0],
@@ -737,44 +851,23 @@ def placeholder_world():
     return e
 
 
-class Cutscene:
-    """The boss's entrance: how long it runs, when the boss shows, what the camera frames."""
-
-    def __init__(self, duration, boss_appears_at, camera_position, camera_size, banner):
-        self.duration = duration
-        self.boss_appears_at = boss_appears_at
-        self.camera_position = camera_position
-        self.camera_size = camera_size
-        self.banner = banner
-
-
-class Level:
-    """What makes one level scene its own."""
-
-    def __init__(self, number, title, world, boss, boss_position, boss_lead, cutscene, music):
-        self.number = number
-        self.name = "Level%d" % number
-        self.title = title
-        self.world = world
-        self.boss = boss
-        self.boss_position = boss_position
-        self.boss_lead = boss_lead      # how far ahead of the vehicle the boss stands after its entrance
-        self.cutscene = cutscene        # None: the boss comes out without one
-        self.music = music
-
-
-LEVELS = {
-    1: Level(1, "Level 1, the city", "CityWorld", "Boss_Level1", (48, 0), 34,
-             Cutscene(3.5, 2.2, (44, 8.5, -10), 11, "BOSS INCOMING!"), "audio/music_loop.wav"),
-}
+def write_level(level, world_tpl, vehicle, out_root):
+    out = os.path.join(out_root, "content", "scenes", level.name + ".json")
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    with open(out, "w") as f:
+        f.write("// %s: the level controller first (it must exist before the vehicle's build\n" % level.title)
+        f.write("// loader), then the vehicle, the world, sound, camera, HUD and panels.\n")
+        json.dump(scene(level, world_tpl, vehicle), f, indent=1)
+        f.write("\n")
 
 
 def main(argv=None):
     here = os.path.dirname(os.path.abspath(__file__))
-    ap = argparse.ArgumentParser(description="Writes a level scene.")
+    ap = argparse.ArgumentParser(description="Writes the level scenes.")
     ap.add_argument("--out-root", default=os.path.dirname(here),
                     help="root under which content/scenes/LevelN.json is written (default: the repository root)")
-    ap.add_argument("--level", type=int, default=1, choices=sorted(LEVELS), help="the level to write")
+    ap.add_argument("--level", type=int, choices=sorted(level_content.BY_NUMBER),
+                    help="only this level (default: every level)")
     ap.add_argument("--world", help="the world template (default: the level's own)")
     ap.add_argument("--boss", help="the boss template (default: the level's own)")
     ap.add_argument("--music", help="the music clip (default: the level's own)")
@@ -782,21 +875,21 @@ def main(argv=None):
     ap.add_argument("--vehicle", default="PlayerVehicle", help="the vehicle template")
     args = ap.parse_args(argv)
 
-    level = LEVELS[args.level]
+    if args.level is None:
+        if args.world or args.boss or args.music or args.placeholder:
+            ap.error("--world, --boss, --music and --placeholder change one level: give --level too")
+        for level in level_content.LEVELS:
+            write_level(level, {"template": level.world, "name": "World"}, args.vehicle, args.out_root)
+        return
+    level = level_content.BY_NUMBER[args.level]
     if args.world:
         level.world = args.world
     if args.boss:
-        level.boss = args.boss
+        level.boss.template = args.boss
     if args.music:
-        level.music = args.music
+        level.music.clip = os.path.splitext(os.path.basename(args.music))[0]
     world_tpl = placeholder_world() if args.placeholder else {"template": level.world, "name": "World"}
-    out = os.path.join(args.out_root, "content", "scenes", level.name + ".json")
-    os.makedirs(os.path.dirname(out), exist_ok=True)
-    with open(out, "w") as f:
-        f.write("// %s: the level controller first (it must exist before the vehicle's build\n" % level.title)
-        f.write("// loader), then the vehicle, the world, sound, camera, HUD and panels.\n")
-        json.dump(scene(level, world_tpl, args.vehicle), f, indent=1)
-        f.write("\n")
+    write_level(level, world_tpl, args.vehicle, args.out_root)
 
 
 if __name__ == "__main__":

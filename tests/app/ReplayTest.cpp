@@ -1,0 +1,235 @@
+// Replays of level runs: a run with jumps, flips, a gas station and a death played back from its
+// file gives the run's report exactly; a replay that goes another way says so; the last ten are
+// kept; recording input allocates nothing.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Replay.h"
+#include "platform/core/InputRecording.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/SqlitePrefStore.h"
+#include "tests/support/AllocCounter.h"
+#include "tests/support/Fixture.h"
+#include "tests/support/Process.h"
+#include "tests/support/TestProfile.h"
+
+namespace ts {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Level 1 from the start with 18 fuel (seed 1): the tank reaches the first gas station with
+// little left, leaves without filling up, and runs dry before the second.
+const char* kRunScript =
+    "1.0 jump\n"
+    "2.0 flip-down\n"
+    "2.9 flip-up\n"
+    "4.0 jump\n"
+    "14.0 click Repair\n"
+    "15.5 click Leave\n"
+    "17.5 jump\n"
+    "18.5 flip-down\n"
+    "19.4 flip-up\n"
+    "23.0 jump\n";
+
+class ReplayTest : public ::testing::Test {
+protected:
+    test::TempDir data;
+    void SetUp() override {
+        for (const test::ProfileSetting& s : test::ReadProfile(test::Level1ProfilePath()))
+            ASSERT_EQ(Game({"prefs", "set", s.type, s.key, s.value}).status, 0);
+        ASSERT_EQ(Game({"prefs", "set", "int", "P1FuelValue", "18"}).status, 0);
+    }
+    test::ProcessResult Game(std::vector<std::string> args) {
+        args.insert(args.begin(), {test::Binary(), "--data-dir", data.path().string()});
+        return test::Run(args);
+    }
+    std::vector<fs::path> Replays() { return ListReplays(data.path()); }
+};
+
+TEST_F(ReplayTest, ARunWithJumpsFlipsAGasStationAndADeathPlaysBackToTheSameReport) {
+    const fs::path script = data.Write("run.txt", kRunScript);
+    const fs::path runReport = data.path() / "run.json", replayReport = data.path() / "replay.json";
+    ASSERT_EQ(Game({"--scene", "Level1", "--headless", "--seconds", "40", "--input", script.string(), "--report",
+                    runReport.string()})
+                  .status,
+              0);
+    const nlohmann::json run = nlohmann::json::parse(Slurp(runReport));
+    // The run is what the test says it is.
+    EXPECT_EQ(run["outcome"], "gameOver");
+    EXPECT_EQ(run["gameOverReason"], "fuel");
+    ASSERT_EQ(run["sceneChanges"].size(), 1u) << "the gas station's reload";
+    EXPECT_GT(run["currentDisplacement"].get<double>(), 250.0);
+
+    std::vector<fs::path> files = Replays();
+    ASSERT_EQ(files.size(), 1u);
+    ReplayData rec;
+    std::string err;
+    ASSERT_TRUE(LoadReplay(files[0], &rec, &err)) << err;
+    EXPECT_EQ(rec.scene, "Level1");
+    EXPECT_EQ(rec.build, BuildId());
+    EXPECT_EQ(rec.endFrame, 12000u);
+    EXPECT_FALSE(rec.endedBySceneChange);
+    EXPECT_LT(fs::file_size(files[0]), 16u * 1024) << "a few KB";
+    EXPECT_EQ(rec.clickNames, (std::vector<std::string>{"Repair", "Leave"}));
+    int flipPresses = 0;
+    for (const RecordedEvent& e : rec.events)
+        flipPresses += e.kind == RecordedEvent::Kind::Action && e.code == kFlipAction && e.down;
+    EXPECT_EQ(flipPresses, 2);
+    EXPECT_EQ(rec.report, run);
+
+    const std::string saveBefore = Game({"prefs", "dump"}).out;
+    test::ProcessResult r = Game({"--replay", files[0].string(), "--headless", "--report", replayReport.string()});
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(Slurp(replayReport), Slurp(runReport)) << "byte for byte";
+    EXPECT_EQ(Game({"prefs", "dump"}).out, saveBefore) << "a replay never touches the save";
+    EXPECT_EQ(Replays().size(), 1u) << "a replay is not recorded again";
+}
+
+TEST_F(ReplayTest, ARunEndedByLeavingTheLevelStopsThereAndADifferentRunIsCaughtOut) {
+    const fs::path script = data.Write("run.txt", std::string(kRunScript) + "30.0 click GameOverMap\n");
+    ASSERT_EQ(Game({"--scene", "Level1", "--headless", "--seconds", "35", "--input", script.string()}).status, 0);
+    std::vector<fs::path> files = Replays();
+    ASSERT_EQ(files.size(), 1u) << "the reload at the gas station is the same run";
+    ReplayData rec;
+    std::string err;
+    ASSERT_TRUE(LoadReplay(files[0], &rec, &err)) << err;
+    EXPECT_TRUE(rec.endedBySceneChange);
+    EXPECT_EQ(rec.report["scene"], "Level1");
+    EXPECT_EQ(rec.report["outcome"], "gameOver");
+    ASSERT_EQ(rec.report["sceneChanges"].size(), 2u);
+    EXPECT_EQ(rec.report["sceneChanges"][1]["to"], "Map");
+
+    const fs::path out = data.path() / "replay.json";
+    test::ProcessResult r = Game({"--replay", files[0].string(), "--headless", "--report", out.string()});
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(nlohmann::json::parse(Slurp(out)), rec.report);
+
+    // The same file without the gas station's CONTINUE: the replay ends elsewhere and says so.
+    nlohmann::json j = nlohmann::json::parse(Slurp(files[0]));
+    nlohmann::json kept = nlohmann::json::array();
+    for (const auto& ev : j["events"])
+        if (!(ev[1] == "click" && ev[2] == "Leave")) kept.push_back(ev);
+    j["events"] = kept;
+    const fs::path changed = data.Write("changed.json", j.dump());
+    r = Game({"--replay", changed.string(), "--headless"});
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("went another way"), std::string::npos) << r.out;
+
+    // Files that are not replays are refused with their name.
+    for (const char* text : {"", "{\"format\": \"treadstorm-replay\", \"version\": 1}", "[1]"}) {
+        const fs::path bad = data.Write("bad.json", text);
+        r = Game({"--replay", bad.string(), "--headless"});
+        EXPECT_EQ(r.status, 2) << text << ": " << r.out;
+        EXPECT_NE(r.out.find("bad.json"), std::string::npos) << r.out;
+    }
+    EXPECT_EQ(Game({"--replay", files[0].string(), "--seconds", "3"}).status, 2);
+}
+
+TEST_F(ReplayTest, WatchingTheRunFromTheGameOverPanelComesBackToThePanelAsItWas) {
+    // The same run twice, once with a look at its replay from the game-over panel before MAP.
+    test::TempDir other;
+    for (const test::ProfileSetting& s : test::ReadProfile(test::Level1ProfilePath()))
+        ASSERT_EQ(test::Run({test::Binary(), "--data-dir", other.path().string(), "prefs", "set", s.type, s.key, s.value}).status, 0);
+    ASSERT_EQ(test::Run({test::Binary(), "--data-dir", other.path().string(), "prefs", "set", "int", "P1FuelValue", "18"}).status, 0);
+    const std::string plain = std::string(kRunScript) + "32.0 click GameOverMap\n";
+    const std::string watched = std::string(kRunScript) + "28.0 click GameOverReplay\n32.0 click GameOverMap\n";
+    const fs::path plainReport = other.path() / "plain.json", watchedReport = data.path() / "watched.json";
+    test::ProcessResult a = test::Run({test::Binary(), "--data-dir", other.path().string(), "--scene", "Level1", "--headless",
+                                       "--seconds", "34", "--input", other.Write("in.txt", plain).string(), "--report",
+                                       plainReport.string()});
+    ASSERT_EQ(a.status, 0) << a.out;
+    test::ProcessResult b = Game({"--scene", "Level1", "--headless", "--seconds", "34", "--input",
+                                  data.Write("in.txt", watched).string(), "--report", watchedReport.string(), "--verbose"});
+    ASSERT_EQ(b.status, 0) << b.out;
+    EXPECT_NE(b.out.find("watching the run so far"), std::string::npos) << b.out;
+    EXPECT_EQ(b.out.find("did not end where the run was"), std::string::npos) << b.out;
+    // Back at the panel exactly as it was: MAP then leads to the same map with the same save.
+    EXPECT_EQ(nlohmann::json::parse(Slurp(watchedReport)), nlohmann::json::parse(Slurp(plainReport)));
+    EXPECT_EQ(Game({"prefs", "dump"}).out,
+              test::Run({test::Binary(), "--data-dir", other.path().string(), "prefs", "dump"}).out);
+    // And the run with the look in the middle still replays from its file (the replay skips the look).
+    std::vector<fs::path> files = Replays();
+    ASSERT_EQ(files.size(), 1u);
+    test::ProcessResult r = Game({"--replay", files[0].string(), "--headless"});
+    EXPECT_EQ(r.status, 0) << r.out;
+}
+
+TEST_F(ReplayTest, TheLastTenRunsAreKept) {
+    for (int i = 0; i < 12; ++i)
+        ASSERT_EQ(Game({"--scene", "Level1", "--headless", "--frames", std::to_string(30 + i)}).status, 0);
+    std::vector<fs::path> files = Replays();
+    ASSERT_EQ(files.size(), 10u);
+    ReplayData newest;
+    std::string err;
+    ASSERT_TRUE(LoadReplay(files[0], &newest, &err)) << err;
+    EXPECT_EQ(newest.endFrame, 41u);
+    // Outside a level nothing is recorded.
+    ASSERT_EQ(Game({"--scene", "Sandbox", "--headless", "--frames", "5"}).status, 0);
+    EXPECT_EQ(Replays().size(), 10u);
+}
+
+TEST(InputRecordingTest, RecordingDeviceEventsAllocatesNothingAndAFullBufferSaysSo) {
+    InputRecording rec(256, 64);
+    InputRecording::SetActive(&rec);
+    Input::Reset();
+    test::CountAllocations count;
+    for (uint64_t f = 1; f <= 100; ++f) {
+        Input::InjectKey("Space", f % 2 == 1);
+        Input::InjectPointerMove(0, Vec2{static_cast<float>(f), 3.0f});
+        Input::BeginTick(f);
+    }
+    rec.AddClick(101, "Leave");
+    const long allocations = count.count();
+    InputRecording::SetActive(nullptr);
+    if (test::CountsMalloc()) {
+        EXPECT_EQ(allocations, 0);
+    }
+    ASSERT_EQ(rec.size(), 201u);
+    EXPECT_EQ(rec[0].kind, RecordedEvent::Kind::Key);
+    EXPECT_EQ(rec[1].kind, RecordedEvent::Kind::PointerMove);
+    EXPECT_EQ(rec[199].x, 100.0f);
+    EXPECT_EQ(rec.ClickName(rec[200]), "Leave");
+    EXPECT_FALSE(rec.full());
+    for (int i = 0; i < 100; ++i) rec.Add(RecordedEvent{});
+    EXPECT_TRUE(rec.full());
+    EXPECT_EQ(rec.size(), 256u);
+    Input::Reset();
+}
+
+TEST(InputRecordingTest, WhileARunIsWatchedOnlyTheRecordingReachesTheGameAndAPressAsksToSkip) {
+    Input::Reset();
+    Input::BlockDevices(true);
+    Input::InjectKey("Space", true);
+    Input::InjectPointerMove(0, Vec2{5, 5});
+    RecordedEvent recorded;
+    recorded.kind = RecordedEvent::Kind::Key;
+    recorded.code = Input::KeyCode("J");
+    recorded.down = true;
+    Input::InjectRecorded(recorded);
+    Input::BeginTick(1);
+    EXPECT_FALSE(Input::GetKey("Space")) << "the device's own press is dropped";
+    EXPECT_TRUE(Input::GetKey("J")) << "the recording's goes through";
+    EXPECT_TRUE(Input::TakeBlockedPress());
+    EXPECT_FALSE(Input::TakeBlockedPress()) << "asked once";
+    Input::InjectPointerMove(0, Vec2{9, 9});
+    EXPECT_FALSE(Input::TakeBlockedPress()) << "moving the mouse is no request";
+    Input::BlockDevices(false);
+    Input::InjectKey("Space", true);
+    Input::BeginTick(2);
+    EXPECT_TRUE(Input::GetKey("Space"));
+    Input::Reset();
+}
+
+}  // namespace
+}  // namespace ts

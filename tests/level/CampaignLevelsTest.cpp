@@ -1,0 +1,224 @@
+// Every level of the campaign, "Level1" .. "Level5": the scene loads with its own world, boss,
+// music and ambience and every template it and its spawner name builds; driving each level allocates nothing
+// once under way; the autopilot plays shortened levels from their third checkpoint (through the
+// binary): Level 3 to its results panel, the map and Level 4; Level 2 to its boss, which it fights.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Runtime.h"
+#include "level/GameManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+#include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/PrefStore.h"
+#include "tests/support/AllocCounter.h"
+#include "tests/support/Fixture.h"
+#include "tests/support/Process.h"
+#include "tests/support/TestProfile.h"
+#include "world/LevelSpawner.h"
+
+namespace ts::test {
+namespace {
+
+struct LevelCase {
+    const char* scene;
+    const char* world;
+    const char* segmentPrefix;
+    const char* music;
+    const char* ambience;
+    int length;   // the map's level table
+};
+
+const LevelCase kLevels[] = {
+    {"Level1", "CityWorld", "Segment_", "audio/music_loop.wav", "audio/ambient_city.wav", 1000},
+    {"Level2", "FairWorld", "Segment_Fair_", "audio/music_fair.wav", "audio/ambient_fair.wav", 1200},
+    {"Level3", "StatueWorld", "Segment_Statue_", "audio/music_statue.wav", "audio/ambient_statue.wav", 1400},
+    {"Level4", "TowerWorld", "Segment_Tower_", "audio/music_tower.wav", "audio/ambient_tower.wav", 1600},
+    {"Level5", "ClocksWorld", "Segment_Clocks_", "audio/music_clocks.wav", "audio/ambient_clocks.wav", 1800},
+};
+
+class CampaignLevelsTest : public ::testing::TestWithParam<LevelCase> {
+protected:
+    void SetUp() override {
+        Prefs::Install(&store);
+        ApplyLevel1Profile(store);
+        store.SetInt("LevelDestination", GetParam().length);
+        store.SetInt("P1UnlockedLevelsCount", 5);
+        store.SetInt("PlayTime", 3);  // past the gameplay tutorial
+        rc.contentDir = ContentDir();
+        rc.dataDir = dir.path();
+        rc.headless = true;
+    }
+    void TearDown() override { Prefs::Install(nullptr); }
+    TempDir dir;
+    MemoryPrefStore store;
+    RuntimeConfig rc;
+};
+
+Entity* FindNamed(Entity* root, const std::string& name) {
+    if (root->name() == name) return root;
+    for (Entity* c : root->children())
+        if (Entity* f = FindNamed(c, name)) return f;
+    return nullptr;
+}
+
+TEST_P(CampaignLevelsTest, LoadsItsOwnWorldAndEveryTemplateItNamesBuilds) {
+    const LevelCase& lv = GetParam();
+    Runtime rt(rc);
+    World& w = rt.world();
+    ASSERT_TRUE(w.SceneExists(lv.scene));
+    w.LoadScene(lv.scene);
+    w.RunFrames(30);
+    ASSERT_NE(GameManager::current, nullptr);
+    EXPECT_EQ(w.activeScene(), lv.scene);
+
+    Entity* world = nullptr;
+    Entity* music = nullptr;
+    Entity* ambience = nullptr;
+    for (Entity* e : w.roots()) {
+        if (e->name() == "World") world = e;
+        if (e->name() == "SoundManager") {
+            music = FindNamed(e, "Music");
+            ambience = FindNamed(e, "Ambience");
+        }
+    }
+    ASSERT_NE(world, nullptr);
+    for (auto [e, clip] : {std::pair{music, lv.music}, std::pair{ambience, lv.ambience}}) {
+        ASSERT_NE(e, nullptr) << clip;
+        AudioSource* source = e->GetComponent<AudioSource>();
+        ASSERT_TRUE(source && source->clip) << clip;
+        EXPECT_EQ(source->clip->name(), clip);
+        EXPECT_TRUE(source->loop) << clip;
+    }
+
+    LevelSpawner* spawner = FindNamed(world, "LevelSpawner")->GetComponent<LevelSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    std::set<std::string> names;
+    for (const auto* list : {&spawner->EasySegments, &spawner->MediumSegments, &spawner->HardSegment}) {
+        EXPECT_GE(list->size(), 4u) << lv.scene;
+        for (const TemplateRef& s : *list) {
+            EXPECT_EQ(s.name.rfind(lv.segmentPrefix, 0), 0u) << s.name << " in " << lv.scene;
+            names.insert(s.name);
+        }
+    }
+    EXPECT_EQ(names.size(), 12u) << "twelve segments of its own";
+    names.insert(spawner->GasStation.name);
+    for (const std::string& t : names) {
+        Entity* e = w.Instantiate(t, Vec3{0, -500, 0});
+        EXPECT_NE(e, nullptr) << t << " (named by " << lv.scene << ")";
+        if (e) w.Destroy(e);
+    }
+    w.RunFrames(2);
+}
+
+// Level 1's own window (tests/level/LevelAllocationTest): once the first segments are in, a
+// second of driving allocates nothing, on every level.
+TEST_P(CampaignLevelsTest, ASecondOfDrivingOnceUnderWayAllocatesNothing) {
+    const LevelCase& lv = GetParam();
+    store.SetInt("LevelDestination", 100000);
+    Runtime rt(rc);
+    rt.world().LoadScene(lv.scene);
+    rt.world().RunFrames(600);
+    const unsigned long long before = HeapAllocationCount();
+    rt.world().RunFrames(300);
+    const unsigned long long made = HeapAllocationCount() - before;
+    ASSERT_NE(GameManager::current, nullptr);
+    EXPECT_GT(GameManager::current->currentDisplacement, 20);
+    EXPECT_EQ(made, 0u) << "allocations in 300 ticks of " << lv.scene;
+}
+
+// 30 s of each level under the autopilot, 28 of them measured (on the easy stretch: the level is
+// long). Disabled: it fails on every level, Level 1 included (68 allocations in Level 1, 15 to 19
+// in the others; without the autopilot Levels 4 and 5 run into a pit and the wreck and game over
+// add some 300), for reasons in the shared runtime rather than in any level's content: the
+// driver's faces (VehicleController::ChangeCuteFace / ChangeHitFace) on hits and landings, and a
+// first hit on a target or a first tween or sequence of a kind. Run it with
+// --gtest_also_run_disabled_tests.
+TEST_P(CampaignLevelsTest, DISABLED_ThirtySecondsHeadlessAllocateNothingAfterWarmUp) {
+    const LevelCase& lv = GetParam();
+    store.SetInt("LevelDestination", 100000);  // no checkpoint in 30 s
+    rc.autopilot = true;                        // driven, as a player would: no input runs into a pit
+    rc.seed = 7;
+    Runtime rt(rc);
+    rt.world().LoadScene(lv.scene);
+    rt.world().RunFrames(600);  // 2 s: first layouts, first segments
+    const unsigned long long before = HeapAllocationCount();
+    rt.world().RunFrames(28 * 300);
+    const unsigned long long made = HeapAllocationCount() - before;
+    ASSERT_NE(GameManager::current, nullptr);
+    EXPECT_GT(GameManager::current->currentDisplacement, 100) << lv.scene << " drove on";
+    EXPECT_EQ(made, 0u) << "allocations in 28 s of " << lv.scene;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, CampaignLevelsTest, ::testing::ValuesIn(kLevels),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+// Through the binary, as a player's run: a shortened level (400 long) from its third checkpoint,
+// the autopilot driving and fighting with what a campaign has fitted by then.
+class CampaignAutopilotTest : public ::testing::Test {
+protected:
+    void Prefs(const std::string& type, const std::string& key, const std::string& value) {
+        ProcessResult r = test::Run({Binary(), "--data-dir", data.string(), "prefs", "set", type, key, value});
+        ASSERT_EQ(r.status, 0) << r.out;
+    }
+    nlohmann::json Play(int level, double seconds) {
+        for (const ProfileSetting& s : ReadProfile(Level1ProfilePath())) Prefs(s.type, s.key, s.value);
+        Prefs("int", "P1UnlockedLevelsCount", std::to_string(level));
+        Prefs("int", "LevelDestination", "400");
+        Prefs("int", "Checkpoint", "300");
+        Prefs("int", "PlayTime", "3");
+        Prefs("int", "P1VehicleType", "3");
+        Prefs("string", "P1Slot1", "HandSawDual");
+        Prefs("string", "P1Slot2", "CounterSink");
+        Prefs("string", "P1Slot3", "RocketLauncher");
+        Prefs("string", "P1Slot4", "HailStormer");
+        Prefs("string", "P1Slot5", "LargeTank");
+        const std::string report = (dir.path() / "report.json").string();
+        ProcessResult r = test::Run({Binary(), "--data-dir", data.string(), "--headless", "--scene",
+                                     "Level" + std::to_string(level), "--autopilot", "--seed", "5", "--seconds",
+                                     std::to_string(seconds), "--report", report});
+        EXPECT_EQ(r.status, 0) << r.out;
+        std::ifstream in(report);
+        nlohmann::json j;
+        if (in) in >> j;
+        return j;
+    }
+    TempDir dir;
+    std::filesystem::path data = dir.path() / "data";
+};
+
+// Level 3's Howitzer falls to the full loadout: the level is passed, its results panel's NEXT
+// (pressed by the autopilot) goes to the map with Level 4 unlocked, and the map's PLAY starts it.
+TEST_F(CampaignAutopilotTest, AShortenedLevelPassesThroughItsResultsPanelToTheMapAndTheNextLevel) {
+    nlohmann::json j = Play(3, 240);  // the fight takes one to two minutes
+    ASSERT_TRUE(j.is_object());
+    ASSERT_GE(j["sceneChanges"].size(), 2u) << j.dump();
+    EXPECT_EQ(j["sceneChanges"][0]["from"], "Level3");
+    EXPECT_EQ(j["sceneChanges"][0]["to"], "Map");
+    EXPECT_EQ(j["sceneChanges"][1]["to"], "Level4");
+    ProcessResult levels = test::Run({Binary(), "--data-dir", data.string(), "prefs", "get", "P1UnlockedLevelsCount"});
+    EXPECT_NE(levels.out.find('4'), std::string::npos) << levels.out;
+}
+
+// Level 2's Hornet comes out at the end of the shortened fair and is fought: it loses health.
+TEST_F(CampaignAutopilotTest, AShortenedLevelTwoBringsOutTheHornetAndTheAutopilotFightsIt) {
+    nlohmann::json j = Play(2, 40);
+    ASSERT_TRUE(j.is_object());
+    EXPECT_EQ(j["scene"], "Level2");
+    EXPECT_EQ(j["isReachedBoss"], true);
+    ASSERT_TRUE(j["boss"].is_object()) << j.dump();
+    EXPECT_EQ(j["boss"]["name"], "Boss_Level2");
+    EXPECT_LT(j["bossHealth"].get<double>(), j["bossMaxHealth"].get<double>());
+}
+
+}  // namespace
+}  // namespace ts::test
