@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bosses/BossBlade.h"
 #include "bosses/BossHealth.h"
 #include "bosses/BossReport.h"
 #include "data/SaveKeys.h"
@@ -340,7 +341,10 @@ void GameManager::Update() {
         }
     }
 
-    if (isReachedBoss && !isInCutScene) KeepBossInTheRace();
+    if (isReachedBoss && !isInCutScene) {
+        KeepBossInTheRace();
+        EndAStalemate();
+    }
 
     // 5. HUD.
     destinationFactorValue = destinationX != 0 ? currentDisplacement / destinationX : 0.0f;
@@ -618,6 +622,39 @@ void GameManager::KeepBossInTheRace() {
         body->SetVelocity({0, 0});
         body->SetAngularVelocity(0);
     }
+}
+
+void GameManager::EndAStalemate() {
+    const ts::BossHealth* boss = BossHealth.get();
+    VehicleController* vc = vehicleController.get();
+    if (!boss || !boss->entity().activeInHierarchy() || !vc || vc->playerDead || gameOverPending_ ||
+        levelPassStarted_ || gasStationReached) {
+        bossUnhurtFor_ = 0;
+        bossHealthLastTick_ = -1;
+        return;
+    }
+    if (stalemateBoss_ != boss) {
+        stalemateBoss_ = boss;
+        const Entity* root = BossObject.get();
+        bossHasBlade_ = boss->entity().GetComponentInChildren<BossBlade>(true) != nullptr ||
+                        (root && root->GetComponentInChildren<BossBlade>(true) != nullptr);
+    }
+    if (bossHasBlade_) return;
+    const float health = boss->BossCurrentHealth;
+    const float dt = world().time().deltaTime;
+    if (bossHealthLastTick_ < 0 || health < bossHealthLastTick_) {
+        bossUnhurtFor_ = 0;
+        stalemateTick_ = 0;
+    } else {
+        bossUnhurtFor_ += dt;
+    }
+    bossHealthLastTick_ = health;
+    if (bossUnhurtFor_ < kStalemateTime) return;
+    stalemateTick_ -= dt;
+    if (stalemateTick_ > 0) return;
+    stalemateTick_ = 1;
+    if (bossUnhurtFor_ < kStalemateTime + dt) Log::Info("GameManager: the boss has lost no health for a while; the fight wears the tank down");
+    vc->TakeDamage(kStalemateDamage);
 }
 
 void GameManager::BossAppear() {

@@ -267,6 +267,18 @@ private:
     // A boss left far behind the tank (stuck on a wreck, say) comes back on the street ahead:
     // the level is passed by killing it, so it must stay in the race.
     void KeepBossInTheRace();
+    // A fight the tank cannot win must still end. A boss with a blade crushes a tank that cannot
+    // hurt it (BossBlade); against one without (the flying boss, out of a saw's reach), after
+    // kStalemateTime seconds in which the boss has lost no health the fight wears the tank down,
+    // kStalemateDamage a second, until it is wrecked.
+    void EndAStalemate();
+    const void* stalemateBoss_ = nullptr;  // the boss whose blade was looked for
+    bool bossHasBlade_ = false;
+    static constexpr float kStalemateTime = 20;
+    static constexpr int kStalemateDamage = 10;
+    float bossUnhurtFor_ = 0;
+    float stalemateTick_ = 0;
+    float bossHealthLastTick_ = -1;
     static constexpr float kBossLostDistance = 40;
     static constexpr float kBossLostTime = 4;
     float bossBehindFor_ = 0;

@@ -234,5 +234,40 @@ TEST_F(BossBladeTest, AHeldTankThatCannotFightBackIsCrushed) {
     }
 }
 
+// A fight with a boss that has no blade (the flying one) and that the tank cannot hurt ends too:
+// after 20 s in which the boss has lost no health the fight wears the tank down, 10 a second. A
+// boss with a blade leaves that to its blade's crush.
+TEST_F(BossBladeTest, AFightWithABladelessBossTheTankCannotHurtWearsTheTankDown) {
+    for (bool blade : {true, false}) {
+        SCOPED_TRACE(blade ? "boss with a blade" : "bladeless boss");
+        if (!blade) {
+            TearDown();
+            SetUp();
+        }
+        VehicleController* v = Vehicle(2.8f, 0.5f);
+        v->rb = v->entity().GetComponent<RigidBody>();
+        // Far ahead: the tank drives on all the while and must never reach it.
+        Entity* boss = Build(std::string(R"({"name": "Boss", "tag": "Boss", "position": [5000, 0], "components": [
+            {"type": "BossHealth", "BossStartHealth": 1000}], "children": [)") +
+            (blade ? R"({"name": "Blade", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [1, 1]},
+                        {"type": "BossBlade"}]})" : "") + "]}");
+        BossHealth* health = boss->GetComponent<BossHealth>();
+        health->BossCurrentHealth = 1000;
+        gm->BossHealth = health;
+        gm->isReachedBoss = true;
+        Steps(60);  // 1.2 s of the wait, past the vehicle's disabled start
+        const int start = VehicleController::currentHealth();
+        Steps(18 * 50);  // 19.2 s
+        EXPECT_EQ(VehicleController::currentHealth(), start);
+        Steps(50);  // 20.2 s
+        EXPECT_EQ(VehicleController::currentHealth(), blade ? start : start - 10);
+        Steps(50);  // 21.2 s
+        EXPECT_EQ(VehicleController::currentHealth(), blade ? start : start - 20);
+        health->BossCurrentHealth -= 1;  // a hit starts the wait again
+        Steps(15 * 50);
+        EXPECT_EQ(VehicleController::currentHealth(), blade ? start : start - 20);
+    }
+}
+
 }  // namespace
 }  // namespace ts::test
