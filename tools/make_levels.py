@@ -249,14 +249,17 @@ def game_over_ui():
 
 
 def level_complete_ui():
-    weapons = [("Boss1", "CANNON"), ("Boss2", "FLAME THROWER"), ("Boss3", "HAIL STORMER"), ("Boss4", "LASER GUN")]
+    # What each boss's death unlocks: the second boss guards two weapons.
+    weapons = [("Boss1", "CANNON"), ("Boss2", "FLAME THROWER + HAIL STORMER"), ("Boss3", "LASER GUN"),
+               ("Boss4", "ROCKET LAUNCHER")]
     unlock = ent("NewWeaponUnlockPanel", [fill_rt(), navigator(["Box/Continue", "Box/UnlockPlayAgain"])], [
         dim("Dim", 0.5),
         panel_box("Box", (760, 560), [
             ribbon("NEW WEAPON!", 0, GREEN),
             icon("Star", "icon_star.svg", (0.5, 0.5), (0, 90), 150),
         ] + [ent(b + "UnlockPanel", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (700, 160))], [
-            label("Name", name, (0.5, 0.5), (0.5, 0.5), (0, 10), (700, 70), 56, YELLOW, outline=5),
+            label("Name", name, (0.5, 0.5), (0.5, 0.5), (0, 10), (700, 70), 56 if len(name) <= 16 else 40, YELLOW,
+                  outline=5),
             label("Hint", "fit it in the garage", (0.5, 0), (0.5, 0), (0, 0), (700, 40), 28, "#b9c7d6", outline=0)],
             pos=(0, -60), active=False) for b, name in weapons] + [
             gated(big_button("Continue", "CONTINUE", "green", [call("ContinueButtonBehaviour")], (0, -200),
