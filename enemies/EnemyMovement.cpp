@@ -283,12 +283,19 @@ void WalkerBehavior::Start() {
 
 void WalkerBehavior::Update() {
     Entity& e = entity();
+    if (uprightLeft_ > 0 && (uprightLeft_ -= world().time().deltaTime) <= 0) {
+        if (RigidBody* body = rigidbody2D.get()) body->SetConstraints(RigidbodyConstraints::None);
+    }
     // Sight: the one collider the circle reports; only the tank's own counts.
     if (Collider* seen = Physics::OverlapCircle(e.position().xy(), static_cast<float>(RadarRange), colliderFillter)) {
         Entity* who = seen->attachedRigidbody() ? &seen->attachedRigidbody()->entity() : &seen->entity();
         if (!isChasingPlayer && (who->CompareTag("Player") || seen->entity().CompareTag("Player"))) {
             isChasingPlayer = true;
             if (SmartEnemyMovement* chaser = smartEnemyMovement.get()) chaser->SetEnabled(true);
+            if (uprightLeft_ > 0) {  // handed over while kept upright: free to turn again
+                uprightLeft_ = 0;
+                if (RigidBody* body = rigidbody2D.get()) body->SetConstraints(RigidbodyConstraints::None);
+            }
             SetEnabled(false);
             return;
         }
@@ -321,13 +328,8 @@ void WalkerBehavior::Stop() {
         body->SetAngularDrag(0);
         body->SetAngularVelocity(0);
     }
-    StartSequence(NoRotate());
-}
-
-Sequence WalkerBehavior::NoRotate() {
     if (RigidBody* body = rigidbody2D.get()) body->SetConstraints(RigidbodyConstraints::FreezeRotation);
-    co_await Wait(1.0f);
-    if (RigidBody* body = rigidbody2D.get()) body->SetConstraints(RigidbodyConstraints::None);
+    uprightLeft_ = 1.0f;
 }
 
 void WalkerBehavior::WallkerJump() {

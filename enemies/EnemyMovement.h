@@ -189,7 +189,9 @@ public:
 
 private:
     void Stop();
-    Sequence NoRotate();
+    // The second the walker is kept upright after it turns round (a countdown, not a sequence:
+    // a walker turning for the first time on a streamed street allocates nothing).
+    float uprightLeft_ = 0;
 };
 
 class EnemyFlyForward : public Component {

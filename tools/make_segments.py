@@ -2230,9 +2230,12 @@ TARGETS = {
 
 # Per difficulty: what stands after each spawn point (by turns), and whether trees line the street.
 PLACING = {
-    "Easy": ["Target_Crate", None, "Target_Walker", None],
-    "Medium": ["Target_Crate", "Target_Walker", "Target_Barricade", "Target_Walker"],
-    "Hard": ["Target_Brute", "Target_Barricade", "Target_Walker", "Target_Crate", "Target_Brute"],
+    # The city's moving enemies: a chaser on the easy streets, runners and jumpers further on, and
+    # the lurker on the hard streets (the armed ones belong to the later levels).
+    "Easy": ["Target_Crate", None, "Target_Walker", "Enemy_Chaser"],
+    "Medium": ["Target_Crate", "Enemy_Runner", "Target_Barricade", "Target_Walker", "Enemy_Jumper"],
+    "Hard": ["Target_Brute", "Enemy_Runner", "Target_Barricade", "Enemy_Jumper", "Target_Walker", "Enemy_Lurker",
+             "Target_Crate"],
 }
 
 
