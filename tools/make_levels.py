@@ -126,7 +126,8 @@ def hud():
               "flipControl": "/GameplayCanvas/UI_handeler/FlipControl",
               "flipCaption": "/GameplayCanvas/UI_handeler/FlipControl/Label"}
     # The time against the best run, when a stretch ends (level/GhostRun.h).
-    split = label("Split", "", (0.5, 1), (0.5, 1), (0, -300), (600, 80), 64, YELLOW, outline=5)
+    # Below the SPEED MODE tile, which a stretch often ends under.
+    split = label("Split", "", (0.5, 1), (0.5, 1), (0, -430), (600, 80), 64, YELLOW, outline=5)
     controls = ent("UI_handeler", [fill_rt(), handed], [fuel_chip, health, distance, coins, pause, gas_ahead, combo,
                                                 combo_lost, jump, flip, split])
     distance_fx = {"type": "TweenPreset", "tweens": [
