@@ -15,6 +15,7 @@
 #include "platform/core/InputRecording.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/SoundManager.h"
+#include "level/LevelHelpers.h"
 #include "level/PanelNavigator.h"
 #include "level/RunTally.h"
 #include "platform/anim/CutscenePlayer.h"
@@ -37,17 +38,13 @@
 
 namespace ts {
 
+using namespace levelhelpers;
+
 GameManager* GameManager::current = nullptr;
 float GameManager::fuelIncrementValue = 10.0f;
 
 namespace {
 
-// The vehicle's process-wide health and fuel.
-int Health() { return VehicleController::currentHealth(); }
-void SetHealth(int hp) { VehicleController::setCurrentHealth(hp); }
-float Fuel() { return VehicleController::currentFuelValue; }
-void SetFuel(float f) { VehicleController::currentFuelValue = f; }
-float Tank() { return VehicleController::fuelTank; }
 // Saved fuel as it may be loaded: never below 0 and never more than the tank holds (a tank
 // size of 0, before a vehicle is built, sets no upper limit).
 float LoadableFuel(int saved) {
@@ -56,16 +53,6 @@ float LoadableFuel(int saved) {
     return tank > 0 ? std::min(f, tank) : f;
 }
 
-void SetActive(const Ref<Entity>& e, bool on) {
-    if (Entity* p = e.get()) p->SetActive(on);
-}
-bool ActiveSelf(const Ref<Entity>& e) {
-    Entity* p = e.get();
-    return p && p->activeSelf();
-}
-void ShowInt(const Ref<Text>& t, long long v) {
-    if (Text* p = t.get()) p->SetNumber(v);
-}
 void ShowFixed(const Ref<Text>& t, double v, int decimals) {
     if (Text* p = t.get()) p->SetNumber(v, decimals);
 }
@@ -602,7 +589,11 @@ void GameManager::KeepBossInTheRace() {
         bossBehindFor_ = 0;
         return;
     }
-    RigidBody* body = boss->GetComponentInChildren<RigidBody>();
+    if (racingBoss_ != boss) {  // looked up once a boss, not every tick of the fight
+        racingBoss_ = boss;
+        racingBossBody_ = boss->GetComponentInChildren<RigidBody>();
+    }
+    RigidBody* body = racingBossBody_.get();
     const float bossX = body ? body->entity().position().x : boss->position().x;
     const float vehicleX = vehicleTransform->position().x;
     if (vehicleX - bossX > kBossLostDistance) {

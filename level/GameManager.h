@@ -282,6 +282,8 @@ private:
     static constexpr float kBossLostDistance = 40;
     static constexpr float kBossLostTime = 4;
     float bossBehindFor_ = 0;
+    const Entity* racingBoss_ = nullptr;
+    Ref<RigidBody> racingBossBody_;
     void ShowShopReminder();
     void ShowWreckedHealth();
     void ShowHudHealth();

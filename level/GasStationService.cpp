@@ -12,6 +12,7 @@
 #include "data/SaveKeys.h"
 #include "frontend/SoundManager.h"
 #include "level/GameManager.h"
+#include "level/LevelHelpers.h"
 #include "level/RunTally.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -22,26 +23,7 @@
 
 namespace ts {
 
-namespace {
-
-int Health() { return VehicleController::currentHealth(); }
-void SetHealth(int hp) { VehicleController::setCurrentHealth(hp); }
-float Fuel() { return VehicleController::currentFuelValue; }
-void SetFuel(float f) { VehicleController::currentFuelValue = f; }
-float Tank() { return VehicleController::fuelTank; }
-
-void SetActive(const Ref<Entity>& e, bool on) {
-    if (Entity* p = e.get()) p->SetActive(on);
-}
-bool ActiveSelf(const Ref<Entity>& e) {
-    Entity* p = e.get();
-    return p && p->activeSelf();
-}
-void ShowInt(const Ref<Text>& t, long long v) {
-    if (Text* p = t.get()) p->SetNumber(v);
-}
-
-}  // namespace
+using namespace levelhelpers;
 
 // ---- gas station ------------------------------------------------------------------------
 

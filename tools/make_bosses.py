@@ -31,6 +31,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level_content  # noqa: E402
+from content_files import write_template  # noqa: E402
 import make_levels  # noqa: E402
 import make_worlds as make_city  # noqa: E402
 from make_enemies import offscreen_marker, INK, STEEL, STEEL_DARK, STEEL_LIGHT, RED, ORANGE, YELLOW, shot, svg  # noqa: E402
@@ -605,13 +606,8 @@ def arena_scene(number, boss):
 
 # ---- writing --------------------------------------------------------------------------------
 
-def write_template(root, name, header, doc):
-    path = os.path.join(root, "content", "templates", name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    text = "".join("// " + line + "\n" for line in header + ["Written by tools/make_bosses.py; do not edit."])
-    text += json.dumps(doc, indent=1) + "\n"
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+def write_generated(root, name, header, doc):
+    write_template(root, name, header + ["Written by tools/make_bosses.py; do not edit."], doc)
 
 
 def main():
@@ -625,7 +621,7 @@ def main():
         with open(os.path.join(art, name + ".svg"), "w", encoding="utf-8") as f:
             f.write(text)
     for name, (header, doc) in TEMPLATES.items():
-        write_template(args.out_root, name, header, copy.deepcopy(doc))
+        write_generated(args.out_root, name, header, copy.deepcopy(doc))
     scenes = os.path.join(args.out_root, "content", "scenes")
     os.makedirs(scenes, exist_ok=True)
     for i, boss in enumerate(ARENA_BOSSES, start=1):

@@ -16,12 +16,12 @@ Fair play: every gun shows a glow for a moment before it fires, bullets are big 
 the rocket truck's launch puff shows before its rocket climbs away.
 """
 import argparse
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_segments import debris, health_bar  # noqa: E402
+from content_files import write_template  # noqa: E402
 
 INK = "#1b1d24"
 STEEL_DARK = "#2a2e3a"
@@ -448,13 +448,8 @@ TEMPLATES = {
 }
 
 
-def write_template(root, name, header, doc):
-    path = os.path.join(root, "content", "templates", name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    text = "".join("// " + line + "\n" for line in header + ["Written by tools/make_enemies.py; do not edit."])
-    text += json.dumps(doc, indent=1) + "\n"
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+def write_generated(root, name, header, doc):
+    write_template(root, name, header + ["Written by tools/make_enemies.py; do not edit."], doc)
 
 
 def main():
@@ -468,7 +463,7 @@ def main():
         with open(os.path.join(art, name + ".svg"), "w", encoding="utf-8") as f:
             f.write(text)
     for name, (header, doc) in TEMPLATES.items():
-        write_template(args.out_root, name, header, doc)
+        write_generated(args.out_root, name, header, doc)
 
 
 if __name__ == "__main__":

@@ -311,10 +311,10 @@ def module_lists(prices):
 
 
 def tabs():
-    specs = [("WeaponsTab", "WEAPONS", "icon_weapon.svg", 0), ("EnginesTab", "ENGINES", "icon_engine.svg", 1),
+    categories = [("WeaponsTab", "WEAPONS", "icon_weapon.svg", 0), ("EnginesTab", "ENGINES", "icon_engine.svg", 1),
              ("FuelTab", "FUEL", "icon_tank.svg", 2)]
     kids = []
-    for i, (n, caption, ico, arg) in enumerate(specs):
+    for i, (n, caption, ico, arg) in enumerate(categories):
         actions = [ga("ModuleButtonControl", arg)]
         if arg == 0:
             actions.append(tut("Type_Tutorial"))

@@ -17,7 +17,7 @@ import level_content  # noqa: E402
 
 from ui_kit import (rt, fill_rt, ent, image, text, call, gated, button_sfx, label, icon, big_button, bar, dim,
                      panel_box, ribbon, pop_tweens, stat, navigator, popup, close_action, ok_button, loading_screen,
-                     overlay_canvas, NAVY,
+                     overlay_canvas, hp_picture, NAVY,
                      WHITE, YELLOW, GREEN, RED, BLUE, ORANGE)
 
 # ---------------------------------------------------------------------------------------------
@@ -312,19 +312,6 @@ def busted_panel():
 
 
 def gas_station_panel():
-    def picture(name, sprite, max_hp):
-        return ent(name, [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (420, 330))], [
-            ent("Picture", [rt((0.5, 1), (0.5, 1), (0.5, 0.5), (380, 170)),
-                            image(None, preserveAspect=True) | {"sprite": sprite}], pos=(0, -110)),
-            ent("HPBar", [rt((0.5, 0), (0.5, 0), (0.5, 0), (400, 110))], [
-                icon("Heart", "icon_heart.svg", (0, 0.5), (0, 10), 56, pivot=(0, 0.5)),
-                bar(name + "Bar", (66, 10), (330, 44), GREEN, amin=(0, 0.5), pivot=(0, 0.5), value=max_hp,
-                    max_value=max_hp),
-                label("CurrentHP", str(max_hp), (0.5, 0), (1, 0), (30, -4), (160, 44), 34, WHITE, "MiddleRight", 3),
-                label("Slash", "/", (0.5, 0), (0.5, 0), (50, -4), (30, 44), 30, "#b9c7d6", "MiddleCenter", 3),
-                label("MaxHP", str(max_hp), (0.5, 0), (0, 0), (70, -4), (160, 44), 34, "#b9c7d6", "MiddleLeft", 3),
-            ]),
-        ], pos=(-220, 40), active=False)
 
     def price_button(name, caption, cost, colour, actions, pos, sprite):
         b = big_button(name, caption, colour, actions, pos, (440, 120), sprite, 38)
@@ -343,9 +330,9 @@ def gas_station_panel():
                           {"type": "TextMirror", "source": "/GameplayCanvas/UI_handeler/CoinChip/Coins"}],
                 pos=(86, 0))],
             pos=(-40, -40)),
-        picture("SmallVehicle", "vehicle/hull_small.svg", 90),
-        picture("MediumVehicle", "vehicle/hull_medium.svg", 120),
-        picture("LargeVehicle", "vehicle/hull_large.svg", 150),
+        hp_picture("SmallVehicle", "vehicle/hull_small.svg", 90),
+        hp_picture("MediumVehicle", "vehicle/hull_medium.svg", 120),
+        hp_picture("LargeVehicle", "vehicle/hull_large.svg", 150),
         price_button("Repair", "REPAIR +1", 2, "green", [call("PromptRepairUI")], (250, 190), "icon_wrench.svg"),
         price_button("FullRepair", "FULL REPAIR", 80, "blue", [call("PromptFullRepairUI")], (250, 50),
                      "icon_heart.svg"),

@@ -16,7 +16,7 @@ import os
 
 from map_art import ART
 from ui_kit import (rt, fill_rt, ent, image, text, call, gated, button_sfx, label, icon, big_button, bar, dim,
-                    panel_box, ribbon, pop_tweens, navigator, popup, close_action, ok_button, NAVY, WHITE,
+                    panel_box, ribbon, pop_tweens, navigator, popup, close_action, ok_button, hp_picture, NAVY, WHITE,
                     YELLOW, GREEN, RED, BLUE, ORANGE)
 
 MAPART = "ui/map/"
@@ -332,19 +332,6 @@ def start_panel():
 
 
 def service_panel():
-    def picture(name, sprite_path, max_hp):
-        return ent(name, [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (420, 330))], [
-            ent("Picture", [rt((0.5, 1), (0.5, 1), (0.5, 0.5), (380, 170)),
-                            image(None, preserveAspect=True) | {"sprite": sprite_path}], pos=(0, -110)),
-            ent("HPBar", [rt((0.5, 0), (0.5, 0), (0.5, 0), (400, 110))], [
-                icon("Heart", "icon_heart.svg", (0, 0.5), (0, 10), 56, pivot=(0, 0.5)),
-                bar(name + "Bar", (66, 10), (330, 44), GREEN, amin=(0, 0.5), pivot=(0, 0.5), value=max_hp,
-                    max_value=max_hp),
-                label("CurrentHP", str(max_hp), (0.5, 0), (1, 0), (30, -4), (160, 44), 34, WHITE, "MiddleRight", 3),
-                label("Slash", "/", (0.5, 0), (0.5, 0), (50, -4), (30, 44), 30, "#b9c7d6", "MiddleCenter", 3),
-                label("MaxHP", str(max_hp), (0.5, 0), (0, 0), (70, -4), (160, 44), 34, "#b9c7d6", "MiddleLeft", 3),
-            ]),
-        ], pos=(-220, 40), active=False)
 
     def price_button(name, caption, cost, colour, method, pos, sprite_name):
         b = big_button(name, caption, colour, [call(method, "/MapManager", "MapManager")], pos, (440, 120),
@@ -362,9 +349,9 @@ def service_panel():
             icon("Icon", "icon_coin.svg", (0, 0.5), (14, 0), 60, pivot=(0, 0.5)),
             label("ServiceCoins", "0", (0, 0.5), (0, 0.5), (86, 0), (170, 60), 44, YELLOW, "MiddleLeft")],
             pos=(-40, -40)),
-        picture("SmallVehicle", "vehicle/hull_small.svg", 90),
-        picture("MediumVehicle", "vehicle/hull_medium.svg", 120),
-        picture("LargeVehicle", "vehicle/hull_large.svg", 150),
+        hp_picture("SmallVehicle", "vehicle/hull_small.svg", 90),
+        hp_picture("MediumVehicle", "vehicle/hull_medium.svg", 120),
+        hp_picture("LargeVehicle", "vehicle/hull_large.svg", 150),
         price_button("MapRepair", "REPAIR +1", COST_PER_HP, "green", "PromptRepairUI", (250, 190), "icon_wrench.svg"),
         price_button("MapFullRepair", "FULL REPAIR", FULL_REPAIR_COST, "blue", "PromptFullRepairUI", (250, 50),
                      "icon_heart.svg"),

@@ -9,7 +9,6 @@ pickups, track pieces, targets). Run from anywhere:
 DIR defaults to the repository root; the files go under DIR at their usual paths."""
 import argparse
 import copy
-import json
 import math
 import os
 import random
@@ -17,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level_content  # noqa: E402
+from content_files import write_template  # noqa: E402
 
 SEGMENTS = {
     'Segment_Easy_1': (['Main street: bumps and two gentle ramps, no gaps.', 'Length 300: the "Segment" trigger spans x 0..300; the street surface is y 0 at both ends, so', 'segments join end to end. The first child holds the enemy spawn points.'],
@@ -2449,12 +2449,7 @@ def laid_out_segment(level, difficulty, index):
 
 
 def write(root, name, header, doc):
-    path = os.path.join(root, "content", "templates", name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    text = "".join("// " + line + "\n" if line else "//\n" for line in header)
-    text += json.dumps(doc, indent=1) + "\n"
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+    write_template(root, name, header, doc)
 
 
 def main():

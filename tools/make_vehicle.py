@@ -7,8 +7,11 @@ Run from anywhere:
 DIR defaults to the repository root; the files go under DIR at their usual paths."""
 import argparse
 import copy
-import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from content_files import write_template  # noqa: E402
 
 VEHICLE = {
     'PlayerVehicle': ([],
@@ -698,12 +701,7 @@ FINISH = {"PlayerVehicle": lay_out}
 
 
 def write(root, name, header, doc):
-    path = os.path.join(root, "content", "templates", name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    text = "".join("// " + line + "\n" if line else "//\n" for line in header)
-    text += json.dumps(doc, indent=1) + "\n"
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+    write_template(root, name, header, doc)
 
 
 def main():

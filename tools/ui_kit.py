@@ -245,3 +245,20 @@ def player_settings_panel(name, path, after_restore):
     box_ent["components"][-1]["tweens"][0]["autoplay"] = True
     return ent(name, [fill_rt(), navigator(names, names[-1], default=len(names) - 1), component],
                [dim(), box_ent, confirm], active=False)
+
+
+def hp_picture(name, sprite, max_hp):
+    """A body's picture over its health bar (current / max), as the gas station and the map's
+    service panel show it; hidden until the panel shows the body in use."""
+    return ent(name, [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (420, 330))], [
+        ent("Picture", [rt((0.5, 1), (0.5, 1), (0.5, 0.5), (380, 170)),
+                        image(None, preserveAspect=True) | {"sprite": sprite}], pos=(0, -110)),
+        ent("HPBar", [rt((0.5, 0), (0.5, 0), (0.5, 0), (400, 110))], [
+            icon("Heart", "icon_heart.svg", (0, 0.5), (0, 10), 56, pivot=(0, 0.5)),
+            bar(name + "Bar", (66, 10), (330, 44), GREEN, amin=(0, 0.5), pivot=(0, 0.5), value=max_hp,
+                max_value=max_hp),
+            label("CurrentHP", str(max_hp), (0.5, 0), (1, 0), (30, -4), (160, 44), 34, WHITE, "MiddleRight", 3),
+            label("Slash", "/", (0.5, 0), (0.5, 0), (50, -4), (30, 44), 30, "#b9c7d6", "MiddleCenter", 3),
+            label("MaxHP", str(max_hp), (0.5, 0), (0, 0), (70, -4), (160, 44), 34, "#b9c7d6", "MiddleLeft", 3),
+        ]),
+    ], pos=(-220, 40), active=False)

@@ -354,19 +354,19 @@ SHAPES = {f.__name__: f for f in (tent, booth, wheel, carousel, coaster, hill, t
                                    lattice, block, crane, tank, girders, roofs, clocktower, spire)}
 
 
-def strip(dims, spec):
-    """A row of silhouettes across the strip, its shapes taken in turn from spec["shapes"], its
-    colours in turn from spec["palette"]; nothing crosses the strip's ends, so two strips side by
+def strip(dims, row):
+    """A row of silhouettes across the strip, its shapes taken in turn from row["shapes"], its
+    colours in turn from row["palette"]; nothing crosses the strip's ends, so two strips side by
     side tile."""
     width, height = dims["width"], dims["height"]
-    rng = random.Random(spec["seed"])
+    rng = random.Random(row["seed"])
     p = Pen()
     ground = height + 5
     x = rng.uniform(20, 120)
     i = 0
     while True:
-        kind = spec["shapes"][i % len(spec["shapes"])]
-        body, detail = spec["palette"][i % len(spec["palette"])]
+        kind = row["shapes"][i % len(row["shapes"])]
+        body, detail = row["palette"][i % len(row["palette"])]
         size = height * rng.uniform(0.6, 0.92)
         trial = Pen()
         w = SHAPES[kind](trial, x, ground, size, body, detail, random.Random(rng.random()))

@@ -382,44 +382,49 @@ RaycastHit Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float 
     return h;
 }
 
+// The circle of an overlap query: its shape, where it stands, and the box round it.
+struct CircleProbe {
+    b2CircleShape circle;
+    b2Transform xf;
+    b2AABB box;
+    CircleProbe(Vec2 center, float radius) {
+        circle.m_radius = radius;
+        circle.m_p.SetZero();
+        xf.Set(ToB2(center), 0);
+        box.lowerBound = ToB2(center - Vec2{radius, radius});
+        box.upperBound = ToB2(center + Vec2{radius, radius});
+    }
+    bool Touches(const IndexedShape& s) const {
+        return b2TestOverlap(&circle, 0, s.fixture->GetShape(), s.child, xf, s.fixture->GetBody()->GetTransform());
+    }
+};
+
 int Physics::OverlapCircleAll(Vec2 center, float radius, LayerMask mask, std::vector<Collider*>& out,
                               QueryTriggers triggers) {
     out.clear();
     auto* m = PhysicsImpl();
     if (!m || !(radius > 0)) return 0;
     m->Sync();
+    const CircleProbe probe(center, radius);
     if (!g_queriesWalkTree) {
-        b2CircleShape circle;
-        circle.m_radius = radius;
-        circle.m_p.SetZero();
-        b2Transform xf;
-        xf.Set(ToB2(center), 0);
-        b2AABB box;
-        box.lowerBound = ToB2(center - Vec2{radius, radius});
-        box.upperBound = ToB2(center + Vec2{radius, radius});
         const bool trig = HitTriggers(triggers);
         for (const IndexedShape& s : m->Index()) {
-            if (!Takes(s, mask.value, trig) || !Overlaps(s.lo, s.hi, box)) continue;
+            if (!Takes(s, mask.value, trig) || !Overlaps(s.lo, s.hi, probe.box)) continue;
             Collider* c = ColliderOf(s.fixture);
             if (std::find(out.begin(), out.end(), c) != out.end()) continue;
-            if (b2TestOverlap(&circle, 0, s.fixture->GetShape(), s.child, xf, s.fixture->GetBody()->GetTransform()))
-                out.push_back(c);
+            if (probe.Touches(s)) out.push_back(c);
         }
         std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
         return static_cast<int>(out.size());
     }
     CircleOverlap q;
     q.m = m;
-    q.circle.m_radius = radius;
-    q.circle.m_p.SetZero();
-    q.xf.Set(ToB2(center), 0);
+    q.circle = probe.circle;
+    q.xf = probe.xf;
     q.mask = mask.value;
     q.triggers = HitTriggers(triggers);
     q.out = &out;
-    b2AABB box;
-    box.lowerBound = ToB2(center - Vec2{radius, radius});
-    box.upperBound = ToB2(center + Vec2{radius, radius});
-    m->b2w.QueryAABB(&q, box);
+    m->b2w.QueryAABB(&q, probe.box);
     std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
     return static_cast<int>(out.size());
 }
@@ -436,21 +441,13 @@ Collider* Physics::OverlapCircle(Vec2 center, float radius, LayerMask mask, Quer
     if (!g_queriesWalkTree) {
         // The earliest created collider that overlaps: a piece of a later one is not tested.
         if (radius > 0) {
-            b2CircleShape circle;
-            circle.m_radius = radius;
-            circle.m_p.SetZero();
-            b2Transform xf;
-            xf.Set(ToB2(center), 0);
-            b2AABB box;
-            box.lowerBound = ToB2(center - Vec2{radius, radius});
-            box.upperBound = ToB2(center + Vec2{radius, radius});
+            const CircleProbe probe(center, radius);
             const bool trig = HitTriggers(triggers);
             for (const IndexedShape& s : m->Index()) {
-                if (!Takes(s, mask.value, trig) || !Overlaps(s.lo, s.hi, box)) continue;
+                if (!Takes(s, mask.value, trig) || !Overlaps(s.lo, s.hi, probe.box)) continue;
                 Collider* k = ColliderOf(s.fixture);
                 if (c && k->serial() >= c->serial()) continue;
-                if (b2TestOverlap(&circle, 0, s.fixture->GetShape(), s.child, xf, s.fixture->GetBody()->GetTransform()))
-                    c = k;
+                if (probe.Touches(s)) c = k;
             }
         }
     } else {
