@@ -136,7 +136,12 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
 
     // kHookCollision / kHookTrigger bits of the components that would hear c's events.
     uint32_t ListenersOf(Collider* c);
+    // The same, looked up once per collider and step.
+    uint32_t HooksThisStep(Collider* c);
     uint32_t stepCount = 1;
+    // Queues the Enter or Stay of scratch[j] (known: its Enter was delivered), unless nobody
+    // listens to it.
+    void Announce(size_t j, bool known);
 
     bool PassesQuery(const b2Fixture* f, uint32_t mask, bool hitTriggers) const;
 

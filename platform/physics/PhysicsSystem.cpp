@@ -631,16 +631,8 @@ void PhysicsSystem::Impl::CollectPairs() {
         p.sa = p.a->serial();
         p.sb = p.b->serial();
         p.trigger = fa->IsSensor() || fb->IsSensor();
-        // The contact's geometry is only worked out when someone will hear of it; who listens
-        // is looked up once per collider and step.
-        auto listens = [this](Collider* c) {
-            if (c->hooksStep_ != stepCount) {
-                c->hooksStep_ = stepCount;
-                ListenersOf(c);
-            }
-            return c->hooks_;
-        };
-        if (!p.trigger && ((listens(ca) | listens(cb)) & kHookCollision)) {
+        // The contact's geometry is only worked out when someone will hear of it.
+        if (!p.trigger && ((HooksThisStep(ca) | HooksThisStep(cb)) & kHookCollision)) {
             b2WorldManifold wm;
             k->GetWorldManifold(&wm);
             int count = k->GetManifold()->pointCount;
@@ -667,17 +659,35 @@ void PhysicsSystem::Impl::CollectPairs() {
             events.push_back({ContactEvent::Exit, false, -1, pairs[i]});
             ++i;
         } else if (i >= pairs.size() || PairLess(scratch[j], pairs[i])) {
-            events.push_back({ContactEvent::Enter, false, static_cast<int>(j), {}});
+            Announce(j, false);
             ++j;
         } else {
-            bool known = pairs[i].announced;
-            scratch[j].announced = known;
-            events.push_back({known ? ContactEvent::Stay : ContactEvent::Enter, false, static_cast<int>(j), {}});
+            Announce(j, pairs[i].announced);
             ++i;
             ++j;
         }
     }
     pairs.swap(scratch);
+}
+
+uint32_t PhysicsSystem::Impl::HooksThisStep(Collider* c) {
+    if (c->hooksStep_ != stepCount) {
+        c->hooksStep_ = stepCount;
+        ListenersOf(c);
+    }
+    return c->hooks_;
+}
+
+void PhysicsSystem::Impl::Announce(size_t j, bool known) {
+    ContactPair& p = scratch[j];
+    // A pair nobody on either side listens to has nothing to deliver: its Enter counts as made
+    // (a listener added later hears Stay, then Exit), and it stays in the list for its Exit.
+    if (!((HooksThisStep(p.a) | HooksThisStep(p.b)) & (p.trigger ? kHookTrigger : kHookCollision))) {
+        p.announced = true;
+        return;
+    }
+    p.announced = known;
+    events.push_back({known ? ContactEvent::Stay : ContactEvent::Enter, false, static_cast<int>(j), {}});
 }
 
 void PhysicsSystem::Impl::Dispatch() {

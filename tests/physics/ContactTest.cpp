@@ -68,6 +68,19 @@ TEST_F(ContactTest, SolidContactReportsTheBodysEntityToBothPartiesOncePerStep) {
     EXPECT_EQ(groundRec->Count("stay"), 20);
 }
 
+TEST_F(ContactTest, AListenerAddedToATouchingPairNobodyHeardHearsStayThenExitButNoEnter) {
+    Ground();
+    Car car = MakeCar(w(), {0, 3});
+    Seconds(2);  // fallen and resting, with nobody listening on either side
+    auto* late = car.body->AddComponent<Recorder>();
+    Steps(5);
+    EXPECT_EQ(late->Count("enter"), 0) << "the contact began before anyone listened";
+    EXPECT_EQ(late->Count("stay"), 5);
+    car.body->SetPosition(Vec2{0, 10});
+    Steps(2);
+    EXPECT_EQ(late->Count("exit"), 1);
+}
+
 TEST_F(ContactTest, TriggersReportTheOtherCollidersOwnEntity) {
     Entity* zone = Box("Zone", {0, 0}, {4, 2});
     zone->GetComponent<BoxCollider>()->isTrigger = true;
