@@ -93,6 +93,9 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
 
     std::vector<ContactPair> pairs;    // touching after the last step, by (a, b) serial
     std::vector<ContactPair> scratch;
+    std::vector<ContactPair> listed;  // this step's touching pairs in Box2D's list order
+    std::vector<std::pair<uint64_t, uint64_t>> listedKeys;  // their serials, kept for the next step
+    std::vector<uint32_t> sortedOrder;                     // positions in `listed`, in pair order
     std::vector<PendingEvent> events;
     size_t dispatchCursor = 0;
     bool dispatching = false;

@@ -616,7 +616,11 @@ uint32_t PhysicsSystem::Impl::ListenersOf(Collider* c) {
 
 void PhysicsSystem::Impl::CollectPairs() {
     ++stepCount;
-    scratch.clear();
+    listed.clear();
+    // Box2D's contact list keeps its order from step to step (new contacts go in at the head):
+    // when the touching pairs come in the same order as last step, last step's sorting holds.
+    bool sameOrder = true;
+    size_t n = 0;
     for (b2Contact* k = b2w.GetContactList(); k; k = k->GetNext()) {
         if (!k->IsTouching() || !k->IsEnabled()) continue;
         b2Fixture* fa = k->GetFixtureA();
@@ -645,9 +649,34 @@ void PhysicsSystem::Impl::CollectPairs() {
             p.point = FromB2(pt);
             p.relVel = swap ? FromB2(va - vb) : FromB2(vb - va);
         }
-        scratch.push_back(p);
+        if (n < listedKeys.size()) {
+            if (listedKeys[n].first != p.sa || listedKeys[n].second != p.sb) {
+                sameOrder = false;
+                listedKeys[n] = {p.sa, p.sb};
+            }
+        } else {
+            sameOrder = false;
+            listedKeys.emplace_back(p.sa, p.sb);
+        }
+        ++n;
+        listed.push_back(p);
     }
-    std::sort(scratch.begin(), scratch.end(), PairLess);
+    if (n != listedKeys.size()) {
+        sameOrder = false;
+        listedKeys.resize(n);
+    }
+    if (!sameOrder) {
+        // By pair, then by place in the list, so that the order is the same whenever the list is.
+        sortedOrder.resize(n);
+        for (size_t i = 0; i < n; ++i) sortedOrder[i] = static_cast<uint32_t>(i);
+        std::sort(sortedOrder.begin(), sortedOrder.end(), [this](uint32_t x, uint32_t y) {
+            const ContactPair& a = listed[x];
+            const ContactPair& b = listed[y];
+            return PairLess(a, b) || (!PairLess(b, a) && x < y);
+        });
+    }
+    scratch.clear();
+    for (uint32_t i : sortedOrder) scratch.push_back(listed[i]);
     // One pair per two colliders, however many fixtures touch.
     scratch.erase(std::unique(scratch.begin(), scratch.end(), SamePair), scratch.end());
 
