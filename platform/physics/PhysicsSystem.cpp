@@ -142,6 +142,9 @@ PhysicsSystem::Impl::Impl(World& w) : world(w), b2w(ToB2(Physics::gravity)), app
     pendingColliders.reserve(256);
     pairs.reserve(512);
     scratch.reserve(512);
+    listed.reserve(512);
+    listedKeys.reserve(512);
+    sortedOrder.reserve(512);
     events.reserve(1024);
     oneWayIgnored.reserve(64);
     empties.reserve(64);
