@@ -609,7 +609,7 @@ uint32_t PhysicsSystem::Impl::ListenersOf(Collider* c) {
         for (auto& comp : own.components()) h |= comp->Desc().hooks;
         if (body && body != &own)
             for (auto& comp : body->components()) h |= comp->Desc().hooks;
-        c->hooks_ = h & (kHookCollision | kHookTrigger);
+        c->hooks_ = h & (kHookCollision | kHookTrigger | kHookCollisionStay | kHookTriggerStay);
         c->hooksOwnCount_ = ownCount;
         c->hooksBodyCount_ = bodyCount;
         c->hooksBody_ = c->rigidBody_;
@@ -714,7 +714,10 @@ void PhysicsSystem::Impl::Announce(size_t j, bool known) {
     ContactPair& p = scratch[j];
     // A pair nobody on either side listens to has nothing to deliver: its Enter counts as made
     // (a listener added later hears Stay, then Exit), and it stays in the list for its Exit.
-    if (!((HooksThisStep(p.a) | HooksThisStep(p.b)) & (p.trigger ? kHookTrigger : kHookCollision))) {
+    // Likewise a Stay that no component on either side has a hook for.
+    const uint32_t hooks = HooksThisStep(p.a) | HooksThisStep(p.b);
+    if (!(hooks & (p.trigger ? kHookTrigger : kHookCollision)) ||
+        (known && !(hooks & (p.trigger ? kHookTriggerStay : kHookCollisionStay)))) {
         p.announced = true;
         return;
     }
