@@ -60,14 +60,15 @@ Percentiles Of(std::vector<double> v) {
     return {v[v.size() / 2], v[std::min(v.size() - 1, v.size() * 99 / 100)], v.back(), v.front()};
 }
 
-// One headless run of `scene` with the autopilot: the first 10 s, then `seconds` measured.
-bench::HeadlessRun HeadlessOnce(double seconds, bool armed, const char* scene = "Level1") {
+// One headless run of `scene` with the autopilot: the first 10 s, then `seconds` measured; in a
+// child process unless `here`.
+bench::HeadlessRun HeadlessOnce(double seconds, bool armed, const char* scene = "Level1", bool here = false) {
     bench::HeadlessSetup setup;
     setup.scene = scene;
     setup.profile = [armed](ts::PrefStore& s) { SetUpProfile(s, armed); };
     setup.warmTicks = 3000;
     setup.frames = static_cast<int>(seconds * 300);
-    return bench::PlayHeadless(setup);
+    return here ? bench::PlayHeadlessHere(setup) : bench::PlayHeadless(setup);
 }
 
 double Displacement(const bench::HeadlessRun& r) { return r.report.value("currentDisplacement", 0.0); }
@@ -84,8 +85,10 @@ void Headless(double seconds) {
             last = HeadlessOnce(seconds, armed);
             rates.push_back(last.gamePerWall);
             ratios.push_back(last.runtimePerStep);
-            std::printf("  core %2d: %6.0f game s per wall s, runtime / Box2D step %.2f, %.4f allocations per tick\n",
-                        core, last.gamePerWall, last.runtimePerStep, last.allocsPerTick);
+            std::printf("  core %2d: %6.0f game s per wall s, runtime / Box2D step %.2f, %.4f allocations per tick, "
+                        "driven %.0f, %s\n",
+                        core, last.gamePerWall, last.runtimePerStep, last.allocsPerTick, Displacement(last),
+                        Outcome(last).c_str());
         });
         bench::Spread r = bench::SpreadOf(rates), q = bench::SpreadOf(ratios);
         std::printf("  simulated game seconds per wall-clock second: slowest core %.0f, median %.0f (goal: at least 1000 on every core)\n",
@@ -99,7 +102,7 @@ void Headless(double seconds) {
 
 // One loadout on the current core only, for a profiler: the same figures as above.
 void HeadlessHere(double seconds, bool armed) {
-    bench::HeadlessRun r = HeadlessOnce(seconds, armed);
+    bench::HeadlessRun r = HeadlessOnce(seconds, armed, "Level1", true);  // in this process, for a profiler
     std::printf("%s: %.0f game s per wall s, runtime / Box2D step %.2f, %.4f allocations per tick, "
                 "displacement %.0f, outcome %s\n",
                 armed ? "large body, five weapons" : "starter loadout", r.gamePerWall, r.runtimePerStep,
@@ -114,7 +117,7 @@ void ThroughTheGasStations() {
     ts::MemoryPrefStore store;
     ts::test::ApplyLevel1Profile(store);
     ts::Prefs::Install(&store);
-    ts::RunTally::Get().Reset();  // the runs above picked things up too
+    ts::RunTally::Get().Reset();  // in case anything in this process picked things up before
     double wall = 0, game = 0;
     unsigned long long steadyAllocs = 0, allAllocs = 0, drivingAllocs = 0;
     int steadyTicks = 0, ticks = 0, loads = 0, drivingTicks = 0;
@@ -272,7 +275,7 @@ void AcrossLevels(double seconds) {
                 static_cast<int>(seconds * 300));
     std::printf("  resident before the first level: %.1f MiB\n", ResidentMiB());
     for (const char* scene : {"Level1", "Level2", "Level3", "Level4", "Level5"}) {
-        bench::HeadlessRun r = HeadlessOnce(seconds, false, scene);
+        bench::HeadlessRun r = HeadlessOnce(seconds, false, scene, true);  // in this process, for its memory
         std::printf("  %s: %.0f game s per wall s, %.3f allocations per tick, %.0f driven, %s; resident after: %.1f MiB\n",
                     scene, r.gamePerWall, r.allocsPerTick, Displacement(r), Outcome(r).c_str(), ResidentMiB());
     }

@@ -1,14 +1,17 @@
 #pragma once
 // The headless run the benchmarks share: a scene played by the autopilot from a profile set up
 // in a store in memory, a warm-up that is not counted, then frame ticks measured for wall time,
-// game time, time inside Box2D's step and heap allocations; and that run once on each core of
-// the machine in turn (pinned). Include once per benchmark (it counts allocations through
+// game time, time inside Box2D's step and heap allocations, each run in a fresh child process;
+// and that run once on each core of the machine in turn (pinned). Include once per benchmark (it counts allocations through
 // bench/support_alloc.h).
 
 #include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,7 +43,7 @@ struct HeadlessRun {
     nlohmann::json report;  // the world's report at the end of the measured ticks
 };
 
-inline HeadlessRun PlayHeadless(const HeadlessSetup& setup) {
+inline HeadlessRun PlayHeadlessHere(const HeadlessSetup& setup) {
     HeadlessRun out;
     ts::MemoryPrefStore store;
     if (setup.profile) setup.profile(store);
@@ -71,6 +74,58 @@ inline HeadlessRun PlayHeadless(const HeadlessSetup& setup) {
         out.allocsPerTick = setup.frames > 0 ? static_cast<double>(out.allocs) / setup.frames : 0;
     }
     ts::Prefs::Install(nullptr);
+    return out;
+}
+
+// PlayHeadlessHere in a child process of its own: what one run leaves behind in the game's
+// statics (seen: every second run with the large body in one process played the medium tank)
+// cannot reach the next, and every run starts as the first does.
+inline HeadlessRun PlayHeadless(const HeadlessSetup& setup) {
+    int fds[2];
+    if (pipe(fds) != 0) return PlayHeadlessHere(setup);
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return PlayHeadlessHere(setup);
+    }
+    if (child == 0) {
+        close(fds[0]);
+        const HeadlessRun r = PlayHeadlessHere(setup);
+        const std::string text = nlohmann::json{{"gamePerWall", r.gamePerWall},
+                                                {"runtimePerStep", r.runtimePerStep},
+                                                {"allocsPerTick", r.allocsPerTick},
+                                                {"allocs", r.allocs},
+                                                {"report", r.report}}
+                                     .dump();
+        size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t n = write(fds[1], text.data() + done, text.size() - done);
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        close(fds[1]);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string text;
+    char buf[65536];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    HeadlessRun out;
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || j.is_discarded()) {
+        std::fprintf(stderr, "bench: the run of %s in a child process failed\n", setup.scene.c_str());
+        return out;
+    }
+    out.gamePerWall = j.value("gamePerWall", 0.0);
+    out.runtimePerStep = j.value("runtimePerStep", 0.0);
+    out.allocsPerTick = j.value("allocsPerTick", 0.0);
+    out.allocs = j.value("allocs", 0ull);
+    out.report = j.value("report", nlohmann::json::object());
     return out;
 }
 
