@@ -101,7 +101,10 @@ void BossHealth::Death() {
     }
     // The boss goes last: it usually holds this component, and a destroy outside a tick is at once.
     WeaponUnlock();
-    if (GameManager* gm = GameManager::current) gm->OnLevelPassed();
+    if (GameManager* gm = GameManager::current) {
+        gm->NoteBossDeath();
+        gm->OnLevelPassed();
+    }
     world().Destroy(BossHolder ? BossHolder.get() : &entity());
 }
 

@@ -418,6 +418,9 @@ void GameManager::WriteReport(nlohmann::json& out) const {
         const Vec3 p = boss->position();
         out["boss"] = {{"x", p.x}, {"y", p.y}, {"active", boss->activeInHierarchy()}};
         WriteBossReport(*boss, world(), out["boss"]);
+    } else if (bossDead_) {
+        out["boss"] = {{"name", deadBossName_}, {"x", deadBossAt_.x}, {"y", deadBossAt_.y}, {"active", false},
+                       {"state", "dead"}, {"enemiesAlive", CountLivingEnemies(world())}};
     } else {
         out["boss"] = nullptr;
     }
@@ -581,6 +584,15 @@ void GameManager::PlaceBossOnTrack(float vehicleX) {
     else
         Log::Warning("GameManager: no ground under the boss at x = " + std::to_string(x) + "; it keeps its height");
     boss->SetPosition(p);
+}
+
+void GameManager::NoteBossDeath() {
+    const Entity* boss = BossObject.get();
+    if (!boss) return;
+    bossDead_ = true;
+    deadBossAt_ = boss->position();
+    const ts::BossHealth* h = boss->GetComponentInChildren<ts::BossHealth>(true);
+    deadBossName_ = h && !h->reportName.empty() ? h->reportName : boss->name();
 }
 
 void GameManager::KeepBossInTheRace() {

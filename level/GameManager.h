@@ -211,6 +211,9 @@ public:
 
     // ---- outcomes ----
     void OnLevelPassed();
+    // The boss is dying: its name and place are kept for the run report, which shows it "dead"
+    // after its root is gone.
+    void NoteBossDeath();
     void NextButtonBehaviour();
     void ContinueButtonBehaviour();
     void OnHome();
@@ -292,6 +295,9 @@ private:
     // The boss's health as last seen in play, for the run report (-1: the boss has not appeared).
     float bossHealthSeen_ = -1;
     float bossMaxHealthSeen_ = 0;
+    bool bossDead_ = false;
+    std::string deadBossName_;
+    Vec3 deadBossAt_{0, 0, 0};
     bool gameOverPending_ = false;
     bool gameOverShown_ = false;
     bool bossAppeared_ = false;
