@@ -415,7 +415,7 @@ def howitzer():
                shell="Shot_BossShellForward"),
     ]
     sprites = ["Treads", "Hull", "Cab", "BackGun/Barrel", "FrontGun/Barrel"]
-    return ground_boss("Boss_Level3", w, h, 1600, "Boss3", "Boss_Level3", sprites, kids, charge=4)
+    return ground_boss("Boss_Level3", w, h, 1200, "Boss3", "Boss_Level3", sprites, kids, charge=4)
 
 
 def rocket_skill_animator(pods):
@@ -457,7 +457,7 @@ def silo():
     stage4 = {"type": "BossStage4Behavior", "Delay": 4, "Rocket": "Shot_BossRocket",
               "PlaceToSpawnRocketLeft": "PodLeft/Launch", "PlaceToSpawnRocketRight": "PodRight/Launch",
               "TimeForEachShoot": 0.9, "poolSize": 8}
-    return ground_boss("Boss_Level4", w, h, 2000, "Boss4", "Boss_Level4", sprites, kids,
+    return ground_boss("Boss_Level4", w, h, 3200, "Boss4", "Boss_Level4", sprites, kids,
                        [stage4, rocket_skill_animator(["PodLeft", "PodRight"])], charge=6)
 
 
