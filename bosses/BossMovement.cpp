@@ -256,9 +256,10 @@ void BossStage2Behavior::Update() {
     if (h && h->BossCurrentHealth <= 0) return;
     Entity* p = player_.get();
     if (!p && GameManager::current) p = GameManager::current->Player.get();
-    // While the level shows the boss's entrance the tank is parked off stage: nothing to dive at.
-    const bool cutscene = GameManager::current && GameManager::current->isInCutScene;
-    if (Entity* ship = Boss.get(); ship && p && DiveEvery > 0 && !cutscene) UpdateDive(*ship, *p, world().time().deltaTime);
+    // While the level shows the boss's entrance the tank is parked off stage, high up: it rides
+    // in on its low path, and has nothing to dive at.
+    if (GameManager::current && GameManager::current->isInCutScene) return;
+    if (Entity* ship = Boss.get(); ship && p && DiveEvery > 0) UpdateDive(*ship, *p, world().time().deltaTime);
     if (isCooldown || dive_ != Dive::None) return;  // no change of path in the middle of a dive
     const bool high = p && HeightOverStreet(*p) >= static_cast<float>(DistanceToChangeHeight);
     Entity* chosen = high ? Path2.get() : Path1.get();
