@@ -388,11 +388,11 @@ def hornet():
          "DeathBody": "Boss_Level2_Wreck", "DeathBodySpawnPoint": "Path1/Ship", "BossHolder": "."},
         {"type": "BossStage2Behavior", "Boss": "Path1/Ship", "bossHealth": ".", "DistanceToChangeHeight": 6,
          "Path1": "Path1", "Path2": "Path2", "CoolDownChangePath": 5,
-         # Every 3 s on its paths it signals for 1.2 s, comes down to hover 5 ahead of the tank
-         # and 2.1 over the street (3 higher at most, after a tank lifted by a bump) for 4.5 s of
+         # Every 2 s on its paths it signals for 1.2 s, comes down to hover 5 ahead of the tank
+         # and 2.1 over the street (5 higher at most, after a tank lifted by a bump) for 5.5 s of
          # the tank in its reach, in reach of a saw, and climbs away.
-         "DiveEvery": 3, "DiveWarning": 1.2, "DiveTime": 4.5, "DiveAhead": 5, "DiveHeight": 2.1, "DiveSpeed": 14,
-         "DiveRise": 3,
+         "DiveEvery": 2, "DiveWarning": 1.2, "DiveTime": 5.5, "DiveAhead": 5, "DiveHeight": 2.1, "DiveSpeed": 14,
+         "DiveRise": 5,
          "DiveSignal": "Path1/Ship/DiveSignal",
          # Close to the tank its guns hold their fire: a shot from there would hit before its glow showed.
          "DiveHoldFire": ["Path1/Ship/ChinGun", "Path1/Ship/Bay"]}],
