@@ -3,6 +3,7 @@
 a full loadout, and prints how many of the 15 runs of each the tank won.
 
 Usage: python3 scripts/boss_arena_runs.py [--binary build/treadstorm] [--seconds 90] [--jobs 5]
+         [--content DIR]        (a content folder to try instead of the shipped one)
          [--arenas 1,2,3,4,5]   (arena 0: Level 1 from its third checkpoint, 400 long; L2 .. L5:
                                  that level from its third checkpoint, its full length, with the
                                  tank filled up as its last gas station leaves it)
@@ -60,7 +61,7 @@ def profile(binary, data, body, slots, level=None):
         subprocess.run([binary, "--data-dir", data, "prefs", "set", t, k, v], check=True, capture_output=True)
 
 
-def run(binary, arena, body, seed, loadout, seconds):
+def run(binary, arena, body, seed, loadout, seconds, content=None):
     with tempfile.TemporaryDirectory() as d:
         data = os.path.join(d, "data")
         level = level_of(arena)
@@ -69,7 +70,8 @@ def run(binary, arena, body, seed, loadout, seconds):
         env = dict(os.environ, SDL_AUDIODRIVER="dummy")
         subprocess.run([binary, "--data-dir", data, "--headless", "--autopilot", "--scene",
                         "Level%d" % level if level else "BossArena%s" % arena,
-                        "--seed", str(seed), "--seconds", str(seconds), "--report", report],
+                        "--seed", str(seed), "--seconds", str(seconds), "--report", report]
+                       + (["--content", content] if content else []),
                        check=True, capture_output=True, env=env)
         with open(report) as f:
             r = json.load(f)
@@ -88,12 +90,13 @@ def main():
     ap.add_argument("--seconds", type=float, default=90)
     ap.add_argument("--jobs", type=int, default=5)
     ap.add_argument("--arenas", default="1,2,3,4,5")
+    ap.add_argument("--content", default=None)
     args = ap.parse_args()
     arenas = [a if a.upper().startswith("L") else int(a) for a in args.arenas.split(",")]
     jobs = [(a, b, s, l) for a in arenas for l in ("starter", "full") for b in (1, 2, 3) for s in range(1, 6)]
     wins = {}
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as ex:
-        futures = [ex.submit(run, args.binary, a, b, s, l, args.seconds) for a, b, s, l in jobs]
+        futures = [ex.submit(run, args.binary, a, b, s, l, args.seconds, args.content) for a, b, s, l in jobs]
         for fut in futures:
             a, l, b, s, won, t = fut.result()
             wins.setdefault((a, l), []).append((b, s, won))

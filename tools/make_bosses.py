@@ -457,7 +457,7 @@ def silo():
     stage4 = {"type": "BossStage4Behavior", "Delay": 4, "Rocket": "Shot_BossRocket",
               "PlaceToSpawnRocketLeft": "PodLeft/Launch", "PlaceToSpawnRocketRight": "PodRight/Launch",
               "TimeForEachShoot": 0.9, "poolSize": 8}
-    return ground_boss("Boss_Level4", w, h, 3200, "Boss4", "Boss_Level4", sprites, kids,
+    return ground_boss("Boss_Level4", w, h, 2600, "Boss4", "Boss_Level4", sprites, kids,
                        [stage4, rocket_skill_animator(["PodLeft", "PodRight"])], charge=6)
 
 
