@@ -53,11 +53,11 @@ void BossMovement::Update() {
     if (!p) return;
     Offest = p->position() - e.position();
     const float dx = Offest.x;
-    // Behind, it runs faster than the tank, whatever its band says: a tank in speed mode (or one
-    // that jumped over it) outran the bands, and its charges are what bring it back in front.
+    // Behind the tank, it runs faster than the tank, whatever its band says, until it is in front
+    // again: a tank in speed mode (or one that jumped over it) outran the bands.
     const VehicleController* v = Vehicle();
     const int chase = static_cast<int>((v && v->rb ? v->rb->velocity().x : 0.0f) + kCatchUp);
-    if (dx >= -20 && dx <= 20) BossBoostSpeed(25);
+    if (dx >= -20 && dx <= 20) BossBoostSpeed(dx > 0 ? std::max(25, chase) : 25);
     else if (dx > 20 && dx <= 50) BossBoostSpeed(std::max(35, chase));
     else if (dx > 50 && !isFacingLeft) BossBoostSpeed(std::max(50, chase));
     KeepInTheRace(dx, dt);

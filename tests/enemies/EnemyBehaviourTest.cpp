@@ -57,6 +57,8 @@ TEST_F(EnemyBehaviourTest, TheGroundBossKeepsItsSpeedBand) {
         {"well behind a faster tank: faster than it", 80, false, false, 0, 60 + 15, 60},
         {"well behind a slow tank: the band's 50", 80, false, false, 0, 50, 20},
         {"behind a faster tank: faster than it", 35, false, false, 0, 45 + 15, 45},
+        {"just behind a faster tank: overtakes it", 10, false, false, 0, 40 + 15, 40},
+        {"just ahead of a faster tank: its band", -10, false, false, 0, 25, 40},
         {"speed mode, level", 0, true, false, 0, 35},
         {"speed mode, behind", 35, true, false, 0, 45},
         {"speed mode, well behind", 80, true, false, 0, 60},
