@@ -222,32 +222,32 @@ def pause_ui():
 
 
 def game_over_ui():
-    box = panel_box("Box", (920, 960), [
+    box = panel_box("Box", (920, 880), [
         ribbon("GAME OVER", 0, RED, 700, 64),
         label("Reason", "", (0.5, 1), (0.5, 1), (0, -100), (700, 56), 44, YELLOW, outline=4),
         label("Reached", "DISTANCE REACHED", (0.5, 1), (0.5, 1), (0, -150), (600, 40), 28, "#b9c7d6", outline=0),
-        bar("ProgressBar", (-50, 248), (640, 50), ORANGE, value=0, max_value=1),
-        label("Percent", "0%", (0.5, 0.5), (0, 0.5), (290, 250), (140, 60), 46, WHITE, "MiddleLeft"),
+        bar("ProgressBar", (-50, 215), (640, 50), ORANGE, value=0, max_value=1),
+        label("Percent", "0%", (0.5, 0.5), (0, 0.5), (290, 217), (140, 60), 46, WHITE, "MiddleLeft"),
         ent("Stats", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (720, 210))], [
             stat("Flips", "icon_flip.svg", "FLIPS", -240),
             stat("Coins", "icon_coin.svg", "COINS", 0),
-            stat("Kills", "icon_kill.svg", "KILLS", 240)], pos=(0, 90)),
-        big_button("Checkpoint", "CHECKPOINT", "green", [call("RestartAtLastCheckpoint")], (-205, -125), (400, 124),
+            stat("Kills", "icon_kill.svg", "KILLS", 240)], pos=(0, 60)),
+        big_button("Checkpoint", "CHECKPOINT", "green", [call("RestartAtLastCheckpoint")], (-205, -115), (400, 124),
                    "icon_flag.svg", 36),
-        big_button("Restart", "RESTART", "orange", [call("RestartLevel")], (205, -125), (400, 124),
+        big_button("Restart", "RESTART", "orange", [call("RestartLevel")], (205, -115), (400, 124),
                    "icon_restart.svg", 40),
-        gated(big_button("Home", "HOME", "grey", [call("OnHome")], (-290, -245), (260, 120), "icon_home.svg", 34),
+        gated(big_button("Home", "HOME", "grey", [call("OnHome")], (-290, -240), (260, 110), "icon_home.svg", 34),
               "HomeScene"),
         # Back to the world map, to choose another start or visit the garage first.
-        gated(big_button("GameOverMap", "MAP", "blue", [call("ContinueButtonBehaviour")], (0, -245), (260, 120),
+        gated(big_button("GameOverMap", "MAP", "blue", [call("ContinueButtonBehaviour")], (0, -240), (260, 110),
                          "icon_flag.svg", 34), "Map"),
         # The run so far, played back; then this panel again.
-        big_button("GameOverReplay", "REPLAY", "blue", [call("WatchReplay")], (290, -245), (260, 120),
+        big_button("GameOverReplay", "REPLAY", "blue", [call("WatchReplay")], (290, -240), (260, 110),
                    "icon_play.svg", 34),
         # The last seconds again, slowly, with what did the damage outlined; then this panel.
-        big_button("GameOverWhatHitMe", "WHAT HIT ME?", "red", [call("WhatHitMe")], (0, -375), (620, 100),
+        big_button("GameOverWhatHitMe", "WHAT HIT ME?", "red", [call("WhatHitMe")], (0, -355), (620, 90),
                    "icon_play.svg", 36),
-    ], pos=(0, 20), extra=[pop_tweens("open", "close")])
+    ], pos=(0, 10), extra=[pop_tweens("open", "close")])
     box["components"][-1]["tweens"][0]["autoplay"] = True
     # The autopilot presses the default (CHECKPOINT) only: the replays are last and never its.
     return ent("GameOverUI", [fill_rt(), navigator(["Box/Checkpoint", "Box/Restart", "Box/Home", "Box/GameOverMap",
@@ -258,11 +258,11 @@ def game_over_ui():
 def look_back():
     """What the game-over panel's WHAT HIT ME? shows over the slow look back: the outlines in the
     world and the banner saying what the look is (level/ShapeCues.h)."""
-    banner = ent("Banner", [rt((0.5, 1), (0.5, 1), (0.5, 1), (1240, 150)), image("panel.svg", sliced=40)], [
-        label("Caption", "", (0.5, 1), (0.5, 1), (0, -18), (1160, 64), 46, YELLOW, outline=4),
-        label("Hint", "SLOW MOTION - ANY KEY OR TAP SKIPS", (0.5, 0), (0.5, 0), (0, 18), (1160, 40), 28, WHITE,
+    banner = ent("Banner", [rt((0.5, 0), (0.5, 0), (0.5, 0), (1180, 150)), image("panel.svg", sliced=40)], [
+        label("Caption", "", (0.5, 1), (0.5, 1), (0, -18), (1100, 64), 46, YELLOW, outline=4),
+        label("Hint", "SLOW MOTION - ANY KEY OR TAP SKIPS", (0.5, 0), (0.5, 0), (0, 18), (1100, 40), 28, WHITE,
               outline=0),
-    ], pos=(0, -150), active=False)
+    ], pos=(0, 24), active=False)
     return [overlay_canvas([banner], "LookBackCanvas", 40),
             ent("LookBack", [{"type": "LookBackView", "banner": "/LookBackCanvas/Banner",
                               "caption": "/LookBackCanvas/Banner/Caption"}])]
