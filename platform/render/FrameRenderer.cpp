@@ -648,7 +648,8 @@ int FrameRenderer::FittedPixelSize(Text& text, const Rect& rect, float scale, in
     };
     int bw = 0, bh = 0;
     if (!measure(basePx, &bw, &bh)) return cache.fitPx = basePx;
-    const int roomW = std::max(boxW, bw), roomH = std::max(boxH, bh);
+    // A little air is left at the sides, so a grown label does not touch its button's edges.
+    const int roomW = std::max(boxW * 15 / 16, bw), roomH = std::max(boxH, bh);
     int px = want;
     for (int tries = 0; tries < 16 && px > basePx; ++tries) {
         int w = 0, h = 0;
