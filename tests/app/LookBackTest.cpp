@@ -33,11 +33,13 @@ struct LookProbe : System {
     int hitsOutlined = 0;
     const char* lastWhat = "";
     bool bannerShown = false;
+    int skipAfter = 0;  // a key pressed at the window on this tick of the look (0: none)
     void AfterLateTick(World& w) override {
         const LookBack* look = ReplayRequest::looking();
         GameManager* gm = GameManager::current;
         if (!look || !gm) return;
         if (ticks++ == 0) firstFrame = w.time().frameCount;
+        if (ticks == skipAfter) Input::InjectKeyCode(Input::KeyCode("Space"), true);
         lastFrame = w.time().frameCount;
         caption = look->caption;
         LookBackView* view = w.FindComponent<LookBackView>();
@@ -60,6 +62,7 @@ struct EndCase {
     int hp, fuel, checkpoint;
     const char* slot;
     const char* reason;
+    int skipAfter = 0;
 };
 
 class LookBackTest : public ::testing::TestWithParam<EndCase> {
@@ -84,6 +87,7 @@ protected:
         rc.recordRuns = true;
         rt = std::make_unique<Runtime>(rc);
         probe = &rt->world().AddSystem<LookProbe>();
+        probe->skipAfter = c.skipAfter;
         rt->world().LoadScene("Level1");
     }
     void TearDown() override {
@@ -133,17 +137,24 @@ TEST_P(LookBackTest, ShowsTheLastSecondsWithWhatHitTheTankAndComesBackToThePanel
     gm->WhatHitMe();
     RunTo(panelFrame + 30);
 
-    // The look covered the three seconds before the end (inside this scene) and a moment past.
+    // The look covered the three seconds before the end (inside this scene) and a moment past,
+    // or stopped at the key that skipped it.
     ASSERT_GT(probe->ticks, 0) << "the look was shown";
     EXPECT_EQ(static_cast<int>(probe->lastFrame - probe->firstFrame) + 1, probe->ticks);
-    EXPECT_GE(probe->ticks, 300) << "at least a second of the run";
-    EXPECT_LE(probe->ticks, 900 + 76);
+    if (c.skipAfter > 0) {
+        EXPECT_LE(probe->ticks, c.skipAfter + 1) << "a key skips the rest at once";
+    } else {
+        EXPECT_GE(probe->ticks, 300) << "at least a second of the run";
+        EXPECT_LE(probe->ticks, 900 + 76);
+    }
     EXPECT_TRUE(probe->bannerShown);
     if (std::string(c.reason) == "wrecked") {
-        ASSERT_GT(probe->hitsSeen, 0) << "the blows that wrecked the tank fall inside the look";
-        EXPECT_EQ(probe->hitsOutlined, probe->hitsSeen) << "each was outlined as it landed";
-        EXPECT_STREQ(probe->lastWhat, lastHit) << "the playback's last hit is the run's";
         EXPECT_EQ(probe->caption, std::string("WRECKED BY ") + lastHit);
+        if (c.skipAfter == 0) {
+            ASSERT_GT(probe->hitsSeen, 0) << "the blows that wrecked the tank fall inside the look";
+            EXPECT_EQ(probe->hitsOutlined, probe->hitsSeen) << "each was outlined as it landed";
+            EXPECT_STREQ(probe->lastWhat, lastHit) << "the playback's last hit is the run's";
+        }
     } else {
         EXPECT_EQ(probe->caption, std::string(std::string(c.reason) == "fuel" ? "OUT OF FUEL" : "FELL") +
                                       ": THE LAST 3 SECONDS");
@@ -172,7 +183,8 @@ TEST_P(LookBackTest, ShowsTheLastSecondsWithWhatHitTheTankAndComesBackToThePanel
 
 INSTANTIATE_TEST_SUITE_P(Ends, LookBackTest,
                          ::testing::Values(EndCase{"Wrecked", 20, 100, 750, "NULL", "wrecked"},
-                                           EndCase{"OutOfFuel", 120, 6, 0, "HandSawSingle", "fuel"}),
+                                           EndCase{"OutOfFuel", 120, 6, 0, "HandSawSingle", "fuel"},
+                                           EndCase{"WreckedAndSkipped", 20, 100, 750, "NULL", "wrecked", 40}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Keys pressed at a window while a --replay plays are not part of the run.
