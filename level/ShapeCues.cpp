@@ -105,12 +105,13 @@ void DrawBadgeShape(SpriteBatch& batch, BadgeShape shape, Vec2 c, float h, float
             break;
         }
         case BadgeShape::Hazard: {
-            const float s = r * 0.8f;
+            // A frame round the thing with spikes out of its corners; the picture stays clear.
+            const float s = r * 0.82f, k = r * 0.3f;
             DrawOutlineBox(batch, {c.x - s, c.y - s}, {c.x + s, c.y + s}, t, color);
-            const Vec2 a[2] = {{c.x - s, c.y - s}, {c.x + s, c.y + s}};
-            const Vec2 b[2] = {{c.x - s, c.y + s}, {c.x + s, c.y - s}};
-            DrawLine(batch, a, 2, false, t, color);
-            DrawLine(batch, b, 2, false, t, color);
+            for (const Vec2 d : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+                const Vec2 spike[2] = {{c.x + d.x * s, c.y + d.y * s}, {c.x + d.x * (s + k), c.y + d.y * (s + k)}};
+                DrawLine(batch, spike, 2, false, t, color);
+            }
             break;
         }
         case BadgeShape::Pickup: {
@@ -131,8 +132,13 @@ void ShapeBadge::OnEnable() { Drawables::Add(this); }
 void ShapeBadge::OnDisable() { Drawables::Remove(this); }
 
 int ShapeBadge::sortingLayerIndex() const {
-    static const int layer = std::max(0, SortingLayers::Index("Foreground"));
-    return layer;
+    const SpriteRenderer* a = art.get();
+    return a ? a->sortingLayer.rank() : SortingLayers::DefaultIndex();
+}
+
+int ShapeBadge::sortingOrder() const {
+    const SpriteRenderer* a = art.get();
+    return a ? a->orderInLayer + 1 : 0;
 }
 
 Rect ShapeBadge::drawBounds() const {

@@ -6,7 +6,8 @@
 // a coin differ by more than their colour:
 //   shot    a triangle pointing up (an enemy's bullet, bomb or rocket)
 //   shell   a diamond with a dot (the boss's shells, bombs and rockets)
-//   hazard  a square with a cross (crates, barricades: what hurts when driven into)
+//   hazard  a square frame with spikes at its corners (crates, barricades: what hurts when
+//           driven into)
 //   pickup  a ring (coins, fuel, health)
 //   { "type": "ShapeBadge", "shape": "shell", "size": 1.2, "art": "Art" }
 // The badge sits on the middle of its `art` sprite and shows while that sprite does (a taken coin,
@@ -52,8 +53,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     Entity* drawableEntity() const override { return &const_cast<ShapeBadge*>(this)->entity(); }
+    // Just over its picture: what covers the picture (the boss over a coin) covers the badge too.
     int sortingLayerIndex() const override;
-    int sortingOrder() const override { return 100; }
+    int sortingOrder() const override;
     Rect drawBounds() const override;
     void Draw(SpriteBatch& batch) override;
 

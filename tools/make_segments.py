@@ -2147,8 +2147,8 @@ def obstacle(name, art, size, health, damage, extra=None, body=None):
     comps = ([body] if body else []) + [
         {"type": "BoxCollider", "size": [w, h], "offset": [0, h / 2], "friction": 0.4}, o,
         {"type": "AudioSource", "playOnAwake": False, "volume": 0.6, "mixerGroup": "SFX"},
-        # Hurts when driven into: a square with a cross when the player asks for shape cues.
-        {"type": "ShapeBadge", "shape": "hazard", "size": round(max(w, h) * 1.35, 2), "art": "Art"}]
+        # Hurts when driven into: a spiked frame round it when the player asks for shape cues.
+        {"type": "ShapeBadge", "shape": "hazard", "size": round(max(w, h) * 1.5, 2), "art": "Art"}]
     return {"name": name, "tag": "Enemy", "layer": "Enemy", "components": comps, "children": [
         {"name": "Art", "position": [0, h / 2], "components": [
             {"type": "SpriteRenderer", "sprite": art, "size": [w, h], "sortingLayer": "Props", "orderInLayer": 4}]},
