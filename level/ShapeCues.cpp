@@ -142,6 +142,8 @@ int ShapeBadge::sortingOrder() const {
 }
 
 Rect ShapeBadge::drawBounds() const {
+    // Off, every badge is culled before anything about it is worked out.
+    if (!ShapeCuesOn()) return Rect{{1e9f, 1e9f}, {1e9f + 1, 1e9f + 1}};
     const SpriteRenderer* a = art.get();
     const Vec2 c = a ? a->bounds().center() : Vec2{const_cast<ShapeBadge*>(this)->entity().position().x,
                                                    const_cast<ShapeBadge*>(this)->entity().position().y};
