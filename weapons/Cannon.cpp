@@ -18,6 +18,7 @@ void Cannon::Describe(Describer<Cannon>& d) {
 }
 
 void Cannon::Start() {
+    if (!rb) rb = Ref<RigidBody>(entity().GetComponentInParent<RigidBody>());
     LauncherPool::Fill(world(), cannonBall, sizeOfPool, firePoint.get(), cannonBallPool);
     for (const Ref<Entity>& r : cannonBallPool)
         if (auto* ball = r->GetComponentInChildren<CannonBallBehavior>(true)) ball->SetShooter(this);
@@ -39,8 +40,12 @@ void Cannon::ShootCannon() {
     Entity* ball = LauncherPool::Launch(cannonBallPool, firePoint.get());
     if (!ball) return;
     ++shotsFired_;
-    if (RigidBody* body = ball->GetComponentInChildren<RigidBody>())
+    if (RigidBody* body = ball->GetComponentInChildren<RigidBody>()) {
+        // A ball leaves the muzzle at the speed of the tank that carries the cannon: fired from
+        // a tank at full speed from rest, it fell behind and burst on the street it had passed.
+        body->SetVelocity(LauncherPool::CarrierVelocity(rb.get()));
         body->AddForce(entity().right() * projectileForce, ForceMode::Force);
+    }
 }
 
 }  // namespace ts

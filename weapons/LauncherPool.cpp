@@ -4,6 +4,7 @@
 
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "platform/physics/RigidBody.h"
 #include "weapons/Recyclable.h"
 
 namespace ts {
@@ -36,6 +37,10 @@ Entity* LauncherPool::Launch(std::vector<Ref<Entity>>& pool, Entity* firePoint) 
         return e;
     }
     return nullptr;
+}
+
+Vec2 LauncherPool::CarrierVelocity(const RigidBody* carrier) {
+    return carrier ? carrier->velocity() : Vec2{};
 }
 
 }  // namespace ts

@@ -7,10 +7,12 @@
 
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Math.h"
 
 namespace ts {
 
 class Entity;
+class RigidBody;
 class World;
 
 class LauncherPool {
@@ -20,6 +22,9 @@ public:
     // The first free copy in pool order, moved to the fire point, turned as it is and switched
     // on; nullptr when every copy is in flight.
     static Entity* Launch(std::vector<Ref<Entity>>& pool, Entity* firePoint);
+    // The speed a shot starts with before its push: that of the body carrying the launcher
+    // (the tank), or at rest when nothing carries it.
+    static Vec2 CarrierVelocity(const RigidBody* carrier);
 };
 
 }  // namespace ts

@@ -16,7 +16,10 @@ void ToasterGun::Describe(Describer<ToasterGun>& d) {
     d.Field("shootForce", &ToasterGun::shootForce);
 }
 
-void ToasterGun::Start() { LauncherPool::Fill(world(), bread, sizeOfPool, firePoint.get(), breadPool); }
+void ToasterGun::Start() {
+    if (!rb) rb = Ref<RigidBody>(entity().GetComponentInParent<RigidBody>());
+    LauncherPool::Fill(world(), bread, sizeOfPool, firePoint.get(), breadPool);
+}
 
 void ToasterGun::Update() {
     ShootTimer += world().time().deltaTime;
@@ -30,8 +33,10 @@ void ToasterGun::Shoot() {
     Entity* slice = LauncherPool::Launch(breadPool, firePoint.get());
     if (!slice) return;
     ++shotsFired_;
-    if (RigidBody* body = slice->GetComponent<RigidBody>())
+    if (RigidBody* body = slice->GetComponent<RigidBody>()) {
+        body->SetVelocity(LauncherPool::CarrierVelocity(rb.get()));  // leaves at the tank's speed
         body->AddForce(slice->right() * shootForce, ForceMode::Force);
+    }
 }
 
 void ToasterGun::WriteReport(nlohmann::json& out) const {

@@ -133,6 +133,36 @@ TEST_P(LauncherTest, FiresOnlyWhenTheTimerExceedsThePeriodFromAPoolMadeOnce) {
     EXPECT_NEAR(again.y, v.y, 1e-3f);
 }
 
+// Mounted on a tank driving at 20 along x, the shot leaves at the tank's speed plus its push: a
+// ball that started from rest fell behind a tank at full speed and burst on the street it had
+// already passed.
+TEST_P(LauncherTest, AShotStartsAtTheSpeedOfTheTankCarryingIt) {
+    const LauncherCase& c = GetParam();
+    ShotTemplates(*this, [this](const char* n, const char* j) { Template(n, j); });
+    Start(-30, 5);
+    Entity* still = Build(c.json);
+    Entity* tank = Build(std::string(R"({"name": "Tank", "components": [{"type": "RigidBody",
+        "gravityScale": 0, "mass": 50}], "children": [)") + c.json + "]}");
+    RigidBody* tankBody = tank->GetComponent<RigidBody>();
+    w().Tick();
+    tankBody->SetVelocity({20, 0});
+    Run(0.6f);  // both launchers have fired and their pushes have acted
+    auto shot = [](Entity* module) {
+        Entity* e = nullptr;
+        if (auto* can = module->GetComponentInChildren<Cannon>()) e = can->cannonBallPool[0].get();
+        if (auto* toast = module->GetComponentInChildren<ToasterGun>()) e = toast->breadPool[0].get();
+        return e ? e->GetComponentInChildren<RigidBody>() : nullptr;
+    };
+    RigidBody* fromRest = shot(still);
+    RigidBody* carried = shot(tank);
+    ASSERT_TRUE(fromRest && carried);
+    ASSERT_TRUE(carried->entity().activeInHierarchy());
+    Vec2 extra = carried->velocity() - fromRest->velocity();
+    EXPECT_NEAR(extra.x, tankBody->velocity().x, 0.05f);
+    EXPECT_NEAR(extra.y, tankBody->velocity().y, 0.05f);
+    EXPECT_GT(tankBody->velocity().x, 19.f);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Launchers, LauncherTest,
     ::testing::Values(
