@@ -1,5 +1,6 @@
 #include "vehicle/VehicleController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -543,6 +544,7 @@ void VehicleController::TakeDamage(int Damage) {
     const int h = currentHealth();
     if (h >= 2) {
         ++damageTaken_;
+        RunTally::Get().damageTaken += std::clamp(Damage, 0, h);
         setCurrentHealth(h - Damage);
         if (Slider* hp = vehicleHealthHUD.get()) hp->SetValue(static_cast<float>(currentHealth()));
         UpdateHealthLabel();
