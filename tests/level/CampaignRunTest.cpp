@@ -197,7 +197,7 @@ TEST(CampaignRunTest, AShortCampaignPassesEveryLevelInOrderThroughTheMapAndTheGa
     }
     EXPECT_TRUE(store.GetBool("P1ToasterGunUnlocked", false));
     EXPECT_EQ(store.GetString("P1Slot2", ""), "ToasterGun");
-    EXPECT_EQ(store.GetInt("P1UnlockedLevelsCount", 0), 6);
+    EXPECT_EQ(store.GetInt("P1UnlockedLevelsCount", 0), 5) << "every level open (the last pass opens no sixth)";
     Prefs::Install(nullptr);
 
     const std::vector<Visit> visits = ReadVisits(rc.reportDir);
