@@ -15,6 +15,8 @@ namespace {
 // The buttons that lead to the garage: the map's GARAGE, and the game-over panel's MAP (from
 // where the map's GARAGE goes on).
 constexpr const char* kToGarage[] = {"MapGarage", "GameOverMap"};
+// The garage screen's way back to the map: the panel that lists it is the garage's own.
+constexpr const char* kGarageScreen = "MapButton";
 
 Button* Listed(const PanelNavigator& p, const std::string& name) {
     for (const Ref<Button>& b : p.buttons)
@@ -88,8 +90,15 @@ bool PanelAutopilot::CampaignPress(World& w, PanelNavigator& top) {
                 return true;
             }
         // Only the panel with the upgrade's first button starts it (the garage's own screen, not
-        // a pop-up over it).
-        if (!Listed(top, u.clicks.front())) return false;
+        // a pop-up over it). A garage screen without it would send the autopilot back and forth
+        // between the map and the garage: the upgrade is dropped.
+        if (!Listed(top, u.clicks.front())) {
+            if (!Listed(top, kGarageScreen)) return false;
+            Log::Warning("campaign: upgrade of " + plan_.source + ":" + std::to_string(u.line) + " dropped: '" +
+                         u.clicks.front() + "' is not on the garage screen");
+            NextUpgrade(false);
+            return false;
+        }
         // The garage's first-visit tutorial plays out first.
         if (top.PressAutopilotChoice()) return true;
     }

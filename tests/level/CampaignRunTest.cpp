@@ -166,8 +166,10 @@ TEST(CampaignRunTest, AShortCampaignPassesEveryLevelInOrderThroughTheMapAndTheGa
 
     CampaignPlan plan;
     std::string err;
+    // The purchase; a line naming no garage button (dropped, not a trip back and forth between the
+    // map and the garage); a line never due (five levels only).
     ASSERT_TRUE(CampaignPlan::Parse("finish Level5\n0 400 SlotButton2 ToasterGun BuyButton BuyYes SelectButton\n"
-                                    "9 0 SlotButton1\n",  // never due: five levels only
+                                    "0 0 NoSuchButton\n9 0 SlotButton1\n",
                                     "test plan", &plan, &err))
         << err;
     RuntimeConfig rc;
@@ -185,13 +187,13 @@ TEST(CampaignRunTest, AShortCampaignPassesEveryLevelInOrderThroughTheMapAndTheGa
         w.AddSystem<ShortLevels>(store);
         w.LoadScene("Map");
         RunLimits lim;
-        lim.seconds = 1500;
+        lim.seconds = 4000;  // some 15 s headless: the fights take a few tries
         rt.Run(lim);
         const PanelAutopilot* hands = w.GetSystem<PanelAutopilot>();
         ASSERT_NE(hands, nullptr);
         EXPECT_TRUE(hands->campaignFinished()) << "stopped in " << w.activeScene() << " at " << w.time().unscaledTime << " s";
         EXPECT_EQ(hands->upgradesDone(), 1);
-        EXPECT_EQ(hands->upgradesDropped(), 0);
+        EXPECT_EQ(hands->upgradesDropped(), 1);
         EXPECT_EQ(w.activeScene(), "Level5");
         rt.reportFolder()->Finish(w);
     }
