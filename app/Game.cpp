@@ -53,7 +53,7 @@ fs::path DefaultContentDir() {
 #endif
 }
 
-constexpr double kCampaignLimit = 7200.0;
+constexpr double kCampaignLimit = 21600.0;
 
 static int UsageError(const std::string& msg) {
     std::fprintf(stderr, "treadstorm: %s\n", msg.c_str());
@@ -154,7 +154,7 @@ int RunApp(int argc, char** argv) {
     // A picture asked for after the run has ended would silently never be taken.
     std::optional<double> runLength = opt.seconds;
     // Headless runs stop by themselves: after 10 s, or a campaign when it is over (at the latest
-    // after two hours of its clock, so a campaign that stalls still ends).
+    // after six hours of its clock, so a campaign that stalls still ends).
     if (!runLength && !opt.frames && opt.headless && opt.replayFile.empty())
         runLength = opt.campaignFile.empty() ? 10.0 : kCampaignLimit;
     for (const Screenshot& s : shots) {
