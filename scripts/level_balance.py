@@ -140,13 +140,13 @@ def main():
                     for lv in levels for cp in (0, 3) for s in range(1, 6)]
         runs = [f.result() for f in fut]
         idle = [f.result() for f in fut_idle]
-    print("level  loadout (medium)                                  passed  small/med/large  min/run  earned  spent  damage/min")
+    print("level  loadout (medium)                                  passed  small/med/large  min/run  min/pass  earned  spent  damage/min")
     for lv in levels:
         rs = [r for r in runs if r["level"] == lv]
         by_body = "/".join(str(sum(r["passed"] for r in rs if r["body"] == b)) for b in (1, 2, 3))
         won = [r for r in rs if r["passed"]]
-        print("Level%d %-50s %2d/15   %-16s %5.1f   %6.0f  %5.0f  %6.1f" % (
-            lv, " ".join(loadouts[lv]), len(won), by_body, mean([r["minutes"] for r in rs]),
+        print("Level%d %-50s %2d/15   %-16s %5.1f    %5.1f    %6.0f  %5.0f  %6.1f" % (
+            lv, " ".join(loadouts[lv]), len(won), by_body, mean([r["minutes"] for r in rs]), mean([r["minutes"] for r in won]),
             mean([r["earned"] for r in rs]), mean([r["spent"] for r in rs]),
             mean([r["damage"] / r["minutes"] for r in rs if r["minutes"] > 0])))
         lost = [r for r in rs if not r["passed"]]
