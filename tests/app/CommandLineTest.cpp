@@ -184,6 +184,15 @@ TEST_F(CommandLineTest, HeadlessReportAndDeterminism) {
     EXPECT_EQ(a["frames"], 1800);
     EXPECT_NEAR(a["gameTime"].get<double>(), 6.0, 1e-6);
     EXPECT_EQ(a, b) << "the same seed and input give the same report";
+
+    // The report folder gets the same report for the scene on screen at exit, as its first visit.
+    auto folder = data.path() / "visits";
+    auto r = test::Run(Game({"--headless", "--scene", "Sandbox", "--seconds", "6", "--seed", "99", "--report-dir",
+                             folder.string()}));
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::ifstream in(folder / "01-Sandbox.json");
+    ASSERT_TRUE(in) << "no 01-Sandbox.json in " << folder;
+    EXPECT_EQ(nlohmann::json::parse(in), a);
 }
 
 }  // namespace
