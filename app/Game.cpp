@@ -19,6 +19,7 @@
 #include "app/Replay.h"
 #include "app/Runtime.h"
 #include "frontend/MenuReport.h"
+#include "level/CampaignPlan.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/Log.h"
@@ -51,6 +52,8 @@ fs::path DefaultContentDir() {
     return dir / "content";
 #endif
 }
+
+constexpr double kCampaignLimit = 21600.0;
 
 static int UsageError(const std::string& msg) {
     std::fprintf(stderr, "treadstorm: %s\n", msg.c_str());
@@ -150,12 +153,34 @@ int RunApp(int argc, char** argv) {
         if (fs::path(s.file).is_relative()) s.file = (dataDir / s.file).string();
     // A picture asked for after the run has ended would silently never be taken.
     std::optional<double> runLength = opt.seconds;
-    if (!runLength && !opt.frames && opt.headless && opt.replayFile.empty()) runLength = 10.0;
+    // Headless runs stop by themselves: after 10 s, or a campaign when it is over (at the latest
+    // after six hours of its clock, so a campaign that stalls still ends).
+    if (!runLength && !opt.frames && opt.headless && opt.replayFile.empty())
+        runLength = opt.campaignFile.empty() ? 10.0 : kCampaignLimit;
     for (const Screenshot& s : shots) {
         if (runLength && s.time > *runLength + 1e-9) {
             char buf[160];
             std::snprintf(buf, sizeof buf, "--screenshot at %g s is past the end of the run (%g s)", s.time, *runLength);
             return UsageError(buf);
+        }
+    }
+
+    CampaignPlan campaign;
+    if (!opt.campaignFile.empty()) {
+        std::string err;
+        if (!CampaignPlan::Load(opt.campaignFile, &campaign, &err)) return UsageError(err);
+    }
+    // The report folder holds this run's visits only: numbered files of an earlier run would be
+    // taken for this one's.
+    if (!opt.reportDir.empty()) {
+        std::error_code ec;
+        fs::create_directories(opt.reportDir, ec);
+        if (!fs::is_directory(opt.reportDir, ec)) return UsageError("--report-dir: cannot make the folder " + opt.reportDir);
+        for (const fs::directory_entry& e : fs::directory_iterator(opt.reportDir, ec)) {
+            const std::string name = e.path().filename().string();
+            if (name.size() > 3 && name[0] >= '0' && name[0] <= '9' && e.path().extension() == ".json")
+                return UsageError("--report-dir: " + opt.reportDir + " already holds reports (" + name +
+                                  "); give an empty or new folder");
         }
     }
 
@@ -168,6 +193,8 @@ int RunApp(int argc, char** argv) {
     rc.autopilot = opt.autopilot;
     rc.events = std::move(events);
     rc.recordRuns = opt.replayFile.empty();
+    if (!opt.campaignFile.empty()) rc.campaign = &campaign;
+    rc.reportDir = opt.reportDir;
     if (!opt.replayFile.empty()) {
         rc.replay = &replay;
         rc.seed = replay.seed;
@@ -191,11 +218,18 @@ int RunApp(int argc, char** argv) {
         RunLimits lim;
         lim.seconds = opt.seconds;
         lim.frames = opt.frames;
-        if (opt.headless && !opt.seconds && !opt.frames && opt.replayFile.empty()) lim.seconds = 10.0;
+        if (opt.headless && !opt.seconds && !opt.frames && opt.replayFile.empty()) lim.seconds = runLength;
         lim.screenshots = shots;
         int status = rt.Run(lim);
         ReplayPlayer* player = rt.replayPlayer();
         const nlohmann::json report = player && player->ended() ? player->endReport() : RunReport(rt.world());
+        if (ReportFolder* folder = rt.reportFolder()) {
+            folder->Finish(rt.world());
+            if (folder->failed()) {
+                std::fprintf(stderr, "treadstorm: some reports could not be written to %s (see the log)\n", opt.reportDir.c_str());
+                status = status ? status : 1;
+            }
+        }
         rt.Finish();
         if (!opt.reportFile.empty() && !WriteReport(opt.reportFile, report, &err)) {
             std::fprintf(stderr, "treadstorm: %s\n", err.c_str());

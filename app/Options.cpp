@@ -34,6 +34,12 @@ Options:
                         time, which stands still behind a panel; in a level the run's figures;
                         elsewhere the active profile, its coins and slots and the open panel;
                         always the scene changes)
+  --report-dir DIR      write the report of every scene visit into DIR, one file each, numbered
+                        in the order of the visits (01-StoryScene.json, 02-HomeScene.json, ...),
+                        when the scene is left (a reload is a new visit) and at exit
+  --campaign FILE       with --autopilot: spend the coins on the upgrade path in FILE (garage
+                        clicks, taken when the coins and the levels passed allow; see
+                        content/campaign/upgrades.txt) and end the run once its last level is passed
   --screenshot T:FILE   write a PNG of the frame at T seconds of the same clock as --seconds
                         (may be given more than once); a relative FILE goes into the data folder
   --fullscreen          start in fullscreen (the window toggles with F11 too)
@@ -128,6 +134,12 @@ ParseResult ParseOptions(int argc, char** argv, Options& o) {
         } else if (a == "--report") {
             if (!value(v) || v.empty()) return fail("--report needs a file");
             o.reportFile = v;
+        } else if (a == "--report-dir") {
+            if (!value(v) || v.empty()) return fail("--report-dir needs a folder");
+            o.reportDir = v;
+        } else if (a == "--campaign") {
+            if (!value(v) || v.empty()) return fail("--campaign needs a campaign file");
+            o.campaignFile = v;
         } else if (a == "--screenshot") {
             if (!value(v)) return fail("--screenshot needs TIME:FILE");
             size_t colon = v.find(':');
@@ -149,8 +161,10 @@ ParseResult ParseOptions(int argc, char** argv, Options& o) {
         }
     }
     if (o.seconds && o.frames) return fail("give --seconds or --frames, not both");
-    if (!o.replayFile.empty() && (o.seconds || o.frames || !o.inputFile.empty() || !o.scene.empty() || o.seedGiven || o.autopilot))
-        return fail("--replay plays the whole recorded run: it takes no --seconds, --frames, --input, --scene, --seed or --autopilot");
+    if (!o.campaignFile.empty() && !o.autopilot) return fail("--campaign is the autopilot's plan: give --autopilot too");
+    if (!o.replayFile.empty() && (o.seconds || o.frames || !o.inputFile.empty() || !o.scene.empty() || o.seedGiven || o.autopilot ||
+                                 !o.campaignFile.empty()))
+        return fail("--replay plays the whole recorded run: it takes no --seconds, --frames, --input, --scene, --seed, --autopilot or --campaign");
     return {};
 }
 

@@ -25,6 +25,8 @@ struct Options {
     bool seedGiven = false;
     std::string inputFile;
     std::string reportFile;
+    std::string reportDir;     // --report-dir: one report per scene visit
+    std::string campaignFile;  // --campaign: the autopilot's upgrade path
     std::string replayFile;  // --replay: play a recorded level run back
     bool autopilot = false;
     bool verbose = false;

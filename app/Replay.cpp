@@ -79,7 +79,7 @@ nlohmann::json TallyJson(const RunTally& t) {
             {"ringsRidden", t.ringsRidden}, {"portalsTaken", t.portalsTaken},
             {"gasStationVisits", t.gasStationVisits}, {"coinsSpentOnFuel", t.coinsSpentOnFuel},
             {"coinsSpentOnRepair", t.coinsSpentOnRepair}, {"fuelUps", t.fuelUps},
-            {"repairs", t.repairs}};
+            {"repairs", t.repairs}, {"damageTaken", t.damageTaken}};
 }
 
 RunTally TallyFromJson(const nlohmann::json& j) {
@@ -101,6 +101,7 @@ RunTally TallyFromJson(const nlohmann::json& j) {
     t.coinsSpentOnRepair = j.at("coinsSpentOnRepair").get<int>();
     t.fuelUps = j.at("fuelUps").get<int>();
     t.repairs = j.at("repairs").get<int>();
+    t.damageTaken = j.value("damageTaken", 0);  // replays recorded before it was counted
     return t;
 }
 

@@ -9,6 +9,7 @@
 #include "data/Settings.h"
 #include "platform/prefs/PrefStore.h"
 #include "frontend/SceneTransition.h"
+#include "level/PanelAutopilot.h"
 #include "platform/Registration.h"
 #include "platform/anim/AnimAudioRegistration.h"
 #include "platform/audio/AudioSystem.h"
@@ -38,6 +39,9 @@ Runtime::Runtime(const RuntimeConfig& config) : config_(config) {
     AudioDevice::SetDecoding(!config.headless);
     InstallAudioSystem(*world_, config.headless);
     if (config.autopilot) InstallAutopilot(*world_);
+    if (config.autopilot && config.campaign)
+        if (auto* hands = world_->GetSystem<PanelAutopilot>()) hands->SetCampaign(*config.campaign);
+    if (!config.reportDir.empty()) reportFolder_ = &world_->AddSystem<ReportFolder>(config.reportDir);
     InstallSceneTransitions(*world_);
     if (config.recordRuns && !config.replay)
         recorder_ = &world_->AddSystem<RunRecorder>(config.dataDir, config.seed, config.autopilot, !config.headless);
@@ -186,6 +190,8 @@ int Runtime::Run(const RunLimits& limits) {
         if (limits.frames && w.time().frameCount >= *limits.frames) return true;
         if (limits.seconds && w.time().unscaledTime + 1e-9 >= *limits.seconds) return true;
         if (config_.replay && player_->finished(w)) return true;
+        if (config_.campaign)
+            if (const auto* hands = w.GetSystem<PanelAutopilot>(); hands && hands->campaignFinished()) return true;
         return false;
     };
     auto takeShots = [&] {

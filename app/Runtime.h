@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/ReportFolder.h"
 #include "app/Replay.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/Presenter.h"
 #include "platform/core/World.h"
 
 namespace ts {
+
+struct CampaignPlan;
 
 std::filesystem::path DefaultContentDir();
 
@@ -30,6 +33,10 @@ struct RuntimeConfig {
     bool recordRuns = false;
     // Play this recording back instead of taking input (it must outlive the runtime).
     const ReplayData* replay = nullptr;
+    // The autopilot's upgrade path through a campaign (with autopilot; kept by the caller).
+    const CampaignPlan* campaign = nullptr;
+    // Not empty: every scene visit's report goes into this folder (ReportFolder).
+    std::filesystem::path reportDir;
 };
 
 struct RunLimits {
@@ -58,6 +65,8 @@ public:
     void Finish();
 
     RunRecorder* recorder() { return recorder_; }
+    // The --report-dir writer, or null.
+    ReportFolder* reportFolder() { return reportFolder_; }
     // The player of a --replay run (null in a game that records).
     ReplayPlayer* replayPlayer() { return config_.replay ? player_ : nullptr; }
     bool watching() const { return watching_; }
@@ -82,6 +91,7 @@ private:
     std::optional<LookBack> look_;  // the stretch being looked back at, while watching one
 
     RunRecorder* recorder_ = nullptr;   // owned by the world
+    ReportFolder* reportFolder_ = nullptr;  // owned by the world
     ReplayPlayer* player_ = nullptr;    // owned by the world
     bool watching_ = false;
     std::unique_ptr<ReplayData> watched_;

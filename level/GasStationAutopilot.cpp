@@ -30,7 +30,9 @@ void GasStationAutopilot::Plan() {
     n->autopilotButtons.clear();
     int coins = gm->coinCount;
     const float tank = VehicleController::fuelTank;
-    if (VehicleController::currentFuelValue < tank * 0.5f && coins >= gm->fuelUpCost && fuelUpButton) {
+    // Before the boss (the last gas station) the fight is long: any tank not nearly full is filled.
+    const float want = gm->cP3 ? 0.9f : 0.5f;
+    if (VehicleController::currentFuelValue < tank * want && coins >= gm->fuelUpCost && fuelUpButton) {
         n->autopilotButtons.push_back(fuelUpButton);
         coins -= gm->fuelUpCost;
         buysFuel_ = true;

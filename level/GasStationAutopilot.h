@@ -1,6 +1,7 @@
 #pragma once
 // What the --autopilot buys at the gas station, decided when the panel opens: it fills the tank
-// when the tank is below half and the coins pay for it, then, with the coins left, repairs in
+// when the tank is below half (at the last station, before the boss, below nine tenths) and the
+// coins pay for it, then, with the coins left, repairs in
 // full when the vehicle is below half health; then it leaves (the panel's default button). It
 // sets the choices of the panel's navigator; a player never sees it act.
 //

@@ -172,7 +172,7 @@ void PanelNavigator::PressFocused() {
     if (Usable(focus_)) buttons[static_cast<size_t>(focus_ - SliderCount())]->Invoke();
 }
 
-bool PanelNavigator::PressForAutopilot() {
+bool PanelNavigator::PressAutopilotChoice() {
     while (autopilotStep_ < autopilotButtons.size()) {
         Button* b = autopilotButtons[autopilotStep_++].get();
         if (b && b->IsInteractable()) {
@@ -180,6 +180,11 @@ bool PanelNavigator::PressForAutopilot() {
             return true;
         }
     }
+    return false;
+}
+
+bool PanelNavigator::PressForAutopilot() {
+    if (PressAutopilotChoice()) return true;
     const int s = SliderCount();  // items are the sliders, then the buttons
     int i = Usable(s + defaultButton) ? defaultButton : -1;
     for (int k = 0; i < 0 && k < static_cast<int>(buttons.size()); ++k)

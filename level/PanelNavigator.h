@@ -52,6 +52,8 @@ public:
     void StepSlider(int steps);
     // Presses the autopilot's next choice on this panel; false when no button could be pressed.
     bool PressForAutopilot();
+    // Presses the next of `autopilotButtons` only; false once they are used up.
+    bool PressAutopilotChoice();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -49,6 +49,7 @@ void RunTally::Write(nlohmann::json& out) const {
     out["ringsRidden"] = ringsRidden;
     out["portalsTaken"] = portalsTaken;
     out["gasStationVisits"] = gasStationVisits;
+    out["damageTaken"] = damageTaken;
     out["gasStationSpending"] = {{"fuelUps", fuelUps},
                                  {"coinsOnFuel", coinsSpentOnFuel},
                                  {"repairs", repairs},

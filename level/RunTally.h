@@ -2,7 +2,7 @@
 // What the player picked up, rode and bought over the whole run, across the reloads that the
 // gas stations make (each reload is a new scene, so the level controller's own counters start
 // again): coins by kind of pickup, fuel cans, health pickups, ring loops ridden, portals taken,
-// gas-station visits and what was spent there. Nothing allocates: the coin kinds are a short
+// gas-station visits and what was spent there, and the health lost to hits. Nothing allocates: the coin kinds are a short
 // fixed table. The headless report writes these figures at exit.
 
 #include <array>
@@ -34,6 +34,7 @@ struct RunTally {
     int coinsSpentOnRepair = 0;
     int fuelUps = 0;
     int repairs = 0;
+    int damageTaken = 0;  // health lost to hits
 
     void Coin(std::string_view kind, int amount);
     int coinPickups() const;

@@ -1,5 +1,6 @@
 #include "vehicle/VehicleController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -546,6 +547,7 @@ void VehicleController::TakeDamageFrom(int Damage, Entity* source) {
     if (gm && (h >= 2 || h <= 0)) gm->NoteHit(source);
     if (h >= 2) {
         ++damageTaken_;
+        RunTally::Get().damageTaken += std::clamp(Damage, 0, h);
         setCurrentHealth(h - Damage);
         if (Slider* hp = vehicleHealthHUD.get()) hp->SetValue(static_cast<float>(currentHealth()));
         UpdateHealthLabel();

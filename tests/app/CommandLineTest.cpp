@@ -28,6 +28,7 @@ protected:
 
 TEST_F(CommandLineTest, BadOptionsAndValuesExitWithStatusTwoAndOneLine) {
     auto script = [&](const std::string& name, const std::string& text) { return data.Write(name, text).string(); };
+    auto usedReports = [&] { return data.Write("reports/01-Sandbox.json", "{}\n").parent_path().string(); };
     test::TempDir notContent;
     notContent.Write("scenes/Sandbox.json", R"({"entities": []})");
     const std::vector<std::vector<std::string>> bad = {
@@ -53,6 +54,11 @@ TEST_F(CommandLineTest, BadOptionsAndValuesExitWithStatusTwoAndOneLine) {
         {"--headless", "--scene", "NoSuchScene", "--frames", "1"},
         {"--headless", "--content", "/no/such/folder", "--frames", "1"},
         {"--headless", "--input", "/no/such/script", "--frames", "1"},
+        {"--headless", "--campaign", script("plan.txt", "finish Level5\n"), "--frames", "1"},  // no --autopilot
+        {"--headless", "--autopilot", "--campaign", "/no/such/plan", "--frames", "1"},
+        {"--headless", "--autopilot", "--campaign", script("bad-plan.txt", "1 lots SlotButton1\n"), "--frames", "1"},
+        {"--headless", "--report-dir", usedReports(), "--frames", "1"},
+        {"--report-dir"},
     };
     for (auto& args : bad) {
         auto r = test::Run(Game(args));
@@ -71,6 +77,12 @@ TEST_F(CommandLineTest, MessagesSayWhatIsWrong) {
     EXPECT_NE(r.out.find("larger than 1 MiB"), std::string::npos) << r.out;
     r = test::Run(Game({"--headless", "--input", data.Write("s.txt", "0.5 jump\nnan flip-down\n").string(), "--frames", "1"}));
     EXPECT_NE(r.out.find("s.txt:2: expected a time in seconds"), std::string::npos) << r.out;
+    r = test::Run(Game({"--headless", "--autopilot", "--campaign", data.Write("plan.txt", "finish Level5\n\n2 many SlotButton1\n").string(),
+                        "--frames", "1"}));
+    EXPECT_NE(r.out.find("plan.txt:3: an upgrade line needs the coins"), std::string::npos) << r.out;
+    data.Write("old/03-Map.json", "{}\n");
+    r = test::Run(Game({"--headless", "--report-dir", (data.path() / "old").string(), "--frames", "1"}));
+    EXPECT_NE(r.out.find("already holds reports (03-Map.json)"), std::string::npos) << r.out;
     // A run whose length is known only in frames finds out at the end.
     r = test::Run(Game({"--headless", "--scene", "Sandbox", "--frames", "30", "--screenshot", "5:late.png"}));
     EXPECT_EQ(r.status, 1) << r.out;
@@ -114,7 +126,7 @@ TEST_F(CommandLineTest, HelpListsEveryOption) {
     auto r = test::Run({bin, "--help"});
     EXPECT_EQ(r.status, 0);
     for (const char* opt : {"--data-dir", "--content", "--scene", "--headless", "--seconds", "--frames", "--seed",
-                            "--input", "--autopilot", "--report", "--screenshot", "prefs dump", "prefs get",
+                            "--input", "--autopilot", "--report", "--report-dir", "--campaign", "--screenshot", "prefs dump", "prefs get",
                             "prefs set", "check-content"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
@@ -172,6 +184,15 @@ TEST_F(CommandLineTest, HeadlessReportAndDeterminism) {
     EXPECT_EQ(a["frames"], 1800);
     EXPECT_NEAR(a["gameTime"].get<double>(), 6.0, 1e-6);
     EXPECT_EQ(a, b) << "the same seed and input give the same report";
+
+    // The report folder gets the same report for the scene on screen at exit, as its first visit.
+    auto folder = data.path() / "visits";
+    auto r = test::Run(Game({"--headless", "--scene", "Sandbox", "--seconds", "6", "--seed", "99", "--report-dir",
+                             folder.string()}));
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::ifstream in(folder / "01-Sandbox.json");
+    ASSERT_TRUE(in) << "no 01-Sandbox.json in " << folder;
+    EXPECT_EQ(nlohmann::json::parse(in), a);
 }
 
 }  // namespace

@@ -237,16 +237,20 @@ TEST_F(GasStationServiceTest, TheAutopilotFillsABelowHalfTankItCanPayForThenRepa
     auto* navigator = Find("Service")->GetComponent<PanelNavigator>();
     VehicleController::fuelTank = 150;
 
-    struct Case { float fuel; int hp, coins; bool fuelUp, repair; };
+    // At the last station (the third checkpoint, the boss next) a tank below nine tenths is filled.
+    struct Case { float fuel; int hp, coins; bool lastStation, fuelUp, repair; };
     const Case cases[] = {
-        {70, 100, 100, true, false}, {80, 100, 100, false, false}, {70, 100, 20, false, false},
-        {70, 40, 60, true, true},    {70, 40, 50, true, false},    {100, 40, 30, false, true},
+        {70, 100, 100, false, true, false}, {80, 100, 100, false, false, false}, {70, 100, 20, false, false, false},
+        {70, 40, 60, false, true, true},    {70, 40, 50, false, true, false},    {100, 40, 30, false, false, true},
+        {120, 100, 100, true, true, false}, {140, 100, 100, true, false, false}, {120, 100, 20, true, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.fuel) + " fuel, " + std::to_string(c.hp) + " hp, " + std::to_string(c.coins));
+        SCOPED_TRACE(std::to_string(c.fuel) + " fuel, " + std::to_string(c.hp) + " hp, " + std::to_string(c.coins) +
+                     (c.lastStation ? " coins, last station" : " coins"));
         VehicleController::currentFuelValue = c.fuel;
         VehicleController::setCurrentHealth(c.hp);
         gm->coinCount = c.coins;
+        gm->cP3 = c.lastStation;
         plan->Plan();
         EXPECT_EQ(plan->buysFuel(), c.fuelUp);
         EXPECT_EQ(plan->buysRepair(), c.repair);
