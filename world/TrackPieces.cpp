@@ -32,6 +32,8 @@ bool RingTrackBehavior::riding() const { return rider_.get() != nullptr; }
 void RingTrackBehavior::Start() {
     if (!collider2D) collider2D = GetComponent<Collider>();
     if (Entity* h = PathHolder.get(); h && !RingPath) RingPath = h->GetComponent<TweenPreset>();
+    // The rider is the holder's child for the loop.
+    if (Entity* h = PathHolder.get()) h->ReserveChildren(h->children().size() + 1);
 }
 
 void RingTrackBehavior::OnTriggerEnter(Collider& other) {

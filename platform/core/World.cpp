@@ -22,6 +22,7 @@ World::World(std::filesystem::path contentDir) : contentDir_(std::move(contentDi
     startQueue_.reserve(1024);
     sequences_.reserve(256);
     newSequences_.reserve(64);
+    detail::ReserveSequenceFrames();
     scheduled_.reserve(256);
     newScheduled_.reserve(64);
     destroyQueue_.reserve(256);
@@ -100,6 +101,8 @@ void World::ActivateTrees(Entity* const* roots, size_t count) {
         e->inWorld_ = true;
         e->activeInHierarchy_ = false;
     }
+    for (Entity* e : tree)
+        for (size_t i = 0; i < e->components_.size(); ++i) BuildComponent(e->components_[i].get());
     for (size_t i = 0; i < count; ++i)
         if (!roots[i]->parent_) AdoptRoot(roots[i]);
     for (size_t i = 0; i < count; ++i) {
@@ -173,8 +176,15 @@ Entity* World::FindByName(std::string_view name, bool includeInactive) const {
 
 // ---- component hooks -----------------------------------------------------------------------
 
+void World::BuildComponent(Component* c) {
+    if (c->built_ || c->destroyed_) return;
+    c->built_ = true;
+    c->OnBuilt();
+}
+
 void World::CreateComponentHooks(Component* c) {
     if (c->created_) return;
+    BuildComponent(c);
     c->created_ = true;
     uint32_t h = c->Desc().hooks;
     if (h & kHookUpdate) updaters_.push_back(c);

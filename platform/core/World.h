@@ -134,6 +134,7 @@ public:
     void OnComponentEnabled(Component* c);
     void OnComponentDisabled(Component* c);
     void CreateComponentHooks(Component* c);
+    void BuildComponent(Component* c);
     void AdoptRoot(Entity* e);
     void DetachRoot(Entity* e);
     void DestroyImmediate(Entity* e);

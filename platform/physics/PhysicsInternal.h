@@ -124,6 +124,8 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
     void ApplyFilter(Collider* c);
     void RefilterAll();
     void LoadCollisionMatrix();
+    // Grows Box2D's own pools while the world is still empty (PhysicsWarmUp.cpp).
+    void WarmUp();
 
     // The step.
     void PreStep(float dt);

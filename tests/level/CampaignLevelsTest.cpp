@@ -151,9 +151,11 @@ TEST_P(CampaignLevelsTest, DISABLED_ThirtySecondsHeadlessAllocateNothingAfterWar
     Runtime rt(rc);
     rt.world().LoadScene(lv.scene);
     rt.world().RunFrames(600);  // 2 s: first layouts, first segments
+    TraceAllocations(true);
     const unsigned long long before = HeapAllocationCount();
     rt.world().RunFrames(28 * 300);
     const unsigned long long made = HeapAllocationCount() - before;
+    TraceAllocations(false);
     ASSERT_NE(GameManager::current, nullptr);
     EXPECT_GT(GameManager::current->currentDisplacement, 100) << lv.scene << " drove on";
     EXPECT_EQ(made, 0u) << "allocations in 28 s of " << lv.scene;
