@@ -14,6 +14,7 @@
 
 #include "app/Runtime.h"
 #include "level/GameManager.h"
+#include "level/RunTally.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
@@ -37,6 +38,8 @@ struct LevelCase {
     const char* ambience;
     int length;   // the map's level table
 };
+
+void PrintTo(const LevelCase& lv, std::ostream* os) { *os << lv.scene; }
 
 const LevelCase kLevels[] = {
     {"Level1", "CityWorld", "Segment_", "audio/music_loop.wav", "audio/ambient_city.wav", 1000},
@@ -137,13 +140,9 @@ TEST_P(CampaignLevelsTest, ASecondOfDrivingOnceUnderWayAllocatesNothing) {
 }
 
 // 30 s of each level under the autopilot, 28 of them measured (on the easy stretch: the level is
-// long). Disabled: it fails on every level, Level 1 included (68 allocations in Level 1, 15 to 19
-// in the others; without the autopilot Levels 4 and 5 run into a pit and the wreck and game over
-// add some 300), for reasons in the shared runtime rather than in any level's content: the
-// driver's faces (VehicleController::ChangeCuteFace / ChangeHitFace) on hits and landings, and a
-// first hit on a target or a first tween or sequence of a kind. Run it with
-// --gtest_also_run_disabled_tests.
-TEST_P(CampaignLevelsTest, DISABLED_ThirtySecondsHeadlessAllocateNothingAfterWarmUp) {
+// long): coins, hits, landings, flips and the first targets broken fall in the window. To see
+// where an allocation comes from, run it with TS_ALLOC_BACKTRACE=1 (tests/support/AllocCounter.h).
+TEST_P(CampaignLevelsTest, ThirtySecondsHeadlessAllocateNothingAfterWarmUp) {
     const LevelCase& lv = GetParam();
     store.SetInt("LevelDestination", 100000);  // no checkpoint in 30 s
     rc.autopilot = true;                        // driven, as a player would: no input runs into a pit
@@ -151,6 +150,7 @@ TEST_P(CampaignLevelsTest, DISABLED_ThirtySecondsHeadlessAllocateNothingAfterWar
     Runtime rt(rc);
     rt.world().LoadScene(lv.scene);
     rt.world().RunFrames(600);  // 2 s: first layouts, first segments
+    const int coinsBefore = RunTally::Get().coinPickups();
     TraceAllocations(true);
     const unsigned long long before = HeapAllocationCount();
     rt.world().RunFrames(28 * 300);
@@ -158,6 +158,7 @@ TEST_P(CampaignLevelsTest, DISABLED_ThirtySecondsHeadlessAllocateNothingAfterWar
     TraceAllocations(false);
     ASSERT_NE(GameManager::current, nullptr);
     EXPECT_GT(GameManager::current->currentDisplacement, 100) << lv.scene << " drove on";
+    EXPECT_GT(RunTally::Get().coinPickups(), coinsBefore) << "coins picked up in the window";
     EXPECT_EQ(made, 0u) << "allocations in 28 s of " << lv.scene;
 }
 
