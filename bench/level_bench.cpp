@@ -309,8 +309,10 @@ void AcrossLevels(double seconds) {
     std::printf("  resident before the first level: %.1f MiB\n", ResidentMiB());
     for (const char* scene : {"Level1", "Level2", "Level3", "Level4", "Level5"}) {
         HeadlessRun r = HeadlessOnce(seconds, false, scene);
-        std::printf("  %s: %.0f game s per wall s, %.3f allocations per tick, %.0f driven, %s; resident after: %.1f MiB\n",
-                    scene, r.gamePerWall, r.allocsPerTick, r.displacement, r.outcome.c_str(), ResidentMiB());
+        std::printf("  %s: %.0f game s per wall s, %.4f allocations per tick (%llu in %d), %.0f driven, %s; resident after: "
+                    "%.1f MiB\n",
+                    scene, r.gamePerWall, r.allocsPerTick, r.allocs, r.frames, r.displacement, r.outcome.c_str(),
+                    ResidentMiB());
     }
 }
 
