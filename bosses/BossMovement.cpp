@@ -170,6 +170,10 @@ void BossCanon::Describe(Describer<BossCanon>& d) {
     d.Method("Shoot", &BossCanon::Shoot);
 }
 
+// The shells are made with the level: a boss waits switched off until the tank reaches it, and
+// making them when it comes out would read and build their template in the middle of the run.
+void BossCanon::OnBuilt() { pool_.Fill(world(), fireTemplate, poolSize, firePoint.get()); }
+
 void BossCanon::Start() {
     if (Entity* p = Parent.get()) rb = p->GetComponent<RigidBody>();
     pool_.Fill(world(), fireTemplate, poolSize, firePoint.get());

@@ -603,8 +603,10 @@ void GameManager::KeepBossInTheRace() {
     }
     if (bossBehindFor_ < kBossLostTime) return;
     bossBehindFor_ = 0;
-    Log::Info("GameManager: the boss fell " + std::to_string(static_cast<int>(vehicleX - bossX)) +
-              " behind; it comes back on the street ahead");
+    char line[96];  // mid-fight: no string built on the heap
+    std::snprintf(line, sizeof line, "GameManager: the boss fell %d behind; it comes back on the street ahead",
+                  static_cast<int>(vehicleX - bossX));
+    Log::Info(line);
     boss->SetRotation(0);  // and upright: a boss tipped over on a wreck lies out of sight
     PlaceBossOnTrack(vehicleX);
     if (body) {

@@ -32,7 +32,10 @@ bool RingTrackBehavior::riding() const { return rider_.get() != nullptr; }
 void RingTrackBehavior::Start() {
     if (!collider2D) collider2D = GetComponent<Collider>();
     if (Entity* h = PathHolder.get(); h && !RingPath) RingPath = h->GetComponent<TweenPreset>();
-    // The rider is the holder's child for the loop.
+}
+
+// The rider is the holder's child for the loop: room for it is made with the track piece.
+void RingTrackBehavior::OnBuilt() {
     if (Entity* h = PathHolder.get()) h->ReserveChildren(h->children().size() + 1);
 }
 

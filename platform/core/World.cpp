@@ -512,6 +512,7 @@ void World::LoadScene(std::string_view name) {
 }
 
 void World::DoLoadScene(const std::string& name) {
+    ++sceneLoads_;
     ++busy_;
     for (auto& s : systems_) s->OnSceneUnloading(*this);
     for (Entity* e : roots_)

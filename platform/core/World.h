@@ -102,6 +102,8 @@ public:
     void LoadScene(std::string_view name);
     bool SceneExists(std::string_view name) const;
     const std::string& activeScene() const { return activeScene_; }
+    // Scenes loaded so far (a level started again counts too).
+    uint64_t sceneLoads() const { return sceneLoads_; }
     bool sceneLoadPending() const { return !pendingScene_.empty(); }
     // Called on every scene load before the new scene is built (resets the game's statics).
     void OnSceneLoad(std::function<void()> fn) { sceneLoadHooks_.push_back(std::move(fn)); }
@@ -202,6 +204,7 @@ private:
     bool sweeping_ = false;
 
     std::string activeScene_;
+    uint64_t sceneLoads_ = 0;
     std::string pendingScene_;
     bool inTick_ = false;
     int busy_ = 0;  // inside a scene load or a tree activation: destroys wait for its end

@@ -41,6 +41,8 @@ struct ShapeBuilder {
     void AddEdge(Vec2 a, Vec2 b, float radius);
 
     b2Vec2 ToBody(Vec2 local) const;
+    // Room in the scratch that polygons of up to this many points are cut up in.
+    static void ReserveScratch(size_t points);
 
     Collider& collider;
     b2Body* body;

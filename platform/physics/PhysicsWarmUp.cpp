@@ -27,6 +27,8 @@ int SizeIndex(size_t bytes) {
 }  // namespace
 
 void PhysicsSystem::Impl::WarmUp() {
+    ShapeBuilder::ReserveScratch(256);  // the street's concave pieces are cut up in it
+
     // Free blocks kept ready per kind of object, several times the busiest scene's count.
     struct Kind {
         size_t bytes;
