@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bosses/BossBlade.h"
 #include "bosses/BossHealth.h"
 #include "bosses/BossReport.h"
 #include "data/SaveKeys.h"
@@ -328,11 +327,6 @@ void GameManager::Update() {
         }
     }
 
-    if (isReachedBoss && !isInCutScene) {
-        KeepBossInTheRace();
-        EndAStalemate();
-    }
-
     // 5. HUD.
     destinationFactorValue = destinationX != 0 ? currentDisplacement / destinationX : 0.0f;
     ShowFixed(currentDisplacementText, currentDisplacement, 0);
@@ -418,6 +412,9 @@ void GameManager::WriteReport(nlohmann::json& out) const {
         const Vec3 p = boss->position();
         out["boss"] = {{"x", p.x}, {"y", p.y}, {"active", boss->activeInHierarchy()}};
         WriteBossReport(*boss, world(), out["boss"]);
+    } else if (bossDead_) {
+        out["boss"] = {{"name", deadBossName_}, {"x", deadBossAt_.x}, {"y", deadBossAt_.y}, {"active", false},
+                       {"state", "dead"}, {"enemiesAlive", CountLivingEnemies(world())}};
     } else {
         out["boss"] = nullptr;
     }
@@ -569,9 +566,12 @@ void GameManager::EndBossCutscene() {
 }
 
 void GameManager::PlaceBossOnTrack(float vehicleX) {
+    if (Entity* boss = BossObject.get()) PlaceBossAhead(*boss, vehicleX);
+}
+
+void GameManager::PlaceBossAhead(Entity& bossEntity, float vehicleX) const {
     // In front of the vehicle, standing on the ground found below that spot.
-    Entity* boss = BossObject.get();
-    if (!boss) return;
+    Entity* boss = &bossEntity;
     const float x = vehicleX + bossLeadDistance;
     Vec3 p = boss->position();
     p.x = x;
@@ -583,71 +583,19 @@ void GameManager::PlaceBossOnTrack(float vehicleX) {
     boss->SetPosition(p);
 }
 
-void GameManager::KeepBossInTheRace() {
-    Entity* boss = BossObject.get();
-    if (!boss || !boss->activeInHierarchy() || !vehicleTransform) {
-        bossBehindFor_ = 0;
-        return;
-    }
-    if (racingBoss_ != boss) {  // looked up once a boss, not every tick of the fight
-        racingBoss_ = boss;
-        racingBossBody_ = boss->GetComponentInChildren<RigidBody>();
-    }
-    RigidBody* body = racingBossBody_.get();
-    const float bossX = body ? body->entity().position().x : boss->position().x;
-    const float vehicleX = vehicleTransform->position().x;
-    if (vehicleX - bossX > kBossLostDistance) {
-        bossBehindFor_ += world().time().deltaTime;
-    } else {
-        bossBehindFor_ = 0;
-    }
-    if (bossBehindFor_ < kBossLostTime) return;
-    bossBehindFor_ = 0;
-    char line[96];  // mid-fight: no string built on the heap
-    std::snprintf(line, sizeof line, "GameManager: the boss fell %d behind; it comes back on the street ahead",
-                  static_cast<int>(vehicleX - bossX));
-    Log::Info(line);
-    boss->SetRotation(0);  // and upright: a boss tipped over on a wreck lies out of sight
-    PlaceBossOnTrack(vehicleX);
-    if (body) {
-        body->SetRotation(0);
-        body->SetPosition(body->entity().position().xy());
-        body->SetVelocity({0, 0});
-        body->SetAngularVelocity(0);
-    }
+void GameManager::NoteBossDeath() {
+    const Entity* boss = BossObject.get();
+    if (!boss) return;
+    bossDead_ = true;
+    deadBossAt_ = boss->position();
+    const ts::BossHealth* h = boss->GetComponentInChildren<ts::BossHealth>(true);
+    deadBossName_ = h && !h->reportName.empty() ? h->reportName : boss->name();
 }
 
-void GameManager::EndAStalemate() {
-    const ts::BossHealth* boss = BossHealth.get();
-    VehicleController* vc = vehicleController.get();
-    if (!boss || !boss->entity().activeInHierarchy() || !vc || vc->playerDead || gameOverPending_ ||
-        levelPassStarted_ || gasStationReached) {
-        bossUnhurtFor_ = 0;
-        bossHealthLastTick_ = -1;
-        return;
-    }
-    if (stalemateBoss_ != boss) {
-        stalemateBoss_ = boss;
-        const Entity* root = BossObject.get();
-        bossHasBlade_ = boss->entity().GetComponentInChildren<BossBlade>(true) != nullptr ||
-                        (root && root->GetComponentInChildren<BossBlade>(true) != nullptr);
-    }
-    if (bossHasBlade_) return;
-    const float health = boss->BossCurrentHealth;
-    const float dt = world().time().deltaTime;
-    if (bossHealthLastTick_ < 0 || health < bossHealthLastTick_) {
-        bossUnhurtFor_ = 0;
-        stalemateTick_ = 0;
-    } else {
-        bossUnhurtFor_ += dt;
-    }
-    bossHealthLastTick_ = health;
-    if (bossUnhurtFor_ < kStalemateTime) return;
-    stalemateTick_ -= dt;
-    if (stalemateTick_ > 0) return;
-    stalemateTick_ = 1;
-    if (bossUnhurtFor_ < kStalemateTime + dt) Log::Info("GameManager: the boss has lost no health for a while; the fight wears the tank down");
-    vc->TakeDamage(kStalemateDamage);
+bool GameManager::FightOn() const {
+    const VehicleController* vc = vehicleController.get();
+    return isReachedBoss && !isInCutScene && vc && !vc->playerDead && !gameOverPending_ && !levelPassStarted_ &&
+           !gasStationReached;
 }
 
 void GameManager::BossAppear() {

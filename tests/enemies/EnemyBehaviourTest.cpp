@@ -48,11 +48,17 @@ TEST_F(EnemyBehaviourTest, TheGroundBossKeepsItsSpeedBand) {
         bool charge;
         float startVx;
         float expected;      // boss x velocity afterwards
+        float tankVx = 0;    // the tank's own speed
     } cases[] = {
         {"level with the tank", 0, false, false, 0, 25},
         {"just behind the tank", 20, false, false, 0, 25},
         {"behind", 35, false, false, 0, 35},
         {"well behind", 80, false, false, 0, 50},
+        {"well behind a faster tank: faster than it", 80, false, false, 0, 60 + 15, 60},
+        {"well behind a slow tank: the band's 50", 80, false, false, 0, 50, 20},
+        {"behind a faster tank: faster than it", 35, false, false, 0, 45 + 15, 45},
+        {"just behind a faster tank: overtakes it", 10, false, false, 0, 40 + 15, 40},
+        {"just ahead of a faster tank: its band", -10, false, false, 0, 25, 40},
         {"speed mode, level", 0, true, false, 0, 35},
         {"speed mode, behind", 35, true, false, 0, 45},
         {"speed mode, well behind", 80, true, false, 0, 60},
@@ -68,6 +74,11 @@ TEST_F(EnemyBehaviourTest, TheGroundBossKeepsItsSpeedBand) {
         BossMovement* boss = GroundBoss(100 - c.dx, 0, c.startVx, c.charge ? R"(, "TimeEachCharge": 0)" : "");
         v->isEnterInstantMode = c.speedMode;
         v->instantModeDuration = c.speedMode ? 5 : 0;
+        if (c.tankVx != 0) {  // the tank's speed as given, not as its controller would set it
+            v->SetEnabled(false);
+            v->rb = v->entity().GetComponent<RigidBody>();
+            v->rb->SetVelocity({c.tankVx, 0});
+        }
         Ticks(c.charge ? 2 : 1);  // a charge adds its push from the tick after it began
         v->isEnterInstantMode = c.speedMode;
         EXPECT_NEAR(boss->rigidbody2D->velocity().x, c.expected, 0.5f);
@@ -107,6 +118,36 @@ TEST_F(EnemyBehaviourTest, ATankMoreThan100AboveBringsTheBossDownBesideIt) {
         } else {
             EXPECT_NEAR(p.x, 10, 0.5f);
         }
+    }
+}
+
+// Stuck on a wreck, tipped over or thrown off the street, a racing boss more than 40 behind the
+// tank for 4 s comes back upright on the street ahead of it, as after its entrance.
+TEST_F(EnemyBehaviourTest, ARacingBossLeftBehindComesBackUprightOnTheStreetAhead) {
+    struct Case {
+        float behind;
+        float seconds;
+        bool back;
+    } cases[] = {{40, 6, false}, {45, 3.9f, false}, {45, 4.1f, true}};
+    for (const Case& c : cases) {
+        SetUp();
+        SCOPED_TRACE(testing::Message() << c.behind << " behind for " << c.seconds << " s");
+        Ground(0, 4000);
+        VehicleController* v = Vehicle(100, 1);
+        BossMovement* boss = GroundBoss(100 - c.behind, 3);
+        Entity& b = boss->entity();
+        b.SetRotation(120);
+        b.GetComponent<RigidBody>()->SetRotation(120);
+        // The tank keeps its lead whatever the boss does.
+        for (int i = 0; i < static_cast<int>(c.seconds * 300) && boss->timesLost() == 0; ++i) {
+            v->entity().SetPosition(Vec3{b.position().x + c.behind, 1, 0});
+            world->Tick();
+        }
+        EXPECT_EQ(boss->timesLost() > 0, c.back);
+        if (!c.back) continue;
+        EXPECT_NEAR(b.position().x, v->entity().position().x + gm->bossLeadDistance, 0.5f);
+        EXPECT_NEAR(b.position().y, 0, 0.05f) << "on the street";
+        EXPECT_NEAR(mathf::WrapAngle(boss->rigidbody2D->rotation()), 0, 0.5f) << "upright";
     }
 }
 
@@ -174,6 +215,56 @@ TEST_F(EnemyBehaviourTest, TheFlyingBossTakesThePathByTheTanksHeightAtMostEveryC
     v->entity().SetPosition(Vec3{0, 40, 0});
     Ticks(300 * 6);
     EXPECT_EQ(boss->parent(), path1);
+}
+
+// The dive: it signals first, comes down to hover ahead of the tank within reach, waits out a
+// tank thrown high, then climbs back onto its path.
+TEST_F(EnemyBehaviourTest, TheFlyingBossSignalsItsDiveHoversInReachAndClimbsBack) {
+    using D = BossStage2Behavior::Dive;
+    VehicleController* v = Vehicle(10, 0);
+    Entity* root = Build(R"({"name": "Stage", "components": [
+        {"type": "BossStage2Behavior", "Boss": "Path1/Boss", "bossHealth": "Path1/Boss", "Path1": "Path1", "Path2": "Path2",
+         "DiveEvery": 1, "DiveWarning": 0.5, "DiveTime": 2, "DiveAhead": 5, "DiveHeight": 2, "DiveSpeed": 40,
+         "DiveRise": 1, "DiveSignal": "Path1/Boss/Signal"}],
+        "children": [{"name": "Path1", "position": [20, 12], "children": [
+                         {"name": "Boss", "components": [{"type": "BossHealth", "BossStartHealth": 100}],
+                          "children": [{"name": "Signal", "active": false}]}]},
+                     {"name": "Path2"}]})");
+    auto* stage = root->GetComponent<BossStage2Behavior>();
+    Entity* boss = root->Find("Path1/Boss");
+    Entity* signal = root->Find("Path1/Boss/Signal");
+    Entity* path1 = root->Find("Path1");
+    auto at = [&](float x, float y) {
+        const Vec3 p = boss->position();
+        return std::fabs(p.x - x) < 0.05f && std::fabs(p.y - y) < 0.05f;
+    };
+    Ticks(300 * 1 - 10);
+    EXPECT_EQ(stage->dive(), D::None);
+    EXPECT_FALSE(signal->activeSelf());
+    Ticks(20);
+    EXPECT_EQ(stage->dive(), D::Warning);
+    EXPECT_EQ(std::string(stage->state()), "diving");
+    EXPECT_TRUE(signal->activeSelf()) << "the signal shows before it comes down";
+    EXPECT_EQ(boss->parent(), path1) << "still on its path while it signals";
+    Ticks(150);  // the warning is over: on its way down
+    EXPECT_EQ(stage->dive(), D::Down);
+    ASSERT_TRUE(RunSteps(200, [&] { return stage->dive() == D::Low; }));
+    EXPECT_TRUE(at(15, 2)) << "5 ahead of the tank, 2 over the street";
+    // It keeps to its place ahead of the tank, and rises with a tank lifted by a bump.
+    v->entity().SetPosition(Vec3{30, 0.5f, 0});
+    Ticks(150);
+    EXPECT_TRUE(at(35, 2.5f));
+    // A tank thrown high is out of reach: the hover waits for it.
+    v->entity().SetPosition(Vec3{30, 20, 0});
+    Ticks(300 * 2);
+    EXPECT_EQ(stage->dive(), D::Low);
+    EXPECT_TRUE(at(35, 3)) << "at most DiveRise higher";
+    v->entity().SetPosition(Vec3{30, 0, 0});
+    EXPECT_TRUE(RunSteps(200, [&] { return stage->dive() == D::Up; }));
+    EXPECT_FALSE(signal->activeSelf());
+    ASSERT_TRUE(RunSteps(400, [&] { return stage->dive() == D::None; }));
+    EXPECT_EQ(boss->parent(), path1) << "back on its path";
+    EXPECT_EQ(std::string(stage->state()), "path1");
 }
 
 TEST_F(EnemyBehaviourTest, TheRocketBossFiresNothingBeforeItsDelayThenVolleysOfTwo) {
