@@ -66,7 +66,7 @@ void BossHealth::WearDown(float dt) {
     if (wearTick_ > 0) return;
     wearTick_ = 1;
     if (unhurtFor_ < wearDownAfter + dt) Log::Info("BossHealth: the boss has lost no health for a while; the fight wears the tank down");
-    vc->TakeDamage(wearDownDamage);
+    vc->TakeDamageFrom(wearDownDamage, &entity());
 }
 
 void BossHealth::UpdateBossHPslider() {

@@ -232,6 +232,27 @@ public:
     // WATCH REPLAY on the results and game-over panels: the run so far plays back, then the
     // panel is back as it was.
     void WatchReplay();
+    // "What hit me" on the game-over panel: the last seconds before the end, slowly, from the
+    // run's recording, with what dealt the last damage outlined; then the panel as it was.
+    void WhatHitMe();
+    // The tank took damage from `source` (null: unknown).
+    void NoteHit(Entity* source);
+    // A hit the tank took: the frame, the source's serial (Entity::serial) and what it was.
+    struct Hit {
+        uint64_t frame = 0;
+        uint32_t serial = 0;
+        const char* what = "";
+        Ref<Entity> source;
+    };
+    // The last distinct sources that hurt the tank in this scene, most recent first.
+    int hitCount() const { return hitCount_; }
+    const Hit& hit(int i) const { return hits_[static_cast<size_t>(i)]; }
+    // What a damage source is, in the words of the look back ("AN ENEMY BULLET", "THE BOSS").
+    static const char* DescribeHitSource(const Entity& source);
+    // How much of the run the look back shows, and how slowly.
+    static constexpr float kLookBackSeconds = 3.0f;
+    static constexpr float kLookBackAfter = 0.25f;  // and a moment past the end
+    static constexpr float kLookBackRate = 0.4f;
     void OpenSettings();
     void CloseSettings();
 
@@ -285,6 +306,10 @@ private:
     std::string deadBossName_;
     Vec3 deadBossAt_{0, 0, 0};
     bool gameOverPending_ = false;
+    uint64_t sceneStartFrame_ = 0;
+    uint64_t endFrame_ = 0;  // when the game over began
+    std::array<Hit, 3> hits_{};
+    int hitCount_ = 0;
     bool gameOverShown_ = false;
     bool bossAppeared_ = false;
     enum class EndReason { None, OutOfFuel, Wrecked, Fell };

@@ -34,7 +34,7 @@ import level_content  # noqa: E402
 from content_files import write_template  # noqa: E402
 import make_levels  # noqa: E402
 import make_worlds as make_city  # noqa: E402
-from make_enemies import offscreen_marker, INK, STEEL, STEEL_DARK, STEEL_LIGHT, RED, ORANGE, YELLOW, shot, svg  # noqa: E402
+from make_enemies import offscreen_marker, INK, STEEL, STEEL_DARK, STEEL_LIGHT, RED, ORANGE, YELLOW, shot, svg, badge  # noqa: E402
 
 # ---- art ------------------------------------------------------------------------------------
 # 100 px per unit, facing left (towards the oncoming tank). Three tones per surface, one
@@ -511,7 +511,7 @@ def boss_rocket():
         {"type": "CircleCollider", "radius": 0.35, "isTrigger": True},
         {"type": "RocketMotion", "speed": 15, "rotateSpeed": 220, "TimeBeforeFindTarget": 0.6, "spriteHolder": "Sprite",
          "DamageObject": "Blast"},
-        {"type": "OffscreenWarning", "Marker": "Marker", "Pointer": "Marker/Arrow"}],
+        {"type": "OffscreenWarning", "Marker": "Marker", "Pointer": "Marker/Arrow"}, badge("shell", 1.9, "Sprite")],
         "children": [
             offscreen_marker(),
             {"name": "Sprite", "rotation": 90, "components": [sprite("boss_rocket", (1.2, 0.44), 2, layer="Projectiles")],

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
@@ -230,12 +231,9 @@ TEST_F(CampaignAutopilotTest, AShortenedLevelPassesThroughItsResultsPanelToTheMa
     EXPECT_EQ(j["sceneChanges"][0]["from"], "Level3");
     EXPECT_EQ(j["sceneChanges"][0]["to"], "Map");
     EXPECT_EQ(j["sceneChanges"][1]["to"], "Level4");
-    // Level 4 is open (Level 5 too when the autopilot, going on, also passed the shortened Level 4).
     ProcessResult levels = test::Run({Binary(), "--data-dir", data.string(), "prefs", "get", "P1UnlockedLevelsCount"});
-    const size_t digit = levels.out.find_first_of("0123456789");
-    ASSERT_NE(digit, std::string::npos) << levels.out;
-    const int unlocked = std::stoi(levels.out.substr(digit));
-    EXPECT_GE(unlocked, 4) << levels.out;
+    // Level 4 unlocked at least: in the time left the autopilot may pass Level 4 as well.
+    EXPECT_GE(std::atoi(levels.out.c_str()), 4) << levels.out;
 }
 
 // Level 2's Hornet comes out at the end of the shortened fair and falls to the full loadout in its
