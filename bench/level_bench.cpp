@@ -276,8 +276,10 @@ void AcrossLevels(double seconds) {
     std::printf("  resident before the first level: %.1f MiB\n", ResidentMiB());
     for (const char* scene : {"Level1", "Level2", "Level3", "Level4", "Level5"}) {
         bench::HeadlessRun r = HeadlessOnce(seconds, false, scene, true);  // in this process, for its memory
-        std::printf("  %s: %.0f game s per wall s, %.3f allocations per tick, %.0f driven, %s; resident after: %.1f MiB\n",
-                    scene, r.gamePerWall, r.allocsPerTick, Displacement(r), Outcome(r).c_str(), ResidentMiB());
+        std::printf("  %s: %.0f game s per wall s, %.4f allocations per tick (%llu in %d), %.0f driven, %s; resident "
+                    "after: %.1f MiB\n",
+                    scene, r.gamePerWall, r.allocsPerTick, r.allocs, static_cast<int>(seconds * 300), Displacement(r),
+                    Outcome(r).c_str(), ResidentMiB());
     }
 }
 

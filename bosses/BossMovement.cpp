@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "bosses/BossHealth.h"
 #include "level/GameManager.h"
@@ -86,8 +87,10 @@ void BossMovement::KeepInTheRace(float behind, float dt) {
     behindFor_ = behind > kLostDistance ? behindFor_ + dt : 0;
     if (behindFor_ < kLostTime) return;
     behindFor_ = 0;
-    Log::Info("BossMovement: the boss fell " + std::to_string(static_cast<int>(behind)) +
-              " behind; it comes back on the street ahead");
+    char line[96];  // mid-fight: no string built on the heap
+    std::snprintf(line, sizeof line, "BossMovement: the boss fell %d behind; it comes back on the street ahead",
+                  static_cast<int>(behind));
+    Log::Info(line);
     ComeBackAhead();
 }
 
@@ -209,6 +212,10 @@ void BossCanon::Describe(Describer<BossCanon>& d) {
     d.Field("poolSize", &BossCanon::poolSize);
     d.Method("Shoot", &BossCanon::Shoot);
 }
+
+// The shells are made with the level: a boss waits switched off until the tank reaches it, and
+// making them when it comes out would read and build their template in the middle of the run.
+void BossCanon::OnBuilt() { pool_.Fill(world(), fireTemplate, poolSize, firePoint.get()); }
 
 void BossCanon::Start() {
     if (Entity* p = Parent.get()) rb = p->GetComponent<RigidBody>();

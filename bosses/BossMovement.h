@@ -115,6 +115,7 @@ public:
     // The shell fired last (nullptr when every copy was in flight).
     Entity* lastShot() const { return last_.get(); }
 
+    void OnBuilt() override;
     void Start() override;
     void Update() override;
     void OnDisable() override;

@@ -1743,7 +1743,7 @@ SEGMENTS = {
                   ]},
               ]},
           ]}),
-    'GasStation': (['The gas station the spawner places at a checkpoint: a forecourt 66 long (origin at its left end', 'on the street surface), pumps under a canopy, the shop, a price sign. Driving into "Entry"', '(a low zone over the forecourt from the pumps to the end wall, reached on the ground) calls the', "level controller's ReachGasStation; a tall, smooth invisible wall ends the road."],
+    'GasStation': (['The gas station the spawner places at a checkpoint: a forecourt 66 long (origin at its left end', 'on the street surface), pumps under a canopy, the shop, a price sign. Driving into "Entry"', '(a zone over the forecourt from the pumps to the end wall, up to the canopy) calls the', "level controller's ReachGasStation; a tall, smooth invisible wall ends the road."],
         {'name': 'GasStation', 'children': [
             {'name': 'Forecourt', 'tag': 'Ground', 'layer': 'Ground', 'position': [0, 0], 'components': [
                 {'type': 'BoxCollider', 'size': [66, 0.6], 'offset': [33.0, -0.3], 'friction': 0.5},
@@ -1859,13 +1859,15 @@ def bridge_pits(doc, tint=None):
 
 
 def gas_station(doc):
-    """The station is reached on the ground: its entry is a low zone over the forecourt from the
-    pumps to the end wall, and the wall is too tall to fly over and too smooth to cling to, so a
-    tank that comes in flying slides down it into the entry. The canopy sits low enough for the
-    level camera to show it whole over a tank at the pumps."""
+    """The station is reached on the ground: its entry is a zone over the forecourt from the
+    pumps to the end wall, up to the canopy, and the wall is too tall to fly over and too smooth
+    to cling to, so a tank that comes in flying slides down it; the station waits for it to be
+    down (or at rest, or three seconds in the zone: one perched on its tail between the front
+    pillar and the wall, jumping, is neither). The canopy sits low enough for the level camera
+    to show it whole over a tank at the pumps."""
     entry = child(doc, "Entry")
     entry["position"] = [29.5, 0]
-    entry["components"][0].update({"size": [35, 1.2], "offset": [17.5, 0.6]})
+    entry["components"][0].update({"size": [35, 7], "offset": [17.5, 3.5]})
     wall = child(doc, "End")
     wall["components"][0].update({"size": [2, 160], "offset": [0, 80], "friction": 0})
     for pillar in ("PillarBack", "PillarFront"):
@@ -2237,12 +2239,13 @@ TARGETS = {
 
 # Per difficulty: what stands after each spawn point (by turns), and whether trees line the street.
 PLACING = {
-    # The city's moving enemies: a chaser on the easy streets, runners and jumpers further on, and
-    # the lurker on the hard streets (the armed ones belong to the later levels).
+    # The city's moving enemies: a chaser on the easy streets, runners, jumpers and a gun turret
+    # further on, the bombing drone and the rocket truck on the hard streets (a street has four to
+    # seven spawn points, so the end of a list shows only on the longer ones).
     "Easy": ["Target_Crate", None, "Target_Walker", "Enemy_Chaser"],
-    "Medium": ["Target_Crate", "Enemy_Runner", "Target_Barricade", "Target_Walker", "Enemy_Jumper"],
-    "Hard": ["Target_Brute", "Enemy_Runner", "Target_Barricade", "Enemy_Jumper", "Target_Walker", "Enemy_Lurker",
-             "Target_Crate"],
+    "Medium": ["Target_Crate", "Enemy_Runner", "Target_Barricade", "Enemy_Gunner", "Target_Walker", "Enemy_Jumper"],
+    "Hard": ["Target_Brute", "Enemy_Runner", "Enemy_Bomber", "Target_Barricade", "Enemy_RocketTruck", "Enemy_Jumper",
+             "Enemy_Lurker", "Target_Walker"],
 }
 
 

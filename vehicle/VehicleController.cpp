@@ -121,6 +121,7 @@ void VehicleController::Start() {
 }
 
 void VehicleController::Update() {
+    CountDownFace(world().time().deltaTime);
     if (isEnterRingTrack) return;
     // A dead vehicle stays where it died: its hidden body must not drive on once the
     // disabled roll of the death ends.
@@ -500,19 +501,27 @@ void VehicleController::DeActivateShield() {
     Show(shield, false);
 }
 
-void VehicleController::ChangeFunnyFace(float Time) { StartSequence(FaceSeq("head 3", Time)); }
-void VehicleController::ChangeCuteFace(float Time) { StartSequence(FaceSeq("head 1", Time)); }
-void VehicleController::ChangeHitFace(float Time) { StartSequence(FaceSeq("head 2", Time)); }
+// Faces come with every coin, hit and landing, often many a second: a countdown, not a sequence each.
+void VehicleController::ChangeFunnyFace(float Time) { ShowFace("head 3", Time); }
+void VehicleController::ChangeCuteFace(float Time) { ShowFace("head 1", Time); }
+void VehicleController::ChangeHitFace(float Time) { ShowFace("head 2", Time); }
+
+void VehicleController::ShowFace(const char* skin, float time) {
+    SetFace(skin);
+    faceLeft_ = time;
+    faceFrame_ = world().time().frameCount;
+}
+
+void VehicleController::CountDownFace(float dt) {
+    if (faceLeft_ <= 0 || world().time().frameCount == faceFrame_) return;
+    faceLeft_ -= dt;
+    if (faceLeft_ <= 0) SetFace("head");
+}
 
 void VehicleController::SetFace(const char* skin) {
     if (SkinSwitcher* s = headRig.get()) s->SetSkin(skin);
 }
 
-Sequence VehicleController::FaceSeq(const char* skin, float time) {
-    SetFace(skin);
-    co_await Wait(time);
-    SetFace("head");
-}
 
 // ---- health, fuel and damage ----------------------------------------------------------------
 

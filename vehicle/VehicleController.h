@@ -191,7 +191,8 @@ private:
     Sequence DisableControllerSeq(float time);
     Sequence JumpCooldownSeq();
     Sequence EngineType4Seq();
-    Sequence FaceSeq(const char* skin, float time);
+    void ShowFace(const char* skin, float time);
+    void CountDownFace(float dt);
     Sequence GraceSeq();
     Sequence HideForSeconds(Ref<Entity> e, float seconds);
     Sequence ReleaseConstraintsSeq();
@@ -214,6 +215,10 @@ private:
     int flipsCompleted_ = 0;
     int jumpsMade_ = 0;
     int damageTaken_ = 0;
+    // A face other than "head" is shown for this much more scaled time (the last one asked for
+    // wins: a coin grabbed during a hit face shows the coin face for its whole time).
+    float faceLeft_ = 0;
+    uint64_t faceFrame_ = 0;  // the tick it was asked for: counting starts on the next one
 };
 
 }  // namespace ts

@@ -22,6 +22,9 @@ constexpr float kArrivalFallSpeed = 3.0f;
 // At rest in the zone: moved less than this in kSettledTime seconds.
 constexpr float kSettledDistance = 0.5f;
 constexpr double kSettledTime = 1.0;
+// In the zone this long, the tank has arrived however it moves: one wedged on the end wall that
+// keeps jumping is never at rest.
+constexpr double kLongestWait = 3.0;
 }  // namespace
 
 void GasStation::OnTriggerEnter(Collider& other) { Arrive(other); }
@@ -35,11 +38,13 @@ void GasStation::Arrive(Collider& other) {
     if (!gm || gm->gasStationReached) return;
     // On the forecourt and settled: a tank still coming down (off the end wall, say) waits in
     // the zone until it is down, so the panel never opens with it hanging in the air.
-    if (const RigidBody* body = other.attachedRigidbody()) {
+    const double now = world().time().time;
+    if (inZoneSince_ < 0 || now - lastInZone_ > 0.1) inZoneSince_ = now;
+    lastInZone_ = now;
+    if (const RigidBody* body = other.attachedRigidbody(); body && now - inZoneSince_ < kLongestWait) {
         const Vec3 at = body->entity().position();
         const float height = at.y - entity().position().y;
         if (height > kArrivalHeight || std::fabs(body->velocity().y) > kArrivalFallSpeed) {
-            const double now = world().time().time;
             const Vec2 here{at.x, at.y};
             if (stillSince_ < 0 || Vec2::Distance(here, stillAt_) > kSettledDistance) {
                 stillSince_ = now;
@@ -49,7 +54,7 @@ void GasStation::Arrive(Collider& other) {
             if (now - stillSince_ < kSettledTime) return;
         }
     }
-    stillSince_ = -1;
+    stillSince_ = inZoneSince_ = -1;
     gm->ReachGasStation();
 }
 

@@ -27,7 +27,7 @@ namespace ts {
 class GasStation : public Component {
     TS_COMPONENT(GasStation)
 public:
-    void OnEnable() override { stillSince_ = -1; }
+    void OnEnable() override { stillSince_ = inZoneSince_ = -1; }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     static void Describe(Describer<GasStation>&) {}
@@ -36,6 +36,8 @@ private:
     void Arrive(Collider& other);
     double stillSince_ = -1;  // game time since which the tank has barely moved in the zone
     Vec2 stillAt_{};
+    double inZoneSince_ = -1;  // game time since which the tank has been in the zone without a break
+    double lastInZone_ = -1;
 };
 
 class StationApproach : public Component {

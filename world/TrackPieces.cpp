@@ -34,6 +34,11 @@ void RingTrackBehavior::Start() {
     if (Entity* h = PathHolder.get(); h && !RingPath) RingPath = h->GetComponent<TweenPreset>();
 }
 
+// The rider is the holder's child for the loop: room for it is made with the track piece.
+void RingTrackBehavior::OnBuilt() {
+    if (Entity* h = PathHolder.get()) h->ReserveChildren(h->children().size() + 1);
+}
+
 void RingTrackBehavior::OnTriggerEnter(Collider& other) {
     Entity& e = other.entity();
     if (!IsPlayer(e) || rider_) return;

@@ -35,6 +35,7 @@ public:
     Ref<Collider> collider2D;     // the ring's own entry trigger, found on the first tick
     bool isEnterRingTrack = false;
 
+    void OnBuilt() override;
     void Start() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;

@@ -175,6 +175,8 @@ int Animator::FindClip(std::string_view name) const {
     return -1;
 }
 
+// Bound when built, so that an effect first shown mid-run (inactive until then) allocates nothing.
+void Animator::OnBuilt() { Resolve(); }
 void Animator::OnCreate() { Resolve(); }
 
 void Animator::OnEnable() {

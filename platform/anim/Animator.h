@@ -134,6 +134,7 @@ public:
     void ResetTriggerByName(const std::string& name) { ResetTrigger(name); }
     void PlayByName(const std::string& clip) { Play(clip); }
 
+    void OnBuilt() override;
     void OnCreate() override;
     void OnEnable() override;
     void LateUpdate() override;

@@ -36,6 +36,9 @@ void ParticleEffect::OnCreate() {
     }
 }
 
+// Room for the particles when built: an effect shown first mid-run (a cutscene's, a hit's) allocates nothing.
+void ParticleEffect::OnBuilt() { Reserve(); }
+
 void ParticleEffect::Reserve() {
     pool_.reserve(static_cast<size_t>(std::clamp(maxParticles, 0, kMaxCapacity)));
     burstCyclesDone_.reserve(bursts.size());

@@ -108,6 +108,7 @@ public:
     // The world position of a particle (applies the entity's transform when not worldSpace).
     Vec2 WorldPosition(const Particle& p) const;
 
+    void OnBuilt() override;
     void OnCreate() override;
     // Makes room for its particles now rather than on its first activation (a pooled copy that
     // should not allocate on its first outing).

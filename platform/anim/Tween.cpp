@@ -293,9 +293,25 @@ Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
     return {f(p0.x, p1.x, p2.x, p3.x), f(p0.y, p1.y, p2.y, p3.y), f(p0.z, p1.z, p2.z, p3.z)};
 }
 
+size_t PathControlCount(const TweenDef& def) { return def.points.size() + (def.closed ? 2 : 1); }
+
+size_t PathPointCount(const TweenDef& def) {
+    constexpr size_t kSub = 16;
+    const size_t n = PathControlCount(def);
+    return def.pathType == PathType::Linear || n < 3 ? n : (n - 1) * kSub + 1;
+}
+
+// The control points of the path being built, kept from path to path (ReserveTween makes room
+// for each path when its tween is built).
+std::vector<Vec3>& PathScratch() {
+    thread_local std::vector<Vec3> ctrl;
+    return ctrl;
+}
+
 void BuildPath(const TweenDef& def, TweenState& st) {
-    std::vector<Vec3> ctrl;
-    ctrl.reserve(def.points.size() + 2);
+    std::vector<Vec3>& ctrl = PathScratch();
+    ctrl.clear();
+    ctrl.reserve(PathControlCount(def));
     Vec3 s{st.start[0], st.start[1], st.start[2]};
     ctrl.push_back(s);
     for (Vec3 p : def.points) {
@@ -308,7 +324,7 @@ void BuildPath(const TweenDef& def, TweenState& st) {
         st.pathPoints = ctrl;
     } else {
         constexpr int kSub = 16;
-        st.pathPoints.reserve((ctrl.size() - 1) * kSub + 1);
+        st.pathPoints.reserve(PathPointCount(def));
         const size_t n = ctrl.size();
         for (size_t i = 0; i + 1 < n; ++i) {
             Vec3 p0 = i == 0 ? (def.closed ? ctrl[n - 2] : ctrl[0]) : ctrl[i - 1];
@@ -361,10 +377,24 @@ float TweenTotalDuration(const TweenDef& def) {
     return def.delay + def.duration * static_cast<float>(def.loops);
 }
 
+void ReserveTween(const TweenDef& def, TweenState& st) {
+    if (def.kind != TweenKind::Path) return;
+    PathScratch().reserve(PathControlCount(def));
+    st.pathPoints.reserve(PathPointCount(def));
+    st.pathLength.reserve(PathPointCount(def));
+}
+
 void MakeTween(const TweenDef& def, TweenState& st, Entity* owner, uint32_t seed) {
     Entity* e = def.target.get();
     if (!e) e = owner;
+    // A fresh state, keeping the room its path had.
+    std::vector<Vec3> points = std::move(st.pathPoints);
+    std::vector<float> lengths = std::move(st.pathLength);
     st = TweenState{};
+    st.pathPoints = std::move(points);
+    st.pathLength = std::move(lengths);
+    st.pathPoints.clear();
+    st.pathLength.clear();
     st.target = e;
     st.anchor = def.kind == TweenKind::AnchorMove ? FindAnchoredPositionable(e) : nullptr;
     st.tint = (def.kind == TweenKind::Fade || def.kind == TweenKind::Color) ? FindTintable(e) : nullptr;

@@ -111,6 +111,8 @@ struct TweenState {
 
 // Captures the start values and builds the path; `owner` is the default target.
 void MakeTween(const TweenDef& def, TweenState& st, Entity* owner, uint32_t seed);
+// Room for the path MakeTween will build, so that making it later allocates nothing.
+void ReserveTween(const TweenDef& def, TweenState& st);
 // Writes the value at the current playback position to the target.
 void ApplyTween(const TweenDef& def, TweenState& st);
 // Advances by dt (already chosen: scaled or real); fires the def's events. Returns false once

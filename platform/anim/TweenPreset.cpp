@@ -24,6 +24,12 @@ void TweenPreset::MakeAll() {
     for (size_t i = 0; i < tweens.size(); ++i) Make(i);
 }
 
+// Room for every tween's state when built; each tween itself is made (and takes its start values)
+// when the entity is first active.
+void TweenPreset::OnBuilt() {
+    states_.resize(tweens.size());
+    for (size_t i = 0; i < tweens.size(); ++i) detail::ReserveTween(tweens[i], states_[i]);
+}
 void TweenPreset::OnCreate() { MakeAll(); }
 
 void TweenPreset::Start() {

@@ -72,6 +72,7 @@ public:
     void CompleteById(const std::string& id) { DOComplete(id); }
     void KillById(const std::string& id) { DOKill(id); }
 
+    void OnBuilt() override;
     void OnCreate() override;
     void Start() override;
     void LateUpdate() override;

@@ -1,6 +1,9 @@
 #pragma once
 // The base of every component. Hooks are empty by default; the runtime calls them in the order
 // documented in docs/runtime.md:
+//   OnBuilt   once, when the scene or template it belongs to has been built and every reference
+//             resolved, active or not: sizes what the component keeps at run time from its
+//             fields, so that a part first shown mid-run allocates nothing (no game logic here)
 //   OnCreate  once, when the entity is first active in the hierarchy (after the whole scene or
 //             template is built and every reference resolved)
 //   OnEnable  each time the component becomes enabled and its entity active
@@ -47,6 +50,7 @@ public:
 
     virtual const ClassDesc& Desc() const = 0;
 
+    virtual void OnBuilt() {}
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -104,6 +108,7 @@ private:
     friend class ContentLoader;
     Entity* entity_ = nullptr;
     bool enabled_ = true;
+    bool built_ = false;     // OnBuilt has run
     bool created_ = false;   // OnCreate has run
     bool started_ = false;   // Start has run
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable

@@ -233,6 +233,7 @@ Component* Entity::AddComponent(const ClassDesc& desc) {
     auto c = desc.create();
     Component* raw = c.get();
     AttachComponent(std::move(c));
+    if (inWorld_) world_.BuildComponent(raw);
     if (inWorld_ && activeInHierarchy_) {
         world_.CreateComponentHooks(raw);
         if (raw->enabled_ && activeInHierarchy_) world_.OnComponentEnabled(raw);

@@ -60,6 +60,8 @@ public:
     const std::vector<Entity*>& children() const { return children_; }
     // Re-parents; keeps the world position when worldPositionStays.
     void SetParent(Entity* parent, bool worldPositionStays = true);
+    // Room for this many children, for an entity that takes others in mid-run.
+    void ReserveChildren(size_t n) { children_.reserve(n); }
     // A descendant by path "A/B/C" (names), or nullptr.
     Entity* Find(std::string_view path) const;
     // The path from the root of its tree: "/Root/A/B".

@@ -7,7 +7,12 @@ namespace {
 bool g_verbose = false;
 FILE* g_file = nullptr;
 int g_counts[3] = {0, 0, 0};
-std::string g_last;
+// The last line, kept with room for any ordinary one: a line logged mid-run allocates nothing.
+std::string g_last = [] {
+    std::string s;
+    s.reserve(256);
+    return s;
+}();
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view msg) {

@@ -30,7 +30,26 @@ std::vector<void*>& FreeList(std::size_t cls) {
 
 std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
 
+// Frames kept ready per size class: sequences of up to 1 KB are the common ones (a flash, a
+// cooldown, a pickup hidden for a while), many of a kind running at once; larger ones are rare.
+constexpr std::size_t kReadySmall = 16;
+constexpr std::size_t kReadyLarge = 4;
+constexpr std::size_t kSmallClasses = 1024 / kGrain;
+constexpr std::size_t kListRoom = 64;
+
 }  // namespace
+
+void ReserveSequenceFrames() {
+    static bool done = false;
+    if (done || gPoolClosed) return;
+    done = true;
+    for (std::size_t cls = 1; cls < kClasses; ++cls) {
+        auto& list = FreeList(cls);
+        list.reserve(kListRoom);
+        const std::size_t ready = cls <= kSmallClasses ? kReadySmall : kReadyLarge;
+        while (list.size() < ready) list.push_back(::operator new(cls * kGrain));
+    }
+}
 
 void* AllocateSequenceFrame(std::size_t size) {
     std::size_t cls = ClassOf(size);
@@ -41,7 +60,7 @@ void* AllocateSequenceFrame(std::size_t size) {
         list.pop_back();
         return p;
     }
-    list.reserve(16);  // room to take frames back without growing later
+    list.reserve(kListRoom);  // room to take frames back without growing later
     return ::operator new(cls * kGrain);
 }
 

@@ -33,6 +33,9 @@ namespace detail {
 // jump's, a pickup's) allocates nothing once its size has been seen.
 void* AllocateSequenceFrame(std::size_t size);
 void FreeSequenceFrame(void* frame, std::size_t size) noexcept;
+// Fills the free lists up front (once per process; the world does it when made), so that even
+// the first sequence of a kind, or several of one kind at once, allocates nothing mid-run.
+void ReserveSequenceFrames();
 }  // namespace detail
 
 struct Sequence {

@@ -22,6 +22,7 @@ World::World(std::filesystem::path contentDir) : contentDir_(std::move(contentDi
     startQueue_.reserve(1024);
     sequences_.reserve(256);
     newSequences_.reserve(64);
+    detail::ReserveSequenceFrames();
     scheduled_.reserve(256);
     newScheduled_.reserve(64);
     destroyQueue_.reserve(256);
@@ -102,6 +103,8 @@ void World::ActivateTrees(Entity* const* roots, size_t count) {
         e->inWorld_ = true;
         e->activeInHierarchy_ = false;
     }
+    for (Entity* e : tree)
+        for (size_t i = 0; i < e->components_.size(); ++i) BuildComponent(e->components_[i].get());
     for (size_t i = 0; i < count; ++i)
         if (!roots[i]->parent_) AdoptRoot(roots[i]);
     for (size_t i = 0; i < count; ++i) {
@@ -182,8 +185,15 @@ Entity* World::FindBySerial(uint32_t serial) const {
 
 // ---- component hooks -----------------------------------------------------------------------
 
+void World::BuildComponent(Component* c) {
+    if (c->built_ || c->destroyed_) return;
+    c->built_ = true;
+    c->OnBuilt();
+}
+
 void World::CreateComponentHooks(Component* c) {
     if (c->created_) return;
+    BuildComponent(c);
     c->created_ = true;
     uint32_t h = c->Desc().hooks;
     if (h & kHookUpdate) updaters_.push_back(c);
@@ -511,6 +521,7 @@ void World::LoadScene(std::string_view name) {
 }
 
 void World::DoLoadScene(const std::string& name) {
+    ++sceneLoads_;
     ++busy_;
     for (auto& s : systems_) s->OnSceneUnloading(*this);
     for (Entity* e : roots_)

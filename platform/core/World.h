@@ -105,6 +105,8 @@ public:
     void LoadScene(std::string_view name);
     bool SceneExists(std::string_view name) const;
     const std::string& activeScene() const { return activeScene_; }
+    // Scenes loaded so far (a level started again counts too).
+    uint64_t sceneLoads() const { return sceneLoads_; }
     bool sceneLoadPending() const { return !pendingScene_.empty(); }
     // Called on every scene load before the new scene is built (resets the game's statics).
     void OnSceneLoad(std::function<void()> fn) { sceneLoadHooks_.push_back(std::move(fn)); }
@@ -137,6 +139,7 @@ public:
     void OnComponentEnabled(Component* c);
     void OnComponentDisabled(Component* c);
     void CreateComponentHooks(Component* c);
+    void BuildComponent(Component* c);
     void AdoptRoot(Entity* e);
     void DetachRoot(Entity* e);
     void DestroyImmediate(Entity* e);
@@ -206,6 +209,7 @@ private:
     bool sweeping_ = false;
 
     std::string activeScene_;
+    uint64_t sceneLoads_ = 0;
     std::string pendingScene_;
     bool inTick_ = false;
     int busy_ = 0;  // inside a scene load or a tree activation: destroys wait for its end

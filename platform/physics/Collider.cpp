@@ -71,14 +71,22 @@ void ShapeBuilder::AddConvex(const b2Vec2* pts, int n, float radius) {
     out->push_back(body->CreateFixture(&def));
 }
 
+namespace {
+// Scratch kept from call to call: colliders attached again (a recycled piece of track) rebuild
+// their shapes without allocating, and the physics system makes room up front for the first.
+thread_local std::vector<b2Vec2> scratchPts;
+thread_local std::vector<int> scratchIdx;
+}  // namespace
+
+void ShapeBuilder::ReserveScratch(size_t points) {
+    scratchPts.reserve(points);
+    scratchIdx.reserve(points);
+}
+
 void ShapeBuilder::AddPolygon(const Vec2* local, int n, float radius) {
     if (n < 3) return;
     float r = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
     // Into the body's frame, counter-clockwise.
-    // Scratch kept from call to call: colliders attached again (a recycled piece of track)
-    // rebuild their shapes without allocating.
-    thread_local std::vector<b2Vec2> scratchPts;
-    thread_local std::vector<int> scratchIdx;
     b2Vec2 stackPts[b2_maxPolygonVertices];
     b2Vec2* p = stackPts;
     if (n > b2_maxPolygonVertices) {

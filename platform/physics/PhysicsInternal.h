@@ -41,6 +41,8 @@ struct ShapeBuilder {
     void AddEdge(Vec2 a, Vec2 b, float radius);
 
     b2Vec2 ToBody(Vec2 local) const;
+    // Room in the scratch that polygons of up to this many points are cut up in.
+    static void ReserveScratch(size_t points);
 
     Collider& collider;
     b2Body* body;
@@ -127,6 +129,8 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
     void ApplyFilter(Collider* c);
     void RefilterAll();
     void LoadCollisionMatrix();
+    // Grows Box2D's own pools while the world is still empty (PhysicsWarmUp.cpp).
+    void WarmUp();
 
     // The step.
     void PreStep(float dt);

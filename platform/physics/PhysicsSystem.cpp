@@ -153,6 +153,7 @@ PhysicsSystem::Impl::Impl(World& w) : world(w), b2w(ToB2(Physics::gravity)), app
     subtreeScratch.reserve(64);
     index.reserve(1024);
     LoadCollisionMatrix();
+    WarmUp();
 }
 
 PhysicsSystem::Impl::~Impl() {

@@ -6,10 +6,15 @@
 namespace ts {
 
 namespace {
-std::vector<Drawable*>& List() {
-    static std::vector<Drawable*> v;
-    return v;
-}
+// Room for every effect a busy scene shows at once, made when the program starts, so that
+// showing one never grows the list.
+std::vector<Drawable*> g_drawables = [] {
+    std::vector<Drawable*> r;
+    r.reserve(256);
+    return r;
+}();
+
+std::vector<Drawable*>& List() { return g_drawables; }
 }  // namespace
 
 Drawable::~Drawable() { Drawables::Remove(this); }

@@ -9,6 +9,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/CutscenePlayer.h"
 #include "platform/anim/ParticleEffect.h"
+#include "platform/anim/TweenPreset.h"
 #include "platform/anim/Tweens.h"
 #include "tests/anim/AnimFixture.h"
 #include "tests/support/AllocCounter.h"
@@ -57,6 +58,43 @@ TEST_F(AnimTest, RunningEffectsAllocateNothingPerFrame) {
     EXPECT_EQ(AllocationCount() - before, 0u);
     EXPECT_TRUE(root->Find("Show")->GetComponent<CutscenePlayer>()->isPlaying());
     EXPECT_EQ(Tweens::ActiveCount(), 1);
+}
+
+}  // namespace
+}  // namespace ts::test
+
+namespace ts::test {
+namespace {
+
+// A part hidden until mid-run (the charge glow of a first flip, a combo banner, a boss's entrance)
+// was built with its scene: showing it the first time, restarting its tweens (a path among them),
+// playing its clip and its burst of sparks allocates nothing.
+TEST_F(AnimTest, AnEffectFirstShownMidRunAllocatesNothing) {
+    Entity* root = Build(R"({"name": "Hud", "children": [
+        {"name": "Glow", "active": false, "components": [{"type": "FakeSprite"},
+            {"type": "TweenPreset", "tweens": [{"id": "1", "kind": "fade", "to": 0.2, "duration": 0.2},
+                                               {"id": "2", "kind": "scale", "to": 1.3, "duration": 0.2},
+                                               {"id": "3", "kind": "path", "points": [[1, 1], [2, 0], [3, 1]],
+                                                "pathType": "catmullRom", "duration": 0.2, "autoplay": true}]},
+            {"type": "Animator", "clips": [{"name": "Pulse", "length": 0.3,
+                "sprites": [{"path": "Spark", "fps": 20, "frames": ["a", "b"]}],
+                "events": [{"time": 0.05, "component": "TweenPreset", "method": "DORestartById", "arg": "2"}]}]}],
+         "children": [{"name": "Spark", "components": [{"type": "FakeSprite"}]},
+                      {"name": "Sparks", "components": [{"type": "ParticleEffect", "maxParticles": 64, "duration": 1,
+                          "bursts": [{"time": 0, "count": 40}], "startLifetime": [0.5, 0.8], "startSpeed": [1, 3]}]}]}]})");
+    Entity* glow = root->Find("Glow");
+    Ticks(30);
+
+    const unsigned long long before = AllocationCount();
+    glow->SetActive(true);
+    glow->GetComponent<TweenPreset>()->DORestart("1");
+    Ticks(90);
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    EXPECT_NEAR(glow->GetComponent<FakeSprite>()->color.a, 0.2f, 1e-3f) << "the fade ran";
+    EXPECT_NEAR(glow->localScale().x, 1.3f, 1e-3f) << "the clip's event played the scale tween";
+    EXPECT_GE(glow->Find("Spark")->GetComponent<FakeSprite>()->switches, 2) << "the clip played";
+    EXPECT_NEAR(glow->localPosition().x, 3.0f, 1e-3f) << "the path ran to its end";
+    EXPECT_GT(glow->Find("Sparks")->GetComponent<ParticleEffect>()->particleCount(), 20) << "the sparks flew";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/core/ContentLoader.h"
 #include "platform/core/World.h"
 #include "tests/support/Fixture.h"
@@ -30,6 +32,14 @@ public:
     Sequence Real(float s) {
         co_await WaitReal(s);
         realResumedAt = world().time().unscaledTime;
+    }
+    // A sequence with much state kept across its wait: a frame size no other sequence here has.
+    int heavyDone = 0;
+    Sequence Heavy(float s) {
+        std::array<float, 170> samples{};
+        samples[0] = 1;
+        co_await Wait(s);
+        heavyDone += static_cast<int>(samples[0] + samples[169]);
     }
     Sequence Counting() {
         for (;;) {
@@ -173,6 +183,16 @@ TEST_F(TimingTest, SequencesStartedAgainAndAgainAllocateNothingOnceWarm) {
     }
     EXPECT_EQ(counting.count(), 0);
     EXPECT_GT(timer->resumedAt, 0);
+}
+
+// Frames are kept ready from the start: the first sequences of a kind never seen before, a dozen
+// of them running at once (a flash on every target a blast reaches), allocate nothing either.
+TEST_F(TimingTest, ADozenFirstSequencesOfANewKindAllocateNothing) {
+    test::CountAllocations counting;
+    for (int i = 0; i < 12; ++i) timer->StartSequence(timer->Heavy(0.05f));
+    world.RunFrames(30);
+    EXPECT_EQ(counting.count(), 0);
+    EXPECT_EQ(timer->heavyDone, 12);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 
 #include "app/Runtime.h"
 #include "level/GameManager.h"
+#include "level/RunTally.h"
+#include "vehicle/VehicleController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
@@ -38,6 +40,8 @@ struct LevelCase {
     const char* ambience;
     int length;   // the map's level table
 };
+
+void PrintTo(const LevelCase& lv, std::ostream* os) { *os << lv.scene; }
 
 const LevelCase kLevels[] = {
     {"Level1", "CityWorld", "Segment_", "audio/music_loop.wav", "audio/ambient_city.wav", 1000},
@@ -138,13 +142,12 @@ TEST_P(CampaignLevelsTest, ASecondOfDrivingOnceUnderWayAllocatesNothing) {
 }
 
 // 30 s of each level under the autopilot, 28 of them measured (on the easy stretch: the level is
-// long). Disabled: it fails on every level, Level 1 included (68 allocations in Level 1, 15 to 19
-// in the others; without the autopilot Levels 4 and 5 run into a pit and the wreck and game over
-// add some 300), for reasons in the shared runtime rather than in any level's content: the
-// driver's faces (VehicleController::ChangeCuteFace / ChangeHitFace) on hits and landings, and a
-// first hit on a target or a first tween or sequence of a kind. Run it with
-// --gtest_also_run_disabled_tests.
-TEST_P(CampaignLevelsTest, DISABLED_ThirtySecondsHeadlessAllocateNothingAfterWarmUp) {
+// long): coins, hits, landings, flips and the first targets broken fall in the window. A run
+// that ends in a pit is not counted from the tank's death (its wreck is built then, from its
+// template) to the level's new start and the new run's first 2 s, as the first 2 s are not; at
+// least 20 s are. To see where an allocation comes from, run it with TS_ALLOC_BACKTRACE=1
+// (tests/support/AllocCounter.h).
+TEST_P(CampaignLevelsTest, ThirtySecondsHeadlessAllocateNothingAfterWarmUp) {
     const LevelCase& lv = GetParam();
     store.SetInt("LevelDestination", 100000);  // no checkpoint in 30 s
     rc.autopilot = true;                        // driven, as a player would: no input runs into a pit
@@ -152,12 +155,34 @@ TEST_P(CampaignLevelsTest, DISABLED_ThirtySecondsHeadlessAllocateNothingAfterWar
     Runtime rt(rc);
     rt.world().LoadScene(lv.scene);
     rt.world().RunFrames(600);  // 2 s: first layouts, first segments
-    const unsigned long long before = HeapAllocationCount();
-    rt.world().RunFrames(28 * 300);
-    const unsigned long long made = HeapAllocationCount() - before;
+    const int coinsBefore = RunTally::Get().coinPickups();
+    uint64_t loads = rt.world().sceneLoads();
+    unsigned long long made = 0;
+    int measured = 0, settling = 0;
+    for (int i = 0; i < 28 * 300; ++i) {
+        TraceAllocations(settling == 0);
+        const unsigned long long before = HeapAllocationCount();
+        rt.world().Tick();
+        const unsigned long long used = HeapAllocationCount() - before;
+        const VehicleController* vc = GameManager::current ? GameManager::current->vehicleController.get() : nullptr;
+        if (rt.world().sceneLoads() != loads) {  // the level was loaded again
+            loads = rt.world().sceneLoads();
+            settling = 600;
+        } else if (vc && vc->playerDead) {
+            settling = 600;
+        } else if (settling > 0) {
+            --settling;
+        } else {
+            made += used;
+            ++measured;
+        }
+    }
+    TraceAllocations(false);
     ASSERT_NE(GameManager::current, nullptr);
+    EXPECT_GE(measured, 20 * 300) << lv.scene << ": too few ticks of play measured";
     EXPECT_GT(GameManager::current->currentDisplacement, 100) << lv.scene << " drove on";
-    EXPECT_EQ(made, 0u) << "allocations in 28 s of " << lv.scene;
+    EXPECT_GT(RunTally::Get().coinPickups(), coinsBefore) << "coins picked up in the window";
+    EXPECT_EQ(made, 0u) << "allocations in " << measured << " ticks of " << lv.scene;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, CampaignLevelsTest, ::testing::ValuesIn(kLevels),

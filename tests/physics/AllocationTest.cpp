@@ -64,5 +64,28 @@ TEST_F(AllocationTest, PhysicsStepsAllocateNothingInSteadyState) {
     EXPECT_GT(ballRec->Count("enter"), 5) << "the ball kept bouncing";
 }
 
+// Box2D's pools are grown with the world, so the first time a scene reaches its busiest (street
+// segments streaming in, everything on them touching the ground) nothing grows: here 150 crates
+// come in batches on a fresh world, each batch landing before the next.
+TEST_F(AllocationTest, AFreshWorldTakesInAStreetOfBodiesAndTheirContactsWithoutAllocating) {
+    Box("Street", {0, -0.5f}, {400, 1});
+    std::vector<Entity*> crates;
+    for (int i = 0; i < 150; ++i) {
+        crates.push_back(Crate("Crate" + std::to_string(i), {-180 + 2.4f * static_cast<float>(i), 0.6f}));
+        crates.back()->SetActive(false);
+    }
+    Steps(2);
+
+    const unsigned long long before = HeapAllocationCount();
+    for (size_t batch = 0; batch < crates.size(); batch += 25) {
+        for (size_t i = batch; i < batch + 25; ++i) crates[i]->SetActive(true);
+        Steps(10);
+    }
+    const unsigned long long made = HeapAllocationCount() - before;
+    EXPECT_EQ(made, 0u);
+    EXPECT_EQ(sys().BodyCount(), 151);
+    EXPECT_EQ(sys().TouchingPairCount(), 150) << "every crate stands on the street";
+}
+
 }  // namespace
 }  // namespace ts::test

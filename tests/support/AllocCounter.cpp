@@ -5,6 +5,9 @@
 
 #include "tests/support/AllocCounter.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -25,6 +28,23 @@ namespace {
 std::atomic<unsigned long long> g_allocations{0};
 std::atomic<unsigned long long> g_mallocs{0};
 
+// Finding where an allocation comes from: with TS_ALLOC_BACKTRACE set in the environment, every
+// allocation made while a test has tracing on writes its call stack to stderr (resolve the
+// "binary(+offset)" frames with addr2line -f -C -e binary offset).
+std::atomic<bool> g_trace{false};
+thread_local bool t_tracing = false;
+
+void Trace() {
+    if (!g_trace.load(std::memory_order_relaxed) || t_tracing) return;
+    t_tracing = true;
+    void* frames[40];
+    int n = backtrace(frames, 40);
+    static const char kMark[] = "-- allocation:\n";
+    if (write(2, kMark, sizeof kMark - 1) < 0) {}
+    backtrace_symbols_fd(frames, n, 2);
+    t_tracing = false;
+}
+
 void* RawMalloc(std::size_t n) {
 #if TS_WRAP_MALLOC
     return __libc_malloc(n);
@@ -43,12 +63,14 @@ void* RawAligned(std::size_t al, std::size_t n) {
 
 void* Allocate(std::size_t n) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    Trace();
     if (void* p = RawMalloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
 
 void* AllocateAligned(std::size_t n, std::align_val_t a) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    Trace();
     if (void* p = RawAligned(static_cast<std::size_t>(a), n ? n : 1)) return p;
     throw std::bad_alloc();
 }
@@ -58,26 +80,32 @@ void* AllocateAligned(std::size_t n, std::align_val_t a) {
 extern "C" {
 void* malloc(std::size_t n) {
     g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    Trace();
     return __libc_malloc(n);
 }
 void* calloc(std::size_t n, std::size_t size) {
     g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    Trace();
     return __libc_calloc(n, size);
 }
 void* realloc(void* p, std::size_t n) {
     g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    Trace();
     return __libc_realloc(p, n);
 }
 void* aligned_alloc(std::size_t al, std::size_t n) {
     g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    Trace();
     return __libc_memalign(al, n);
 }
 void* memalign(std::size_t al, std::size_t n) {
     g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    Trace();
     return __libc_memalign(al, n);
 }
 int posix_memalign(void** out, std::size_t al, std::size_t n) {
     g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    Trace();
     void* p = __libc_memalign(al, n);
     if (!p) return 12;  // ENOMEM
     *out = p;
@@ -90,6 +118,15 @@ namespace ts::test {
 unsigned long long AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
 unsigned long long HeapAllocationCount() { return AllocationCount() + g_mallocs.load(std::memory_order_relaxed); }
 bool CountsMalloc() { return TS_WRAP_MALLOC != 0; }
+void TraceAllocations(bool on) {
+    static const bool wanted = std::getenv("TS_ALLOC_BACKTRACE") != nullptr;
+    if (!wanted) return;
+    if (on) {  // the first backtrace loads the unwinder, which allocates
+        void* frames[4];
+        backtrace(frames, 4);
+    }
+    g_trace.store(on, std::memory_order_relaxed);
+}
 }  // namespace ts::test
 
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"

@@ -10,6 +10,9 @@ unsigned long long AllocationCount();
 // CountsMalloc(): the sanitizer builds keep malloc to themselves).
 unsigned long long HeapAllocationCount();
 bool CountsMalloc();
+// While on, and only when TS_ALLOC_BACKTRACE is set in the environment, each allocation writes
+// its call stack to stderr: the way to find what allocates in a window that should not.
+void TraceAllocations(bool on);
 
 // Counts the allocations made while it lives.
 class CountAllocations {

@@ -228,5 +228,34 @@ TEST_F(VehicleTest, ZonesAndContactsReactByTag) {
     EXPECT_TRUE(can->activeSelf());  // the pickup comes back after 5 s
 }
 
+// The face last asked for shows for its whole time (a coin right after a hit keeps the coin face
+// 0.5 s, not until the hit face's 0.3 s are up), and a face holds while the game is paused.
+TEST_F(VehicleTest, TheLastFaceAskedForShowsForItsWholeTimeAndHoldsWhilePaused) {
+    Profile(1, 1);
+    Ground();
+    Spawn();
+    SkinSwitcher* face = vc->headRig.get();
+    ASSERT_NE(face, nullptr);
+    Run(1);
+    ASSERT_EQ(face->currentSkin(), "head");
+
+    vc->ChangeHitFace(0.3f);
+    Run(0.1f);
+    EXPECT_EQ(face->currentSkin(), "head 2");
+    vc->ChangeCuteFace(0.5f);
+    Run(0.45f);
+    EXPECT_EQ(face->currentSkin(), "head 1") << "0.45 s into its 0.5 s";
+    Run(0.1f);
+    EXPECT_EQ(face->currentSkin(), "head");
+
+    vc->ChangeFunnyFace(0.5f);
+    world->time().timeScale = 0;
+    Run(2);
+    EXPECT_EQ(face->currentSkin(), "head 3") << "paused";
+    world->time().timeScale = 1;
+    Run(0.55f);
+    EXPECT_EQ(face->currentSkin(), "head");
+}
+
 }  // namespace
 }  // namespace ts::test

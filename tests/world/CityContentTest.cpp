@@ -2,6 +2,7 @@
 // (length, joins, solid street, a kill zone under every hole), and a drive through the streamed
 // city joins segments seamlessly, clears them behind the vehicle and allocates nothing per frame.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cmath>
@@ -161,29 +162,48 @@ TEST_F(CityContentTest, TheGasStationIsReachedOnTheGround) {
 }
 
 // A tank wedged upright against the end wall (its axles too high to count as down) has arrived
-// once it has barely moved for a second: a run once stood there for ever.
-TEST_F(CityContentTest, ATankAtRestUprightInTheGasStationArrives) {
-    w().content().BuildFromJson(nlohmann::json::parse(
-        R"({"name": "GM", "components": [{"type": "GameManager", "enabled": false}]})"), "test", nullptr);
-    GameManager* gm = GameManager::current;
-    Entity* gas = w().Instantiate("GasStation", Vec3{500, 0, 0});
-    w().GetSystem<PhysicsSystem>()->Sync();
-    const float wallX = Physics::Raycast({500.5f, 1}, {1, 0}, 200, LayerMask::GetMask({"Ground"})).point.x;
-    (void)gas;
-    // Its origin 1.8 over the street, in the middle of a hull standing on its tail.
-    Entity* tank = w().content().BuildFromJson(nlohmann::json::parse(R"({"name": "Tank", "tag": "Player",
-        "layer": "Player", "position": [)" + std::to_string(wallX - 0.7f) + R"(, 1.8],
-        "components": [{"type": "RigidBody", "mass": 220, "constraints": ["FreezeRotation"]},
-                       {"type": "BoxCollider", "size": [1.2, 3.4]}]})"), "test", nullptr);
-    auto* body = tank->GetComponent<RigidBody>();
-    int ticks = 0;
-    for (; ticks < 4 * 300 && !gm->gasStationReached; ++ticks) {
-        body->SetVelocity({40, body->velocity().y});  // pressed against the wall by the imposed speed
-        w().Tick();
+// once it has barely moved for a second, and one perched higher up that keeps bobbing there (the
+// autopilot jumping) once it has been in the zone for three: runs once stood there for ever.
+TEST_F(CityContentTest, ATankWedgedUprightInTheGasStationArrives) {
+    struct Case {
+        const char* what;
+        float y;       // the origin's height over the street
+        bool bobbing;  // up and down by about a unit twice a second, never at rest
+        int soonest, latest;
+    } cases[] = {{"at rest", 1.8f, false, 300, 400}, {"perched and bobbing", 3.5f, true, 900, 960}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w().content().BuildFromJson(nlohmann::json::parse(
+            R"({"name": "GM", "components": [{"type": "GameManager", "enabled": false}]})"), "test", nullptr);
+        GameManager* gm = GameManager::current;
+        Entity* gas = w().Instantiate("GasStation", Vec3{500, 0, 0});
+        w().GetSystem<PhysicsSystem>()->Sync();
+        const float wallX = Physics::Raycast({500.5f, 1}, {1, 0}, 200, LayerMask::GetMask({"Ground"})).point.x;
+        // Its origin 1.8 over the street, in the middle of a hull standing on its tail.
+        Entity* tank = w().content().BuildFromJson(nlohmann::json::parse(R"({"name": "Tank", "tag": "Player",
+            "layer": "Player", "position": [)" + std::to_string(wallX - 0.7f) + ", " + std::to_string(c.y) + R"(],
+            "components": [{"type": "RigidBody", "mass": 220, "constraints": ["FreezeRotation"]},
+                           {"type": "BoxCollider", "size": [1.2, 3.4]}]})"), "test", nullptr);
+        auto* body = tank->GetComponent<RigidBody>();
+        if (c.bobbing) body->SetGravityScale(0);
+        int ticks = 0;
+        float lowest = c.y;
+        for (; ticks < 5 * 300 && !gm->gasStationReached; ++ticks) {
+            // Pressed against the wall by the imposed speed.
+            const float bob = 6 * std::cos(static_cast<float>(ticks) / 300 * 4 * 3.14159265f);
+            body->SetVelocity({40, c.bobbing ? bob : body->velocity().y});
+            w().Tick();
+            lowest = std::min(lowest, tank->position().y);
+        }
+        ASSERT_TRUE(gm->gasStationReached) << "standing at " << tank->position().x << ", " << tank->position().y;
+        EXPECT_GE(ticks, c.soonest);
+        EXPECT_LE(ticks, c.latest);
+        EXPECT_GT(lowest, 1.6f) << "it arrived up there, not after coming down";
+        w().Destroy(tank);
+        w().Destroy(gas);
+        w().Destroy(gm->entity().parent() ? gm->entity().parent() : &gm->entity());
+        w().RunFrames(2);
     }
-    ASSERT_TRUE(gm->gasStationReached) << "standing at " << tank->position().x << ", " << tank->position().y;
-    EXPECT_GT(tank->position().y, 1.6f) << "it arrived standing, not after falling flat";
-    EXPECT_GE(ticks, 300) << "a second of rest first";
 }
 
 // While a gas station is due, the pits ahead of the vehicle are bridged, except one already in
