@@ -6,7 +6,8 @@
 // With --levels, instead: each of "Level1" .. "Level5" headless on the current core, the same
 // figures per level and the process's resident memory after each (one runtime per level, as
 // the game loads one level scene after another).
-// Usage: level_bench [headless-seconds] [--levels] (default 60)
+// With --windowed SCENE, only the windowed frame times, of that level ("Level1" .. "Level5").
+// Usage: level_bench [headless-seconds] [--levels] [--windowed SCENE] (default 60)
 
 #include <SDL.h>
 #include <sched.h>
@@ -244,7 +245,7 @@ Percentiles BareLoop(int frames, bool vsync) {
     return Of(times);
 }
 
-void Windowed(bool vsync) {
+void Windowed(bool vsync, const std::string& scene = "Level1") {
     if (!std::getenv("DISPLAY")) {
         std::printf("windowed: skipped (no DISPLAY; run under xvfb-run)\n");
         return;
@@ -253,6 +254,7 @@ void Windowed(bool vsync) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, vsync ? "1" : "0");
     ts::MemoryPrefStore store;
     SetUpProfile(store);
+    store.SetInt("P1UnlockedLevelsCount", 5);  // every level open, so any of them can be played
     ts::Prefs::Install(&store);
     std::vector<double> times;
     times.reserve(100000);
@@ -269,7 +271,7 @@ void Windowed(bool vsync) {
             std::printf("windowed: cannot start (%s)\n", err.c_str());
             return;
         }
-        rt.world().LoadScene("Level1");
+        rt.world().LoadScene(scene);
         ts::RunLimits lim;
         lim.seconds = 12.0;
         lim.frameTimes = &times;
@@ -283,14 +285,16 @@ void Windowed(bool vsync) {
     for (double t : steady) over += t > 1.0 / 60;
     Percentiles game = Of(steady);
     Percentiles bare = BareLoop(static_cast<int>(std::max<size_t>(steady.size(), 300)), vsync);
-    std::printf("windowed (%s), vsync %s, %zu frames:\n", driver ? driver : "?", vsync ? "on" : "off", times.size());
-    std::printf("  Level1 first frames: %.1f ms, %.1f ms; after them:\n", times[0] * 1e3, times[1] * 1e3);
-    std::printf("  Level1:             median %.2f ms, 99th percentile %.2f ms, longest %.1f ms, %d over 16.7 ms\n",
-                game.median * 1e3, game.p99 * 1e3, game.max * 1e3, over);
+    std::printf("windowed (%s), %s, vsync %s, %zu frames:\n", driver ? driver : "?", scene.c_str(), vsync ? "on" : "off",
+                times.size());
+    std::printf("  first frames: %.1f ms, %.1f ms; after them:\n", times[0] * 1e3, times[1] * 1e3);
+    std::printf("  %-19s median %.2f ms, 99th percentile %.2f ms, longest %.1f ms, %d over 16.7 ms\n",
+                (scene + ":").c_str(), game.median * 1e3, game.p99 * 1e3, game.max * 1e3, over);
     std::printf("  bare clear+present: median %.2f ms, 99th percentile %.2f ms, longest %.1f ms\n", bare.median * 1e3,
                 bare.p99 * 1e3, bare.max * 1e3);
     if (bare.median > 0)
-        std::printf("  Level1 99th percentile / bare median: %.2f (goal with vsync: at most 2)\n", game.p99 / bare.median);
+        std::printf("  %s 99th percentile / bare median: %.2f (goal with vsync: at most 2)\n", scene.c_str(),
+                    game.p99 / bare.median);
 }
 
 // Resident memory of this process, in MiB (from /proc/self/statm).
@@ -319,9 +323,16 @@ void AcrossLevels(double seconds) {
 int main(int argc, char** argv) {
     double seconds = 60.0;
     bool levels = false;
+    std::string windowedScene;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--levels") levels = true;
+        else if (std::string(argv[i]) == "--windowed" && i + 1 < argc) windowedScene = argv[++i];
         else seconds = std::atof(argv[i]);
+    }
+    if (!windowedScene.empty()) {
+        Windowed(true, windowedScene);
+        Windowed(false, windowedScene);
+        return 0;
     }
     if (seconds <= 0) seconds = 60.0;
     if (levels) {
