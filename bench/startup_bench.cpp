@@ -5,9 +5,11 @@
 //     whole run to its exit;
 //   - peak memory of 10 s of Level1 and Level5 in a window and of Level1 headless, beside a bare
 //     window presenting for the same time.
-// Runs alternate between the cases, so that each sees the same machine.
+// Runs alternate between the cases, so that each sees the same machine. Given a second game
+// binary (another build, e.g. the one before a change), every game case runs with both, in turn,
+// and both figures are printed side by side.
 // Needs a display (e.g. xvfb-run -a -s "-screen 0 1920x1080x24").
-// Usage: startup_bench [runs] [game binary] (5 runs of the game built beside it)
+// Usage: startup_bench [runs] [game binary] [other game binary] (5 runs of the game built beside it)
 
 #include <SDL.h>
 #include <poll.h>
@@ -137,7 +139,8 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : 5;
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
-    const std::string game = argc > 2 ? argv[2] : TREADSTORM_BINARY;
+    std::vector<std::string> games = {argc > 2 ? argv[2] : TREADSTORM_BINARY};
+    if (argc > 3) games.push_back(argv[3]);
     char tmpl[] = "/tmp/startup-bench-XXXXXX";
     const std::string root = mkdtemp(tmpl);
     // A first profile about to play a level, as a player sets it up from the shell; every level
@@ -152,20 +155,27 @@ int main(int argc, char** argv) {
     auto dataFor = [&](int level) {
         const std::string dir = root + "/level" + std::to_string(level);
         std::filesystem::create_directories(dir);
-        for (auto& p : prefs) Run({game, "--data-dir", dir, "prefs", "set", p[0], p[1], p[2]});
-        Run({game, "--data-dir", dir, "prefs", "set", "int", "LevelDestination", std::to_string(800 + 200 * level)});
+        for (auto& p : prefs) Run({games[0], "--data-dir", dir, "prefs", "set", p[0], p[1], p[2]});
+        Run({games[0], "--data-dir", dir, "prefs", "set", "int", "LevelDestination", std::to_string(800 + 200 * level)});
         return dir;
     };
     std::vector<std::string> data;
     for (int level = 1; level <= 5; ++level) data.push_back(dataFor(level));
+    const size_t n = games.size();
+    auto label = [&](size_t g) { return n == 1 ? std::string() : g == 0 ? std::string("  [this]") : std::string("  [other]"); };
 
+    // Game cases come once per binary, next to each other.
     std::vector<Case> starts;
     starts.emplace_back("bare SDL window + OpenGL renderer", std::vector<std::string>{self, "--bare-window", "1"});
-    starts.emplace_back("Sandbox", std::vector<std::string>{game, "--data-dir", data[0], "--scene", "Sandbox", "--frames", "1", "--verbose"});
+    for (size_t g = 0; g < n; ++g)
+        starts.emplace_back("Sandbox" + label(g),
+                            std::vector<std::string>{games[g], "--data-dir", data[0], "--scene", "Sandbox", "--frames", "1", "--verbose"});
     for (int level = 1; level <= 5; ++level) {
         const std::string scene = "Level" + std::to_string(level);
-        starts.emplace_back(scene, std::vector<std::string>{game, "--data-dir", data[static_cast<size_t>(level - 1)], "--scene",
-                                                           scene, "--frames", "1", "--verbose"});
+        for (size_t g = 0; g < n; ++g)
+            starts.emplace_back(scene + label(g),
+                                std::vector<std::string>{games[g], "--data-dir", data[static_cast<size_t>(level - 1)], "--scene",
+                                                         scene, "--frames", "1", "--verbose"});
     }
     RunRounds(starts, runs);
     std::printf("start-up in a window, median of %d runs after a warm-up (first frame on screen; whole run to exit):\n", runs);
@@ -180,11 +190,15 @@ int main(int argc, char** argv) {
     const int memRuns = std::max(1, runs / 2);
     std::vector<Case> memory;
     memory.emplace_back("bare SDL window, 600 frames", std::vector<std::string>{self, "--bare-window", "600"});
-    memory.emplace_back("Level1 in a window, 10 s", std::vector<std::string>{game, "--data-dir", data[0], "--scene", "Level1", "--seconds", "10", "--autopilot"});
-    memory.emplace_back("Level5 in a window, 10 s", std::vector<std::string>{game, "--data-dir", data[4], "--scene", "Level5", "--seconds", "10", "--autopilot"});
-    memory.emplace_back("Level1 headless, 10 s",
-                        std::vector<std::string>{game, "--data-dir", data[0], "--scene", "Level1", "--seconds", "10", "--autopilot",
-                                                 "--headless"});
+    for (const char* level : {"Level1", "Level5"})
+        for (size_t g = 0; g < n; ++g)
+            memory.emplace_back(std::string(level) + " in a window, 10 s" + label(g),
+                                std::vector<std::string>{games[g], "--data-dir", data[level[5] == '1' ? 0 : 4], "--scene", level,
+                                                         "--seconds", "10", "--autopilot"});
+    for (size_t g = 0; g < n; ++g)
+        memory.emplace_back("Level1 headless, 10 s" + label(g),
+                            std::vector<std::string>{games[g], "--data-dir", data[0], "--scene", "Level1", "--seconds", "10",
+                                                     "--autopilot", "--headless"});
     RunRounds(memory, memRuns);
     std::printf("peak memory (resident), median of %d runs:\n", memRuns);
     const double bareKiB = Median(memory.front().peakKiB);

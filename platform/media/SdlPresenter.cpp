@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "platform/capture/Capture.h"
@@ -96,6 +97,13 @@ public:
             if (!renderer_) return Fail(error, "cannot make the headless renderer");
             frame_ = std::make_unique<FrameRenderer>(renderer_, false);
         } else {
+#ifdef M_MMAP_THRESHOLD
+            // A window makes and frees rasters of several MiB as scenes load and the camera zooms.
+            // The C library raises its threshold for giving big blocks their own mappings each
+            // time one is freed, after which freed rasters stay in its heaps and the process
+            // stays 30 MiB or more larger than what it uses; a fixed threshold hands them back.
+            mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
             SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
             if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) return Fail(error, "cannot open the display");
             videoUp_ = true;

@@ -48,13 +48,19 @@ public:
     // The image for an on-screen height of `pixelHeight`. blurPx / glowPx are in the returned
     // texture's pixels at that size: BlurPixels() gives them for a blur amount.
     const TexInfo* Get(const ImageAsset& a, float pixelHeight, TexVariant v = TexVariant::Plain, int blurPx = 0);
-    // The raster height Get would use for an on-screen height.
+    // The raster height Get would use for an on-screen height (at a raster scale of 1).
     static int BucketHeight(const ImageAsset& a, float pixelHeight, int maxSide = 0);  // 0: the cap
+    // Device pixels per canvas pixel that rasters are made for (at most 1): a window smaller
+    // than the 1920 x 1080 canvas shows the art smaller, so it is rasterised smaller, its longest
+    // side capped in proportion and its blur and glow radii with it. Sizes asked for stay in
+    // canvas pixels.
+    void SetRasterScale(float scale);
+    float rasterScale() const { return scale_; }
     // A blur or glow radius in pixels, rounded to the steps variants are made in (radii closer
     // than about 12% share one texture).
     static int QuantiseRadius(int px);
-    // How many times smaller a big blurred or glowing copy is rasterised and filtered (its
-    // radius shrinks with it, to 3 px or more): a power of two, 1 below 1024 px.
+    // How many times smaller a blurred (or big glowing) copy is rasterised and filtered (its
+    // radius shrinks with it, to 3 px or more, its height to 32 px or more): a power of two.
     static int ShrinkFor(int radiusPx, int height);
     size_t size() const { return entries_.size(); }
     int rasterisations() const { return rasterisations_; }
@@ -133,7 +139,10 @@ private:
         return &e.info;
     }
 
+    int MaxSide() const;
+
     SDL_Renderer* renderer_;
+    float scale_ = 1;
     std::unordered_map<uint64_t, Entry> entries_;
     std::vector<Page> pages_;
     int rasterisations_ = 0;

@@ -135,5 +135,87 @@ TEST(Art, WindowFramesGetTexturesFromWorkersAndVariantsShareWork) {
     EXPECT_NEAR(big16->padY, 32.0f / 1448, 0.005f) << "the margin for the spread, as a fraction of the image";
 }
 
+// A window smaller than the canvas shows the art smaller: it is rasterised for the window's
+// pixels, capped in proportion, with its blur the same share of the picture.
+TEST(Art, ASmallerWindowGetsSmallerRastersThatLookTheSame) {
+    MediaWorld mw;
+    mw.dir().Write("art/wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="100" viewBox="0 0 400 100">)"
+                                   R"(<rect x="0" y="0" width="400" height="100" fill="#ffffff"/></svg>)");
+    Entity* root = mw.Build(R"({"name": "Root", "children": [
+        {"name": "Square", "components": [{"type": "SpriteRenderer", "sprite": "halves.svg"}]},
+        {"name": "Wide", "components": [{"type": "SpriteRenderer", "sprite": "wide.svg"}]}]})");
+    const ImageAsset& square = *root->Find("Square")->GetComponent<SpriteRenderer>()->sprite.asset();
+    const ImageAsset& wide = *root->Find("Wide")->GetComponent<SpriteRenderer>()->sprite.asset();
+    SoftwareFrame f;
+    TextureCache& tc = f.frame().textures();
+    EXPECT_EQ(f.frame().frameTexture(), nullptr) << "no full-size frame target until a frame is drawn into it";
+
+    const TexInfo* full = tc.Get(square, 900, TexVariant::Plain, 24);
+    ASSERT_NE(full, nullptr);
+    const int fullH = full->height, fullWide = tc.Get(wide, 2000)->width;
+    const float fullPad = full->padY;
+    tc.SetRasterScale(2.0f / 3);
+    struct Case {
+        const ImageAsset* art;
+        float px;
+        int radius;
+    } cases[] = {{&square, 900, 0}, {&square, 900, 24}, {&square, 300, 8}, {&wide, 2000, 0}, {&wide, 2000, 12}};
+    for (const Case& c : cases) {
+        const TexInfo* t = tc.Get(*c.art, c.px, TexVariant::Plain, c.radius);
+        ASSERT_NE(t, nullptr);
+        const float onWindow = c.px * 2 / 3;
+        if (c.art == &square) {
+            // As sharp as the window shows it and not much more (the blur's margin aside).
+            const float content = t->height / (1 + 2 * t->padY);
+            EXPECT_GE(content, onWindow - 1) << c.px;
+            EXPECT_LE(content, onWindow * 1.42f) << c.px;
+        } else {
+            EXPECT_LE(t->width / (1 + 2 * t->padX), 1366) << "the longest side capped at 2048 x 2/3";
+            EXPECT_LT(t->width, fullWide);
+        }
+    }
+    const TexInfo* blurred = tc.Get(square, 900, TexVariant::Plain, 24);
+    EXPECT_LT(blurred->height, fullH);
+    EXPECT_NEAR(blurred->padY, fullPad, 0.2f * fullPad) << "the blur spreads over the same share of the picture";
+
+    // Back at full scale the full-size raster is still there; the smaller one does not replace it.
+    tc.SetRasterScale(1);
+    EXPECT_EQ(tc.Get(square, 900, TexVariant::Plain, 24), full);
+}
+
+// Two size steps that the cap on the longer side turns into one raster height are one raster:
+// a wide ground tile drawn a little smaller reuses its capped raster instead of making another.
+TEST(Art, AWideImageCappedAtTwoSizesIsRasterisedOnce) {
+    MediaWorld mw;
+    mw.dir().Write("art/tile.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1430" height="1000" viewBox="0 0 1430 1000">)"
+                                   R"(<rect x="0" y="0" width="1430" height="1000" fill="#808080"/></svg>)");
+    Entity* root = mw.Build(SpriteEntity(R"(, "sprite": "tile.svg")"));
+    const ImageAsset& a = *root->Find("Thing")->GetComponent<SpriteRenderer>()->sprite.asset();
+    SoftwareFrame f;
+    TextureCache& tc = f.frame().textures();
+    const TexInfo* capped = tc.Get(a, 1800);  // its 2048 px step, capped to 2048 px wide
+    ASSERT_NE(capped, nullptr);
+    EXPECT_LE(capped->width, 2048);
+    EXPECT_EQ(tc.Get(a, 1100), capped) << "the 1448 px step caps to the same height";
+    EXPECT_EQ(tc.Get(a, 1000), capped) << "one step smaller: the larger raster does";
+    EXPECT_EQ(tc.rasterisations(), 1);
+}
+
+TEST(Art, BlurredCopiesAreMadeSmallerByTheirRadiusAtAnySize) {
+    struct Case {
+        int radius, height, shrink;
+    } cases[] = {
+        {2, 2000, 1},   // too little blur to lose detail
+        {5, 2000, 1},   // halved it would be under 3 px
+        {6, 300, 2},    // small copies too
+        {12, 300, 4},
+        {27, 832, 8},   // at most eight times
+        {27, 100, 2},   // but never under 32 px tall
+        {6, 60, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextureCache::ShrinkFor(c.radius, c.height), c.shrink) << "radius " << c.radius << " at " << c.height;
+}
+
 }  // namespace
 }  // namespace ts::test
