@@ -209,6 +209,7 @@ int Runtime::Run(const RunLimits& limits) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     double lag = 0;
+    uint32_t drawnLoads = MediaSystem::SceneLoads() + 1;  // the first frame is a new scene's
     while (!done()) {
         auto frameStart = clock::now();
         ApplySettings();
@@ -235,7 +236,13 @@ int Runtime::Run(const RunLimits& limits) {
             }
         }
         if (presenter_) {
+            const uint32_t loadsNow = MediaSystem::SceneLoads();
             presenter_->Render(w);
+            if (loadsNow != drawnLoads) {
+                // Nor is the wait for a new scene's art in its first frame.
+                drawnLoads = loadsNow;
+                last = clock::now();
+            }
             // A replay's scene changes wait for the frames its run presented, not for these.
             if (!player_->active()) {
                 if (recorder_) recorder_->FramePresented(w);

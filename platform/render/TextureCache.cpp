@@ -505,7 +505,9 @@ const TexInfo* TextureCache::Get(const ImageAsset& a, float pixelHeight, TexVari
     if (it == entries_.end()) {
         const int rasterW = static_cast<int>(static_cast<double>(height) * a.width / std::max(1, a.height));
         const bool small = static_cast<long>(rasterW) * height <= kSmallArea;
-        const bool now = sync || (!collecting_ && small && syncSpentMs_ < kSyncBudgetMs);
+        // In a window a small image is made at once only when no size of it is ready to stand
+        // in: a frame never waits for a new size of something it can already draw.
+        const bool now = sync || (!collecting_ && small && syncSpentMs_ < kSyncBudgetMs && !Fallback(a, v, radius, height));
         Request(a, key, height, v, radius, now);
         it = entries_.find(key);
     }

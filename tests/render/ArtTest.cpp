@@ -86,8 +86,11 @@ TEST(Art, VectorArtIsRasterisedNearTheSizeOnScreen) {
 // same image stands in meanwhile; variants share work and blurred copies are made small.
 TEST(Art, WindowFramesGetTexturesFromWorkersAndVariantsShareWork) {
     MediaWorld mw;
-    Entity* root = mw.Build(SpriteEntity(R"(, "sprite": "halves.svg")"));
+    Entity* root = mw.Build(R"({"name": "Root", "children": [
+        {"name": "Thing", "components": [{"type": "SpriteRenderer", "sprite": "halves.svg"}]},
+        {"name": "Other", "components": [{"type": "SpriteRenderer", "sprite": "square.svg"}]}]})");
     const ImageAsset& a = *root->Find("Thing")->GetComponent<SpriteRenderer>()->sprite.asset();
+    const ImageAsset& other = *root->Find("Other")->GetComponent<SpriteRenderer>()->sprite.asset();
     SoftwareFrame f;
     TextureCache& tc = f.frame().textures();
 
@@ -98,7 +101,12 @@ TEST(Art, WindowFramesGetTexturesFromWorkersAndVariantsShareWork) {
     ASSERT_NE(big, nullptr);
     EXPECT_EQ(tc.Get(a, 2000), big) << "a new size is queued; the ready one stands in";
     EXPECT_GE(tc.pending(), 1);
-    EXPECT_NE(tc.Get(a, 20), nullptr) << "small images are made at once";
+    const TexInfo* small = tc.Get(other, 20);
+    ASSERT_NE(small, nullptr) << "a small image with nothing to stand in for it is made at once";
+    EXPECT_LE(small->height, 32);
+    const int queued = tc.pending();
+    EXPECT_EQ(tc.Get(a, 20), big) << "a small new size of a ready image waits on a worker too";
+    EXPECT_EQ(tc.pending(), queued + 1);
     tc.Finish();
     EXPECT_NE(tc.Get(a, 2000), big);
     // The camera stays zoomed in: the smaller size no frame draws any more is let go.
