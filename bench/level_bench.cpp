@@ -295,6 +295,13 @@ void Windowed(bool vsync, const std::string& scene = "Level1") {
     if (bare.median > 0)
         std::printf("  %s 99th percentile / bare median: %.2f (goal with vsync: at most 2)\n", scene.c_str(),
                     game.p99 / bare.median);
+    // Where the longest frames fall (frame 0 is the scene's first).
+    std::vector<size_t> order(times.size() - 1);
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i + 1;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return times[a] > times[b]; });
+    std::printf("  longest frames after the first:");
+    for (size_t i = 0; i < std::min<size_t>(5, order.size()); ++i) std::printf(" #%zu %.1f ms", order[i], times[order[i]] * 1e3);
+    std::printf("\n");
 }
 
 // Resident memory of this process, in MiB (from /proc/self/statm).

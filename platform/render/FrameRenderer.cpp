@@ -192,11 +192,13 @@ void FrameRenderer::DrawFrameToWindow(World& world) {
         seenLoads_ = loads;
         loadFrame_ = frame;
         prewarmPending_ = 2;
+        textures_->BeginScene();
         Prewarm(world);
         --prewarmPending_;
     } else if (prewarmPending_ > 0 && frame > loadFrame_) {
         Prewarm(world);
-        --prewarmPending_;
+        // Both gatherings done: the art of the scene left behind is let go.
+        if (--prewarmPending_ == 0) textures_->DropOtherScenes();
     }
     textures_->Upload(kUploadBudgetMs);
     textures_->SetAsync(true);

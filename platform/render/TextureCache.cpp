@@ -123,7 +123,36 @@ bool TextureCache::Place(SDL_Surface* s, TexInfo& out) {
     out.v1 = static_cast<float>(r.y + kGutter + s->h) / kPage;
     page->x += w;
     page->shelfH = std::max(page->shelfH, h);
+    ++page->live;
     return true;
+}
+
+void TextureCache::Release(const Entry& e) {
+    SDL_Texture* t = e.info.texture;
+    if (!t) return;
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        if (pages_[i].texture != t) continue;
+        if (--pages_[i].live <= 0) {
+            SDL_DestroyTexture(t);
+            pages_.erase(pages_.begin() + static_cast<ptrdiff_t>(i));
+        }
+        return;
+    }
+    SDL_DestroyTexture(t);
+}
+
+void TextureCache::BeginScene() { sceneStart_ = ++frame_; }
+
+void TextureCache::DropOtherScenes() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const Entry& e = it->second;
+        if (e.state != State::Pending && e.lastUsed < sceneStart_) {
+            Release(e);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 namespace {
@@ -341,6 +370,7 @@ void TextureCache::WorkerLoop() {
 
 void TextureCache::Request(const ImageAsset& a, uint64_t key, int height, TexVariant v, int radius, bool now) {
     Entry& e = entries_[key];
+    e.lastUsed = frame_;
     e.asset = &a;
     e.height = height;
     e.variant = v;
@@ -442,7 +472,7 @@ void TextureCache::EvictStale() {
                 }
         }
         if (drop) {
-            SDL_DestroyTexture(it->second.info.texture);
+            Release(it->second);
             it = entries_.erase(it);
         } else {
             ++it;

@@ -89,10 +89,17 @@ public:
 
     size_t atlasPages() const { return pages_.size(); }
 
+    // A new scene: what is handed out from now on is its art. DropOtherScenes() then lets go of
+    // every texture the new scene has not asked for (the art of the scene left behind), and of
+    // atlas pages left with nothing of it.
+    void BeginScene();
+    void DropOtherScenes();
+
 private:
     struct Page {
         SDL_Texture* texture = nullptr;
         int shelfY = 0, shelfH = 0, x = 0;  // the open shelf
+        int live = 0;                       // images placed on it and still held
     };
     // How one texture is made from a raster of its image.
     struct Output {
@@ -134,6 +141,8 @@ private:
     // Frees big textures no frame has drawn for a while when another size of the same image
     // is ready (the camera zoomed and stayed).
     void EvictStale();
+    // Frees an entry's texture (its own, or its place on an atlas page).
+    void Release(const Entry& e);
     const TexInfo* Use(Entry& e) {
         e.lastUsed = frame_;
         return &e.info;
@@ -150,6 +159,7 @@ private:
     bool collecting_ = false;
     double syncSpentMs_ = 0;
     uint32_t frame_ = 0;  // small rasters made at once this frame (asynchronous mode)
+    uint32_t sceneStart_ = 0;  // frame_ when the current scene began
 
     mutable std::mutex mutex_;
     std::condition_variable wake_, doneCv_;

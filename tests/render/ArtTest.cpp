@@ -209,6 +209,43 @@ TEST(Art, AWideImageCappedAtTwoSizesIsRasterisedOnce) {
     EXPECT_EQ(tc.rasterisations(), 1);
 }
 
+// Leaving a scene lets go of its art: what the next scene does not ask for is freed, atlas
+// pages with it, and what both use stays.
+TEST(Art, ANewSceneLetsGoOfTheArtOfTheOneLeft) {
+    MediaWorld mw;
+    mw.dir().Write("art/wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="100" viewBox="0 0 400 100">)"
+                                   R"(<rect x="0" y="0" width="400" height="100" fill="#ffffff"/></svg>)");
+    Entity* root = mw.Build(R"({"name": "Root", "children": [
+        {"name": "Square", "components": [{"type": "SpriteRenderer", "sprite": "square.svg"}]},
+        {"name": "Halves", "components": [{"type": "SpriteRenderer", "sprite": "halves.svg"}]},
+        {"name": "Wide", "components": [{"type": "SpriteRenderer", "sprite": "wide.svg"}]}]})");
+    auto art = [&](const char* name) -> const ImageAsset& {
+        return *root->Find(name)->GetComponent<SpriteRenderer>()->sprite.asset();
+    };
+    SoftwareFrame f;
+    TextureCache& tc = f.frame().textures();
+    const TexInfo* square = tc.Get(art("Square"), 90);
+    tc.Get(art("Halves"), 90);
+    tc.Get(art("Wide"), 800);  // too big for the atlas: a texture of its own
+    ASSERT_EQ(tc.size(), 3u);
+    ASSERT_EQ(tc.atlasPages(), 1u);
+
+    tc.BeginScene();
+    EXPECT_EQ(tc.Get(art("Square"), 90), square) << "the next scene's art already made is kept";
+    tc.DropOtherScenes();
+    EXPECT_EQ(tc.size(), 1u);
+    EXPECT_EQ(tc.atlasPages(), 1u) << "the page still holds the square";
+    EXPECT_EQ(tc.Get(art("Square"), 90), square);
+
+    tc.BeginScene();
+    tc.DropOtherScenes();
+    EXPECT_EQ(tc.size(), 0u);
+    EXPECT_EQ(tc.atlasPages(), 0u);
+    const int made = tc.rasterisations();
+    EXPECT_NE(tc.Get(art("Halves"), 90), nullptr) << "asked for again, it is made again";
+    EXPECT_EQ(tc.rasterisations(), made + 1);
+}
+
 TEST(Art, BlurredCopiesAreMadeSmallerByTheirRadiusAtAnySize) {
     struct Case {
         int radius, height, shrink;
