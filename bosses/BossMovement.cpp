@@ -225,6 +225,15 @@ void BossStage2Behavior::Describe(Describer<BossStage2Behavior>& d) {
     d.Field("Path1", &BossStage2Behavior::Path1);
     d.Field("Path2", &BossStage2Behavior::Path2);
     d.Field("CoolDownChangePath", &BossStage2Behavior::CoolDownChangePath);
+    d.Field("DiveEvery", &BossStage2Behavior::DiveEvery);
+    d.Field("DiveWarning", &BossStage2Behavior::DiveWarning);
+    d.Field("DiveTime", &BossStage2Behavior::DiveTime);
+    d.Field("DiveAhead", &BossStage2Behavior::DiveAhead);
+    d.Field("DiveHeight", &BossStage2Behavior::DiveHeight);
+    d.Field("DiveSpeed", &BossStage2Behavior::DiveSpeed);
+    d.Field("DiveRise", &BossStage2Behavior::DiveRise);
+    d.Field("DiveSignal", &BossStage2Behavior::DiveSignal);
+    d.Field("DiveHoldFire", &BossStage2Behavior::DiveHoldFire);
     d.Method("ChangeDirection", &BossStage2Behavior::ChangeDirection);
 }
 
@@ -237,14 +246,21 @@ void BossStage2Behavior::Start() {
     isCooldown = false;
     high_ = false;
     player_ = world().FindWithTag("Player");
+    dive_ = Dive::None;
+    diveTimer_ = 0;
+    ShowSignal(false);
 }
 
 void BossStage2Behavior::Update() {
     BossHealth* h = bossHealth.get();
-    if (isCooldown || (h && h->BossCurrentHealth <= 0)) return;
+    if (h && h->BossCurrentHealth <= 0) return;
     Entity* p = player_.get();
     if (!p && GameManager::current) p = GameManager::current->Player.get();
-    const bool high = p && p->position().y >= static_cast<float>(DistanceToChangeHeight);
+    // While the level shows the boss's entrance the tank is parked off stage: nothing to dive at.
+    const bool cutscene = GameManager::current && GameManager::current->isInCutScene;
+    if (Entity* ship = Boss.get(); ship && p && DiveEvery > 0 && !cutscene) UpdateDive(*ship, *p, world().time().deltaTime);
+    if (isCooldown || dive_ != Dive::None) return;  // no change of path in the middle of a dive
+    const bool high = p && HeightOverStreet(*p) >= static_cast<float>(DistanceToChangeHeight);
     Entity* chosen = high ? Path2.get() : Path1.get();
     Entity* other = high ? Path1.get() : Path2.get();
     if (chosen) {
@@ -271,7 +287,98 @@ void BossStage2Behavior::ChangeDirection() {
     SameDirectionWithPlayer = !SameDirectionWithPlayer;
 }
 
-const char* BossStage2Behavior::state() const { return high_ ? "path2" : "path1"; }
+const char* BossStage2Behavior::state() const {
+    if (dive_ != Dive::None) return "diving";
+    return high_ ? "path2" : "path1";
+}
+
+float BossStage2Behavior::HeightOverStreet(const Entity& player) const {
+    // The level put the boss on the street: its own height is the street's. (The ground right
+    // under a flying tank may be the floor of a pit or a ledge high up.)
+    return player.position().y - entity().position().y;
+}
+
+void BossStage2Behavior::HoldFire(bool hold) {
+    for (const Ref<EnemyShoot>& g : DiveHoldFire)
+        if (EnemyShoot* gun = g.get(); gun && gun->enabled() == hold) gun->SetEnabled(!hold);
+}
+
+void BossStage2Behavior::ShowSignal(bool on) {
+    if (Entity* s = DiveSignal.get(); s && s->activeSelf() != on) s->SetActive(on);
+}
+
+bool BossStage2Behavior::Approach(Entity& ship, const Entity& player, float ahead, float y, float dt) {
+    // Horizontally it keeps pace with the tank and closes in on its place in front of it.
+    const Vec3 at = ship.position();
+    const Vec3 p = player.position();
+    const Vec2 to{ahead - (at.x - p.x), y - at.y};
+    const float dist = std::sqrt(to.x * to.x + to.y * to.y);
+    const float step = DiveSpeed * dt;
+    const Vec2 move = dist <= step || dist < 1e-4f ? to : to * (step / dist);
+    ship.SetPosition(Vec3{p.x + (at.x - p.x) + move.x, at.y + move.y, at.z});
+    return dist <= step;
+}
+
+void BossStage2Behavior::UpdateDive(Entity& ship, Entity& player, float dt) {
+    diveTimer_ += dt;
+    switch (dive_) {
+        case Dive::None:
+            // Only at a tank on the street, whichever path it rides.
+            if (diveTimer_ < DiveEvery || HeightOverStreet(player) >= static_cast<float>(DistanceToChangeHeight)) return;
+            dive_ = Dive::Warning;
+            diveTimer_ = 0;
+            rideHeight_ = HeightOverStreet(player);
+            ShowSignal(true);
+            return;
+        case Dive::Warning:
+            if (diveTimer_ < DiveWarning) return;
+            dive_ = Dive::Down;
+            diveTimer_ = 0;
+            // Off its path, still under the boss (its death takes the ship with it).
+            ship.SetParent(&entity(), true);
+            HoldFire(true);
+            return;
+        case Dive::Down:
+        case Dive::Low: {
+            const float street = entity().position().y;
+            // It rises after a tank lifted by a bump, by as much as it was lifted (DiveRise at
+            // most), and comes down again with it.
+            const float above = HeightOverStreet(player) - rideHeight_;
+            const float lift = std::clamp(above, 0.0f, DiveRise);
+            const bool there = Approach(ship, player, DiveAhead, street + DiveHeight + lift, dt);
+            if (dive_ == Dive::Down) {
+                if (there) {
+                    dive_ = Dive::Low;
+                    diveTimer_ = 0;
+                    lowFor_ = 0;
+                }
+                return;
+            }
+            // It hovers DiveTime seconds with the tank in reach: a tank thrown high by a ramp
+            // finds it still waiting when it comes down (but not for ever).
+            lowFor_ += dt;
+            if (above > DiveRise) diveTimer_ -= dt;
+            if (diveTimer_ >= DiveTime || lowFor_ >= 3 * DiveTime) {
+                dive_ = Dive::Up;
+                diveTimer_ = 0;
+                ShowSignal(false);
+                HoldFire(false);
+            }
+            return;
+        }
+        case Dive::Up: {
+            Entity* path = (high_ ? Path2 : Path1).get();
+            if (!path) path = &entity();
+            const Vec3 to = path->position();
+            if (!Approach(ship, player, to.x - player.position().x, to.y, dt)) return;
+            ship.SetParent(path, false);
+            ship.SetLocalPosition({0, 0, 0});
+            dive_ = Dive::None;
+            diveTimer_ = 0;
+            return;
+        }
+    }
+}
 
 // ---- BossStage4Behavior ---------------------------------------------------------------------
 

@@ -8,12 +8,16 @@
 //   BossCanon           a cannon firing a shell every TimeForEachShoot seconds, given the boss's
 //                       own speed;
 //   BossStage2Behavior  a flying boss riding one of two paths, the high one while the tank is up
-//                       at DistanceToChangeHeight or above;
+//                       at DistanceToChangeHeight or more over the street; every DiveEvery
+//                       seconds (0: never), with the tank on the street, it signals, then dives down to the street just ahead of the tank and
+//                       hovers there within reach of its ground weapons for DiveTime seconds,
+//                       then climbs back onto its path;
 //   BossStage4Behavior  fires two rockets at a time while its animator plays its skill.
 //
 // Every timer counts scaled time: a paused game or a panel at time scale 0 stops the boss.
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/ContentLoader.h"
@@ -111,6 +115,9 @@ private:
 class BossStage2Behavior : public Component {
     TS_COMPONENT(BossStage2Behavior)
 public:
+    // The dive: the signal, the way down, the hover within reach, the climb back.
+    enum class Dive { None, Warning, Down, Low, Up };
+
     Ref<Entity> Boss;
     Ref<BossHealth> bossHealth;
     int DistanceToChangeHeight = 25;
@@ -121,10 +128,24 @@ public:
     bool isCooldown = false;
     float CoolDownChangePath = 5;
     bool SameDirectionWithPlayer = false;
+    float DiveEvery = 0;      // seconds on the paths between dives (0: it never dives)
+    float DiveWarning = 1.2f; // the signal shows this long before it goes down
+    float DiveTime = 3;       // seconds hovering low with the tank in reach (three times that at most)
+    float DiveAhead = 5;      // where it hovers: this far ahead of the tank
+    float DiveHeight = 1.5f;  // and this high over the street (the height the level put the boss at)
+    float DiveSpeed = 14;     // units a second down and back up
+    float DiveRise = 0;       // at most this much higher while hovering, after a tank lifted by a bump;
+                              // a tank thrown higher is out of reach
+    Ref<Entity> DiveSignal;   // shown from the warning until it climbs away
+    // Guns that hold their fire on the way down and while it hovers: at that range a shot would
+    // hit before its glow could be seen.
+    std::vector<Ref<EnemyShoot>> DiveHoldFire;
 
     void ChangeDirection();
-    // "path1" or "path2": the path the boss rides now.
+    // "path1" or "path2": the path the boss rides now; "diving" from the dive's signal until it
+    // is back on its path.
     const char* state() const;
+    Dive dive() const { return dive_; }
 
     void Start() override;
     void Update() override;
@@ -133,8 +154,19 @@ public:
 
 private:
     Sequence AvoidChangePath();
+    void UpdateDive(Entity& ship, Entity& player, float dt);
+    // Moves the ship towards (tank x + ahead, y) at DiveSpeed, keeping pace with the tank; true
+    // once it is there.
+    bool Approach(Entity& ship, const Entity& player, float ahead, float y, float dt);
+    void ShowSignal(bool on);
+    void HoldFire(bool hold);
+    float HeightOverStreet(const Entity& player) const;
     Ref<Entity> player_;
     bool high_ = false;
+    Dive dive_ = Dive::None;
+    float diveTimer_ = 0;
+    float rideHeight_ = 0;  // the tank's height over the street as the dive began
+    float lowFor_ = 0;      // seconds hovering, the tank in reach or not
 };
 
 class BossStage4Behavior : public Component {

@@ -339,6 +339,8 @@ def hornet():
     it stands where the level put it while its entrance plays), so the two paths ride along the
     street with it: the low one sweeps down in front of the tank
     within reach of a saw and climbs away again; the high one circles 9 to 13 above the street.
+    Every few seconds it dives: its lights pulse, it comes down to hover just ahead of the tank,
+    in reach of its ground weapons, and climbs back onto its path.
     "Ship" is the boss's body: tagged "Boss", a trigger the weapons hurt."""
     low = [[18, 7], [12, 3.0], [7, 2.0], [4, 1.9], [2.5, 2.0], [6, 3.5], [14, 6], [20, 7.5]]
     high = [[16, 13], [9, 11], [5, 10], [10, 12.5], [17, 14]]
@@ -369,7 +371,15 @@ def hornet():
                 {"type": "TweenPreset", "tweens": [
                     {"id": "spin", "kind": "scale", "from": [1, 1], "to": [0.35, 1], "duration": 0.08, "loops": -1,
                      "loopType": "yoyo", "autoplay": True}]}]),
-            gun, bay]}
+            gun, bay,
+            # The dive's signal: lights at the nose and the tail pulse from the moment it
+            # decides to come down until it climbs away.
+            {"name": "DiveSignal", "active": False, "components": [
+                {"type": "TweenPreset", "tweens": [
+                    {"id": "pulse", "kind": "scale", "from": [1, 1], "to": [1.6, 1.6], "duration": 0.2, "loops": -1,
+                     "loopType": "yoyo", "autoplay": True}]}],
+             "children": [dict(glow("Nose", "red", 1.4, (-3.2, 0.2)), active=True),
+                          dict(glow("Tail", "red", 1.2, (3.6, 1.4)), active=True)]}]}
     return {"name": "Boss_Level2", "tag": "Boss", "layer": "Enemy", "components": [
         {"type": "FollowPlayer", "isFollowHorizontal": True, "keepAuthoredOffset": True, "offset": [0, 0, 0],
          "holdDuringCutscene": True},
@@ -377,7 +387,15 @@ def hornet():
          "spriteRenderers": ["Path1/Ship/Hull", "Path1/Ship/Rotor", "Path1/Ship/ChinGun"],
          "DeathBody": "Boss_Level2_Wreck", "DeathBodySpawnPoint": "Path1/Ship", "BossHolder": "."},
         {"type": "BossStage2Behavior", "Boss": "Path1/Ship", "bossHealth": ".", "DistanceToChangeHeight": 6,
-         "Path1": "Path1", "Path2": "Path2", "CoolDownChangePath": 5}],
+         "Path1": "Path1", "Path2": "Path2", "CoolDownChangePath": 5,
+         # Every 3 s on its paths it signals for 1.2 s, comes down to hover 5 ahead of the tank
+         # and 2.1 over the street (3 higher at most, after a tank lifted by a bump) for 4.5 s of
+         # the tank in its reach, in reach of a saw, and climbs away.
+         "DiveEvery": 3, "DiveWarning": 1.2, "DiveTime": 4.5, "DiveAhead": 5, "DiveHeight": 2.1, "DiveSpeed": 14,
+         "DiveRise": 3,
+         "DiveSignal": "Path1/Ship/DiveSignal",
+         # Close to the tank its guns hold their fire: a shot from there would hit before its glow showed.
+         "DiveHoldFire": ["Path1/Ship/ChinGun", "Path1/Ship/Bay"]}],
         "children": [
             dict(path("Path1", (22, 8), low, 6.5, True), children=[ship]),
             path("Path2", (20, 14), high, 6.5, False)]}

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/BossHealth.h"
+#include "bosses/BossMovement.h"
 #include "enemies/EnemyAttacks.h"
 #include "enemies/EnemyMovement.h"
 #include "platform/core/Actions.h"
 #include "platform/core/Entity.h"
+#include "level/GameManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "weapons/projectileMotion.h"
@@ -139,6 +142,8 @@ void VehicleAutopilot::BeforeTick(World& w) {
 void VehicleAutopilot::Drive(World& w, VehicleController& v) {
     const float dt = w.time().deltaTime * static_cast<float>(kDecideEvery);
     sinceJump_ += dt;
+    grinding_ = HurtingBoss(w);
+    flyerDown_ = FlyerComingDown(w);
     const bool wheels = v.backWheelHitGround || v.frontWheelHitGround;
     if (v.groundCheck && wheels) {
         groundedTime_ += dt;
@@ -195,10 +200,10 @@ void VehicleAutopilot::OnGround(World& w, VehicleController& v) {
         ++dodges_;
     }
 
-    // Something in the way at wheel height.
+    // Something in the way at wheel height; not the boss, which is there to be ground at.
     if (!jump && blockers_.value) {
         RaycastHit hit = Physics::Raycast({p.x, here + 0.6f}, {1, 0}, lead + 1.0f, blockers_);
-        if (hit) jump = true;
+        if (hit && !hit.collider->entity().CompareTag("Boss")) jump = true;
     }
 
     // The lip of a ramp: climbing, and the ground just ahead falls away.
@@ -209,13 +214,44 @@ void VehicleAutopilot::OnGround(World& w, VehicleController& v) {
     }
 
     // A long flat stretch: jump now and then to flip into speed mode.
+    // Not while its weapons are biting into the boss: a jump would only lift them off it.
     flatRun_ = flatAhead ? flatRun_ + w.time().deltaTime : 0;
-    if (!jump && flatAhead && flatRun_ > 1.2f && groundedTime_ > 0.8f && !v.isEnterInstantMode) jump = true;
+    if (!jump && flatAhead && flatRun_ > 1.2f && groundedTime_ > 0.8f && !v.isEnterInstantMode && !grinding_ &&
+        !flyerDown_)
+        jump = true;
 
     if (jump) {
         PressJump();
         flatRun_ = 0;
     }
+}
+
+bool VehicleAutopilot::FlyerComingDown(World&) {
+    const GameManager* gm = GameManager::current;
+    const Entity* boss = gm ? gm->BossObject.get() : nullptr;
+    if (!boss || !boss->activeInHierarchy()) return false;
+    if (boss != flyerOf_) {  // looked up once a boss
+        flyerOf_ = boss;
+        flyer_ = boss->GetComponentInChildren<BossStage2Behavior>();
+    }
+    const BossStage2Behavior* f = flyer_.get();
+    if (!f || !f->enabled() || f->DiveEvery <= 0) return false;
+    const auto d = f->dive();
+    return d == BossStage2Behavior::Dive::Warning || d == BossStage2Behavior::Dive::Down || d == BossStage2Behavior::Dive::Low;
+}
+
+bool VehicleAutopilot::HurtingBoss(World& w) {
+    const GameManager* gm = GameManager::current;
+    const BossHealth* boss = gm ? gm->BossHealth.get() : nullptr;
+    if (!boss || !boss->entity().activeInHierarchy()) {
+        bossHealthSeen_ = -1;
+        return false;
+    }
+    const float health = boss->BossCurrentHealth;
+    if (bossHealthSeen_ >= 0 && health < bossHealthSeen_) sinceBossHurt_ = 0;
+    else sinceBossHurt_ += w.time().deltaTime * static_cast<float>(kDecideEvery);
+    bossHealthSeen_ = health;
+    return sinceBossHurt_ < 0.4f;
 }
 
 namespace {
@@ -268,7 +304,8 @@ void VehicleAutopilot::InAir(World& w, VehicleController& v) {
     const float turn = 360.0f / std::max(rate, 1.0f);
 
     if (!flipHeld_) {
-        if (airTime_ < 0.06f || v.isDisableController) return;
+        // A flip would turn its weapons away from the boss they are biting into.
+        if (airTime_ < 0.06f || v.isDisableController || grinding_) return;
         float pitch = mathf::WrapAngle(rot);
         if (std::fabs(pitch) > 35.0f) return;
         float land = TimeToLand(v);

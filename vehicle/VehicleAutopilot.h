@@ -8,7 +8,9 @@
 //     level again (two turns when there is time for them); give a flip up that cannot finish
 //     while the body is still close to level;
 //   - against the fight: jump an enemy bullet or bomb it can see coming in low, when it would
-//     reach the tank within a jump's rise and a jump would carry the tank over it.
+//     reach the tank within a jump's rise and a jump would carry the tank over it; never jump
+//     the boss itself, no jumps or flips for show while its weapons are biting into the boss,
+//     and no jumps for show while a flying boss is on its way down to it.
 // Nothing is allocated per tick; the vehicle is looked up again only when it is gone.
 
 #include <vector>
@@ -20,6 +22,7 @@
 
 namespace ts {
 
+class BossStage2Behavior;
 class Collider;
 class VehicleController;
 
@@ -48,6 +51,11 @@ private:
     float TimeToLand(VehicleController& v) const;
     // True when a shot that a jump would clear is coming in at the tank.
     bool ShotComing(VehicleController& v, float ground);
+    // True while the level's boss has been losing health in the last moments (the tank's weapons
+    // are on it).
+    bool HurtingBoss(World& w);
+    // True while a flying boss signals its dive, comes down or hovers in reach.
+    bool FlyerComingDown(World& w);
     void PressJump();
     void SetFlip(bool held);
 
@@ -71,6 +79,12 @@ private:
     int jumpsPressed_ = 0;
     int flipsStarted_ = 0;
     int dodges_ = 0;
+    float bossHealthSeen_ = -1;
+    float sinceBossHurt_ = 10;
+    bool grinding_ = false;   // on the boss: no jumps or flips for show
+    bool flyerDown_ = false;  // the flyer on its way down or hovering: no jumps for show
+    const Entity* flyerOf_ = nullptr;
+    Ref<BossStage2Behavior> flyer_;
     LayerMask shots_;
     std::vector<Collider*> near_;  // made room for once
 };

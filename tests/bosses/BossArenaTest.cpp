@@ -1,6 +1,7 @@
 // The boss arenas through the game binary: each one loads with its boss out at once, standing
 // well ahead of the tank; a full loadout wins the first and the third fight, which ends in the
-// results panel with the run passed, and the practice fight changes nothing in the profile.
+// results panel with the run passed, and the practice fight changes nothing in the profile; the
+// starter saw brings the Hornet down.
 
 #include <gtest/gtest.h>
 
@@ -79,15 +80,27 @@ TEST_F(BossArenaTest, EveryArenaBringsItsBossOutAtOnceAheadOfTheTank) {
 }
 
 // The flying boss keeps level with the tank down the street (it came out 34 ahead of the tank's
-// start; the tank has driven well past that after 4 s) and rides its low path while the tank is
-// on the street.
+// start; the tank has driven well past that after 4 s) and stays low while the tank is on the
+// street: on its low path, or diving at the tank.
 TEST_F(BossArenaTest, TheFlyingBossKeepsLevelWithTheTankOnItsLowPath) {
     FreshProfile();
     const nlohmann::json r = Play("BossArena2", 4);
     ASSERT_TRUE(r.is_object());
-    EXPECT_EQ(r["boss"]["state"], "path1");
+    EXPECT_TRUE(r["boss"]["state"] == "path1" || r["boss"]["state"] == "diving") << r["boss"].dump();
     EXPECT_GT(r["boss"]["x"].get<double>(), 50.0);
     EXPECT_EQ(r["outcome"], "playing");
+}
+
+// The Hornet comes down within a saw's reach in its dives: a medium tank with what a player has
+// by the second level (the starter saw and the first boss's cannon) brings it down with the
+// autopilot at the controls.
+TEST_F(BossArenaTest, TheStarterSawAndTheCannonBringTheHornetDown) {
+    FreshProfile({{"string", "P1Slot1", "HandSawSingle"}, {"string", "P1Slot2", "Cannon"}});
+    const nlohmann::json r = Play("BossArena2", 100, {"--autopilot", "--seed", "2"});
+    ASSERT_TRUE(r.is_object());
+    const nlohmann::json& changes = r["sceneChanges"];
+    const bool passed = changes.empty() ? r["outcome"] == "passed" : changes[0]["to"] == "Map";
+    EXPECT_TRUE(passed) << r.dump();
 }
 
 TEST_F(BossArenaTest, AFullLoadoutWinsTheFirstAndTheThirdFightAndThePracticeSavesNothing) {

@@ -176,6 +176,56 @@ TEST_F(EnemyBehaviourTest, TheFlyingBossTakesThePathByTheTanksHeightAtMostEveryC
     EXPECT_EQ(boss->parent(), path1);
 }
 
+// The dive: it signals first, comes down to hover ahead of the tank within reach, waits out a
+// tank thrown high, then climbs back onto its path.
+TEST_F(EnemyBehaviourTest, TheFlyingBossSignalsItsDiveHoversInReachAndClimbsBack) {
+    using D = BossStage2Behavior::Dive;
+    VehicleController* v = Vehicle(10, 0);
+    Entity* root = Build(R"({"name": "Stage", "components": [
+        {"type": "BossStage2Behavior", "Boss": "Path1/Boss", "bossHealth": "Path1/Boss", "Path1": "Path1", "Path2": "Path2",
+         "DiveEvery": 1, "DiveWarning": 0.5, "DiveTime": 2, "DiveAhead": 5, "DiveHeight": 2, "DiveSpeed": 40,
+         "DiveRise": 1, "DiveSignal": "Path1/Boss/Signal"}],
+        "children": [{"name": "Path1", "position": [20, 12], "children": [
+                         {"name": "Boss", "components": [{"type": "BossHealth", "BossStartHealth": 100}],
+                          "children": [{"name": "Signal", "active": false}]}]},
+                     {"name": "Path2"}]})");
+    auto* stage = root->GetComponent<BossStage2Behavior>();
+    Entity* boss = root->Find("Path1/Boss");
+    Entity* signal = root->Find("Path1/Boss/Signal");
+    Entity* path1 = root->Find("Path1");
+    auto at = [&](float x, float y) {
+        const Vec3 p = boss->position();
+        return std::fabs(p.x - x) < 0.05f && std::fabs(p.y - y) < 0.05f;
+    };
+    Ticks(300 * 1 - 10);
+    EXPECT_EQ(stage->dive(), D::None);
+    EXPECT_FALSE(signal->activeSelf());
+    Ticks(20);
+    EXPECT_EQ(stage->dive(), D::Warning);
+    EXPECT_EQ(std::string(stage->state()), "diving");
+    EXPECT_TRUE(signal->activeSelf()) << "the signal shows before it comes down";
+    EXPECT_EQ(boss->parent(), path1) << "still on its path while it signals";
+    Ticks(150);  // the warning is over: on its way down
+    EXPECT_EQ(stage->dive(), D::Down);
+    ASSERT_TRUE(RunSteps(200, [&] { return stage->dive() == D::Low; }));
+    EXPECT_TRUE(at(15, 2)) << "5 ahead of the tank, 2 over the street";
+    // It keeps to its place ahead of the tank, and rises with a tank lifted by a bump.
+    v->entity().SetPosition(Vec3{30, 0.5f, 0});
+    Ticks(150);
+    EXPECT_TRUE(at(35, 2.5f));
+    // A tank thrown high is out of reach: the hover waits for it.
+    v->entity().SetPosition(Vec3{30, 20, 0});
+    Ticks(300 * 2);
+    EXPECT_EQ(stage->dive(), D::Low);
+    EXPECT_TRUE(at(35, 3)) << "at most DiveRise higher";
+    v->entity().SetPosition(Vec3{30, 0, 0});
+    EXPECT_TRUE(RunSteps(200, [&] { return stage->dive() == D::Up; }));
+    EXPECT_FALSE(signal->activeSelf());
+    ASSERT_TRUE(RunSteps(400, [&] { return stage->dive() == D::None; }));
+    EXPECT_EQ(boss->parent(), path1) << "back on its path";
+    EXPECT_EQ(std::string(stage->state()), "path1");
+}
+
 TEST_F(EnemyBehaviourTest, TheRocketBossFiresNothingBeforeItsDelayThenVolleysOfTwo) {
     Vehicle(30, 0);
     Entity* root = Build(R"({"name": "RocketBoss", "components": [

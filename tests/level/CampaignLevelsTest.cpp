@@ -209,15 +209,14 @@ TEST_F(CampaignAutopilotTest, AShortenedLevelPassesThroughItsResultsPanelToTheMa
     EXPECT_NE(levels.out.find('4'), std::string::npos) << levels.out;
 }
 
-// Level 2's Hornet comes out at the end of the shortened fair and is fought: it loses health.
-TEST_F(CampaignAutopilotTest, AShortenedLevelTwoBringsOutTheHornetAndTheAutopilotFightsIt) {
-    nlohmann::json j = Play(2, 40);
+// Level 2's Hornet comes out at the end of the shortened fair and falls to the full loadout in its
+// dives: the level is passed and the results panel's NEXT goes on to the map.
+TEST_F(CampaignAutopilotTest, AShortenedLevelTwoBringsOutTheHornetAndTheAutopilotBringsItDown) {
+    nlohmann::json j = Play(2, 120);
     ASSERT_TRUE(j.is_object());
-    EXPECT_EQ(j["scene"], "Level2");
-    EXPECT_EQ(j["isReachedBoss"], true);
-    ASSERT_TRUE(j["boss"].is_object()) << j.dump();
-    EXPECT_EQ(j["boss"]["name"], "Boss_Level2");
-    EXPECT_LT(j["bossHealth"].get<double>(), j["bossMaxHealth"].get<double>());
+    ASSERT_GE(j["sceneChanges"].size(), 1u) << j.dump();
+    EXPECT_EQ(j["sceneChanges"][0]["from"], "Level2");
+    EXPECT_EQ(j["sceneChanges"][0]["to"], "Map") << j.dump();
 }
 
 }  // namespace
