@@ -19,6 +19,7 @@
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/MemoryPrefStore.h"
+#include "platform/render/FrameRenderer.h"
 #include "platform/render/MediaSystem.h"
 
 namespace ts {
@@ -41,6 +42,17 @@ Runtime::Runtime(const RuntimeConfig& config) : config_(config) {
     if (config.recordRuns && !config.replay)
         recorder_ = &world_->AddSystem<RunRecorder>(config.dataDir, config.seed, config.autopilot, !config.headless);
     player_->RestoreStart(*world_);
+    // A --replay plays only what its run did: the window's own keys, taps and focus changes
+    // stay out of it, so watching it in a window cannot change it.
+    if (config.replay) Input::BlockDevices(true);
+}
+
+void Runtime::PlayUndrawn(uint64_t untilFrame) {
+    while (!player_->finished(*world_) && world_->time().frameCount < untilFrame) {
+        player_->PreTick(*world_);
+        world_->Tick();
+        player_->PostTick(*world_);
+    }
 }
 
 void Runtime::StartWatching() {
@@ -50,6 +62,8 @@ void Runtime::StartWatching() {
         return;
     }
     watched_ = std::make_unique<ReplayData>(recorder_->Snapshot(w));
+    const LookBack* look = ReplayRequest::asked();
+    look_ = look ? std::optional<LookBack>(*look) : std::nullopt;
     recorder_->Pause(true);
     // The playback runs on the save as the run began, in memory; the real one waits untouched.
     savedStore_ = &Prefs::Get();
@@ -64,6 +78,14 @@ void Runtime::StartWatching() {
     player_->Start(watched_.get());
     player_->RestoreStart(w);
     w.LoadScene(watched_->scene);
+    if (look_) {
+        // Up to the look's first frame at once, undrawn; from there it plays slowly.
+        PlayUndrawn(look_->from);
+        ReplayRequest::SetLooking(true);
+        Log::Info("looking back at ticks " + std::to_string(look_->from) + " to " + std::to_string(look_->to) + ": " +
+                  look_->caption);
+        return;
+    }
     if (presenter_ && !config_.headless) presenter_->ShowNotice("Your run so far. Press any key or tap to skip to the end.");
     Log::Info("watching the run so far (" + std::to_string(watched_->endFrame - watched_->clock.frameCount) + " ticks)");
 }
@@ -89,6 +111,7 @@ void Runtime::StopWatching() {
     watching_ = false;
     recorder_->Pause(false);
     watched_.reset();
+    look_.reset();
 }
 
 void Runtime::ApplySettings() {
@@ -98,18 +121,18 @@ void Runtime::ApplySettings() {
     PrefStore& prefs = Prefs::Get();
     ApplyControlBindings(prefs);
     frameCap_ = FrameRateCap(prefs.GetInt(keys::FrameRateMode, 0));
+    FrameRenderer::SetScreenTextScale(prefs.GetBool(keys::LargeText, false) ? kLargeTextScale : 1.0f);
     if (presenter_ && !config_.headless) presenter_->SetVSync(!prefs.GetBool(keys::VSyncOff, false));
 }
 
 void Runtime::AfterTick() {
     if (watching_) {
-        if (Input::TakeBlockedPress()) {
-            // The player skips to the end: the rest of the playback runs at once, undrawn.
-            while (!player_->finished(*world_)) {
-                player_->PreTick(*world_);
-                world_->Tick();
-                player_->PostTick(*world_);
-            }
+        // The player skips to the end, or the look has shown its stretch: the rest of the
+        // playback runs at once, undrawn.
+        const bool lookDone = look_ && world_->time().frameCount >= look_->to;
+        if (Input::TakeBlockedPress() || lookDone) {
+            ReplayRequest::SetLooking(false);
+            PlayUndrawn(~0ull);
         }
         if (player_->finished(*world_)) StopWatching();
         else ReplayRequest::Take();
@@ -124,6 +147,7 @@ void Runtime::Finish() {
 }
 
 Runtime::~Runtime() {
+    if (config_.replay) Input::BlockDevices(false);
     if (watching_) {
         // Quit while a run was being watched: the real save comes back before anything else.
         Prefs::Install(savedStore_);
@@ -216,7 +240,9 @@ int Runtime::Run(const RunLimits& limits) {
         ApplySettings();
         if (presenter_ && !presenter_->PumpEvents(w)) break;
         auto now = clock::now();
-        lag += std::chrono::duration<double>(now - last).count();
+        // A look back plays its stretch slowly: fewer ticks for the same real time.
+        const LookBack* look = ReplayRequest::looking();
+        lag += std::chrono::duration<double>(now - last).count() * (look ? look->rate : 1.0);
         last = now;
         if (lag > 0.25) lag = 0.25;  // after a stall, don't try to catch up for seconds
         const double tick = w.time().TickSeconds();

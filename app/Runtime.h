@@ -77,6 +77,9 @@ private:
     unsigned settingsRevision_ = ~0u;
     void StartWatching();
     void StopWatching();
+    // Plays the recording on, undrawn, up to this frame or its end.
+    void PlayUndrawn(uint64_t untilFrame);
+    std::optional<LookBack> look_;  // the stretch being looked back at, while watching one
 
     RunRecorder* recorder_ = nullptr;   // owned by the world
     ReplayPlayer* player_ = nullptr;    // owned by the world

@@ -43,7 +43,7 @@ void BossBlade::FixedUpdate() {
     sinceCrush_ -= dt;
     if (sinceCrush_ > 0) return;
     sinceCrush_ = 1;
-    if (VehicleController* v = gm ? gm->vehicleController.get() : nullptr) v->TakeDamage(crushDamage);
+    if (VehicleController* v = gm ? gm->vehicleController.get() : nullptr) v->TakeDamageFrom(crushDamage, &entity());
 }
 
 void BossBlade::OnTriggerEnter(Collider& other) { Hold(other); }

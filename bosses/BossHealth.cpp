@@ -4,15 +4,18 @@
 #include <cmath>
 #include <cstdio>
 
+#include "bosses/BossBlade.h"
 #include "data/SaveKeys.h"
 #include "level/GameManager.h"
 #include "platform/core/Entity.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Widgets.h"
+#include "vehicle/VehicleController.h"
 
 namespace ts {
 
@@ -33,6 +36,37 @@ void BossHealth::Start() {
         }
     if (Slider* s = BossHP_Slider.get()) s->entity().SetActive(true);
     UpdateBossHPslider();
+}
+
+void BossHealth::Update() { WearDown(world().time().deltaTime); }
+
+void BossHealth::WearDown(float dt) {
+    GameManager* gm = GameManager::current;
+    VehicleController* vc = gm ? gm->vehicleController.get() : nullptr;
+    if (!gm || gm->BossHealth.get() != this || !gm->FightOn() || !vc || dead_) {
+        unhurtFor_ = 0;
+        healthLastTick_ = -1;
+        return;
+    }
+    if (hasBlade_ < 0) {
+        const Entity* root = BossHolder.get();
+        hasBlade_ = entity().GetComponentInChildren<BossBlade>(true) != nullptr ||
+                    (root && root->GetComponentInChildren<BossBlade>(true) != nullptr);
+    }
+    if (hasBlade_) return;  // its blade's crush ends that fight
+    if (healthLastTick_ < 0 || BossCurrentHealth < healthLastTick_) {
+        unhurtFor_ = 0;
+        wearTick_ = 0;
+    } else {
+        unhurtFor_ += dt;
+    }
+    healthLastTick_ = BossCurrentHealth;
+    if (unhurtFor_ < wearDownAfter) return;
+    wearTick_ -= dt;
+    if (wearTick_ > 0) return;
+    wearTick_ = 1;
+    if (unhurtFor_ < wearDownAfter + dt) Log::Info("BossHealth: the boss has lost no health for a while; the fight wears the tank down");
+    vc->TakeDamageFrom(wearDownDamage, &entity());
 }
 
 void BossHealth::UpdateBossHPslider() {
@@ -101,7 +135,10 @@ void BossHealth::Death() {
     }
     // The boss goes last: it usually holds this component, and a destroy outside a tick is at once.
     WeaponUnlock();
-    if (GameManager* gm = GameManager::current) gm->OnLevelPassed();
+    if (GameManager* gm = GameManager::current) {
+        gm->NoteBossDeath();
+        gm->OnLevelPassed();
+    }
     world().Destroy(BossHolder ? BossHolder.get() : &entity());
 }
 
@@ -160,6 +197,8 @@ void BossHealth::Describe(Describer<BossHealth>& d) {
     d.Field("BossHP_Slider", &BossHealth::BossHP_Slider);
     d.Field("BossHPvalue_Text", &BossHealth::BossHPvalue_Text);
     d.Field("reportName", &BossHealth::reportName);
+    d.Field("wearDownAfter", &BossHealth::wearDownAfter);
+    d.Field("wearDownDamage", &BossHealth::wearDownDamage);
     d.Method("BossTakeDamage", &BossHealth::BossTakeDamage);
     d.Method("UpdateBossHPslider", &BossHealth::UpdateBossHPslider);
     d.Method("Death", &BossHealth::Death);

@@ -9,6 +9,11 @@
 //
 // `meshRenderer` is the boss's one-piece body, tinted through its material's "_Color";
 // `spriteRenderers` the parts of a boss built from sprites, tinted directly.
+//
+// A fight the tank cannot win must still end. A boss with a blade crushes a tank that cannot hurt
+// it (BossBlade); the level's boss without one (the flying boss, out of a saw's reach) that has
+// lost no health for `wearDownAfter` seconds of the fight wears the tank down, `wearDownDamage`
+// a second, until a hit starts the wait again or the tank is wrecked.
 
 #include <string>
 #include <vector>
@@ -38,6 +43,8 @@ public:
     Ref<Slider> BossHP_Slider;     // 0..1
     Ref<Text> BossHPvalue_Text;
     std::string reportName;        // the boss's name in run reports (default: its entity's name)
+    float wearDownAfter = 20;
+    int wearDownDamage = 10;
 
     // The only way to hurt the boss. A dead boss takes nothing more.
     void BossTakeDamage(float damage);
@@ -47,6 +54,7 @@ public:
     bool isDead() const { return dead_; }
 
     void Start() override;
+    void Update() override;
 
     static void Describe(Describer<BossHealth>& d);
 
@@ -56,6 +64,11 @@ private:
     unsigned flashes_ = 0;     // hits taken
     double lastHit_ = 0;       // scaled time of the latest hit
     bool flashRunning_ = false;
+    void WearDown(float dt);
+    int hasBlade_ = -1;          // looked up on the first tick of the fight
+    float unhurtFor_ = 0;        // seconds of the fight without losing health
+    float wearTick_ = 0;
+    float healthLastTick_ = -1;
 };
 
 }  // namespace ts

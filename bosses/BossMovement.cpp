@@ -35,6 +35,7 @@ void BossMovement::Start() {
     timer = 0;
     isCharge = false;
     powerOffset = 0;
+    behindFor_ = 0;
     screen_.Bind(entity());
 }
 
@@ -52,9 +53,14 @@ void BossMovement::Update() {
     if (!p) return;
     Offest = p->position() - e.position();
     const float dx = Offest.x;
-    if (dx >= -20 && dx <= 20) BossBoostSpeed(25);
-    else if (dx > 20 && dx <= 50) BossBoostSpeed(35);
-    else if (dx > 50 && !isFacingLeft) BossBoostSpeed(50);
+    // Behind the tank, it runs faster than the tank, whatever its band says, until it is in front
+    // again: a tank in speed mode (or one that jumped over it) outran the bands.
+    const VehicleController* v = Vehicle();
+    const int chase = static_cast<int>((v && v->rb ? v->rb->velocity().x : 0.0f) + kCatchUp);
+    if (dx >= -20 && dx <= 20) BossBoostSpeed(dx > 0 ? std::max(25, chase) : 25);
+    else if (dx > 20 && dx <= 50) BossBoostSpeed(std::max(35, chase));
+    else if (dx > 50 && !isFacingLeft) BossBoostSpeed(std::max(50, chase));
+    KeepInTheRace(dx, dt);
     timer += dt;
     if (timer >= TimeEachCharge && !isCharge) {
         StartSequence(BossCharge());
@@ -70,11 +76,45 @@ void BossMovement::Update() {
     if (Offest.y > kTeleportHeight) TeleportToPlayer();
 }
 
+const VehicleController* BossMovement::Vehicle() const {
+    const VehicleController* v = GameManager::current ? GameManager::current->vehicleController.get() : nullptr;
+    if (!v && Player) v = Player->GetComponent<VehicleController>();
+    return v;
+}
+
+void BossMovement::KeepInTheRace(float behind, float dt) {
+    behindFor_ = behind > kLostDistance ? behindFor_ + dt : 0;
+    if (behindFor_ < kLostTime) return;
+    behindFor_ = 0;
+    Log::Info("BossMovement: the boss fell " + std::to_string(static_cast<int>(behind)) +
+              " behind; it comes back on the street ahead");
+    ComeBackAhead();
+}
+
+void BossMovement::ComeBackAhead() {
+    Entity* p = Player.get();
+    if (!p) return;
+    ++timesLost_;
+    Entity& e = entity();
+    e.SetRotation(0);  // and upright: a boss tipped over on a wreck lies out of sight
+    if (GameManager* gm = GameManager::current) {
+        gm->PlaceBossAhead(e, p->position().x);
+    } else {
+        e.SetPosition(Vec3{p->position().x + 34, p->position().y, e.position().z});
+    }
+    if (RigidBody* body = rigidbody2D.get()) {
+        body->SetRotation(0);
+        body->SetPosition(e.position().xy());
+        body->SetVelocity({0, 0});
+        body->SetAngularVelocity(0);
+    }
+    Offest = p->position() - e.position();
+}
+
 void BossMovement::BossBoostSpeed(int power) {
     RigidBody* body = rigidbody2D.get();
     if (!body || body->velocity().x > kUntouchedAbove) return;
-    const VehicleController* v = GameManager::current ? GameManager::current->vehicleController.get() : nullptr;
-    if (!v && Player) v = Player->GetComponent<VehicleController>();
+    const VehicleController* v = Vehicle();
     const float p = static_cast<float>(power) + (v && v->isEnterInstantMode ? kSpeedModeBonus : 0);
     // The vertical speed is left to physics: held at 0 every frame, a boss lifted by a bump or a
     // ramp would go on floating at that height and the tank would drive under it, and one at the
@@ -256,9 +296,10 @@ void BossStage2Behavior::Update() {
     if (h && h->BossCurrentHealth <= 0) return;
     Entity* p = player_.get();
     if (!p && GameManager::current) p = GameManager::current->Player.get();
-    // While the level shows the boss's entrance the tank is parked off stage: nothing to dive at.
-    const bool cutscene = GameManager::current && GameManager::current->isInCutScene;
-    if (Entity* ship = Boss.get(); ship && p && DiveEvery > 0 && !cutscene) UpdateDive(*ship, *p, world().time().deltaTime);
+    // While the level shows the boss's entrance the tank is parked off stage, high up: it rides
+    // in on its low path, and has nothing to dive at.
+    if (GameManager::current && GameManager::current->isInCutScene) return;
+    if (Entity* ship = Boss.get(); ship && p && DiveEvery > 0) UpdateDive(*ship, *p, world().time().deltaTime);
     if (isCooldown || dive_ != Dive::None) return;  // no change of path in the middle of a dive
     const bool high = p && HeightOverStreet(*p) >= static_cast<float>(DistanceToChangeHeight);
     Entity* chosen = high ? Path2.get() : Path1.get();

@@ -2,9 +2,12 @@
 // How the bosses move and attack. A boss entity combines these with its BossHealth:
 //
 //   BossMovement        a ground boss racing the tank: it keeps a speed by how far the tank is
-//                       behind or ahead of it (speed bands), lunges for a second every
-//                       TimeEachCharge seconds, jumps off ledges, and drops in beside a tank that
-//                       flew more than 100 above it;
+//                       behind or ahead of it (speed bands; behind, faster than the tank),
+//                       lunges for a second every TimeEachCharge seconds, jumps off ledges,
+//                       drops in beside a tank that flew more than 100 above it, and comes back
+//                       upright on the street ahead after kLostTime seconds more than
+//                       kLostDistance behind the tank (stuck on a wreck, tipped over, thrown off
+//                       the street): the level is passed by killing it, so it stays in the race;
 //   BossCanon           a cannon firing a shell every TimeForEachShoot seconds, given the boss's
 //                       own speed;
 //   BossStage2Behavior  a flying boss riding one of two paths, the high one while the tank is up
@@ -34,6 +37,7 @@ class BossHealth;
 class ParticleEffect;
 class RigidBody;
 class TweenPreset;
+class VehicleController;
 
 class BossMovement : public Component {
     TS_COMPONENT(BossMovement)
@@ -44,6 +48,9 @@ public:
     static constexpr float kUntouchedAbove = 1080;  // a boss faster than this is left alone
     static constexpr float kTeleportHeight = 100;
     static constexpr float kTeleportAbove = 20;
+    static constexpr float kCatchUp = 15;        // behind, this much faster than the tank
+    static constexpr float kLostDistance = 40;
+    static constexpr float kLostTime = 4;
 
     Ref<RigidBody> rigidbody2D;
     Ref<Entity> Player;
@@ -59,6 +66,9 @@ public:
 
     void BossBoostSpeed(int power);
     void TeleportToPlayer();
+    // Puts the boss back upright on the street ahead of the tank, as after its entrance.
+    void ComeBackAhead();
+    int timesLost() const { return timesLost_; }
     // Sequences started by authored events.
     void findPlayer();
     void BossFacingLeft();
@@ -77,8 +87,12 @@ private:
     Sequence BossJump();
     Sequence FindPlayerSeq();
     Sequence FacingLeftSeq();
+    void KeepInTheRace(float behind, float dt);
+    const VehicleController* Vehicle() const;
     int groundTouches_ = 0;
     ScreenWatch screen_;
+    float behindFor_ = 0;
+    int timesLost_ = 0;
 };
 
 class BossCanon : public Component {

@@ -42,6 +42,8 @@ const std::vector<SettingKey>& SettingKeys() {
                                               {keys::FlipToggle, PrefType::Bool},
                                               {keys::ScreenShakeOff, PrefType::Bool},
                                               {keys::LeftHanded, PrefType::Bool},
+                                              {keys::ShapeCues, PrefType::Bool},
+                                              {keys::LargeText, PrefType::Bool},
                                               {keys::KeyJump, PrefType::String},
                                               {keys::KeyFlip, PrefType::String},
                                               {keys::PadJump, PrefType::Int},

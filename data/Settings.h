@@ -19,6 +19,12 @@ inline constexpr const char* FlipToggle = "FlipToggle";
 inline constexpr const char* ScreenShakeOff = "ScreenShakeOff";
 // bool: true mirrors the on-screen JUMP and FLIP controls (jump on the left).
 inline constexpr const char* LeftHanded = "LeftHanded";
+// bool: true gives shots, the boss's shells, hazards and pickups each an outline of their own
+// shape (level/ShapeCues.h), so they differ by more than their colours.
+inline constexpr const char* ShapeCues = "ShapeCues";
+// bool: true draws the HUD's and the panels' text larger (kLargeTextScale), as far as each
+// label's box allows.
+inline constexpr const char* LargeText = "LargeText";
 // string: the keyboard key of JUMP / FLIP by name ("J", "Left Ctrl"); absent or "" keeps the
 // usual ones (Space, Up, W / Shift, Down, S).
 inline constexpr const char* KeyJump = "KeyJump";
@@ -27,6 +33,8 @@ inline constexpr const char* KeyFlip = "KeyFlip";
 inline constexpr const char* PadJump = "PadJump";
 inline constexpr const char* PadFlip = "PadFlip";
 }  // namespace keys
+
+inline constexpr float kLargeTextScale = 1.25f;
 
 enum class FrameRateMode : int { Fps60 = 0, Fps30 = 1, Uncapped = 2 };
 inline constexpr int kFrameRateModeCount = 3;

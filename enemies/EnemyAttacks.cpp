@@ -132,7 +132,7 @@ void EnemyBullet::OnTriggerEnter(Collider& other) {
         // The tank's hull and wheels carry the tag; the controller is on the body they belong to.
         VehicleController* v = e.GetComponent<VehicleController>();
         if (!v && other.attachedRigidbody()) v = other.attachedRigidbody()->entity().GetComponent<VehicleController>();
-        if (v) v->TakeDamage(BulletDamage);
+        if (v) v->TakeDamageFrom(BulletDamage, &entity());
         DestroyBullet();
     } else if (e.CompareTag(ground)) {
         DestroyBullet();

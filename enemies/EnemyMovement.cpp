@@ -359,6 +359,8 @@ void EnemyLook::Start() {
 void EnemyLook::Update() {
     Entity* t = target.get();
     if (!t) return;
+    // While the level shows the boss's entrance the tank is parked off stage: nothing to follow.
+    if (GameManager::current && GameManager::current->isInCutScene) return;
     Entity& e = entity();
     const Vec2 d = t->position().xy() - e.position().xy();
     const float wanted = std::atan2(d.y, d.x) * 57.29578f;

@@ -118,7 +118,7 @@ void Obstacle::OnCollisionEnter(const Collision& c) {
     VehicleController* vehicle = gm ? gm->vehicleController.get() : nullptr;
     if (vehicle) {
         if (isThrust) vehicle->CollisionForce(vehicle->CarType == "Heavy" ? ThrustValue * 100 : ThrustValue);
-        if (!DontDealDamage) vehicle->TakeDamage(Damage);
+        if (!DontDealDamage) vehicle->TakeDamageFrom(Damage, &entity());
     }
     if (isTouchDestroy) Death();
 }

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bosses/BossBlade.h"
 #include "bosses/BossHealth.h"
 #include "bosses/BossReport.h"
+#include "enemies/Obstacle.h"
 #include "data/SaveKeys.h"
 #include "data/Settings.h"
 #include "platform/core/InputRecording.h"
@@ -106,6 +106,7 @@ void GameManager::ConfigureSliders(Slider* slider, float maxHP, float value) {
 void GameManager::OnCreate() {
     current = this;
     world().SetTimeScale(1);
+    sceneStartFrame_ = world().time().frameCount;
     escapeKey_ = Input::KeyCode("Escape");
     focusListener_ = AppEvents::AddFocusListener([this](bool focused) {
         if (!focused && current == this) PauseGame();
@@ -328,11 +329,6 @@ void GameManager::Update() {
         }
     }
 
-    if (isReachedBoss && !isInCutScene) {
-        KeepBossInTheRace();
-        EndAStalemate();
-    }
-
     // 5. HUD.
     destinationFactorValue = destinationX != 0 ? currentDisplacement / destinationX : 0.0f;
     ShowFixed(currentDisplacementText, currentDisplacement, 0);
@@ -418,6 +414,9 @@ void GameManager::WriteReport(nlohmann::json& out) const {
         const Vec3 p = boss->position();
         out["boss"] = {{"x", p.x}, {"y", p.y}, {"active", boss->activeInHierarchy()}};
         WriteBossReport(*boss, world(), out["boss"]);
+    } else if (bossDead_) {
+        out["boss"] = {{"name", deadBossName_}, {"x", deadBossAt_.x}, {"y", deadBossAt_.y}, {"active", false},
+                       {"state", "dead"}, {"enemiesAlive", CountLivingEnemies(world())}};
     } else {
         out["boss"] = nullptr;
     }
@@ -569,9 +568,12 @@ void GameManager::EndBossCutscene() {
 }
 
 void GameManager::PlaceBossOnTrack(float vehicleX) {
+    if (Entity* boss = BossObject.get()) PlaceBossAhead(*boss, vehicleX);
+}
+
+void GameManager::PlaceBossAhead(Entity& bossEntity, float vehicleX) const {
     // In front of the vehicle, standing on the ground found below that spot.
-    Entity* boss = BossObject.get();
-    if (!boss) return;
+    Entity* boss = &bossEntity;
     const float x = vehicleX + bossLeadDistance;
     Vec3 p = boss->position();
     p.x = x;
@@ -583,69 +585,19 @@ void GameManager::PlaceBossOnTrack(float vehicleX) {
     boss->SetPosition(p);
 }
 
-void GameManager::KeepBossInTheRace() {
-    Entity* boss = BossObject.get();
-    if (!boss || !boss->activeInHierarchy() || !vehicleTransform) {
-        bossBehindFor_ = 0;
-        return;
-    }
-    if (racingBoss_ != boss) {  // looked up once a boss, not every tick of the fight
-        racingBoss_ = boss;
-        racingBossBody_ = boss->GetComponentInChildren<RigidBody>();
-    }
-    RigidBody* body = racingBossBody_.get();
-    const float bossX = body ? body->entity().position().x : boss->position().x;
-    const float vehicleX = vehicleTransform->position().x;
-    if (vehicleX - bossX > kBossLostDistance) {
-        bossBehindFor_ += world().time().deltaTime;
-    } else {
-        bossBehindFor_ = 0;
-    }
-    if (bossBehindFor_ < kBossLostTime) return;
-    bossBehindFor_ = 0;
-    Log::Info("GameManager: the boss fell " + std::to_string(static_cast<int>(vehicleX - bossX)) +
-              " behind; it comes back on the street ahead");
-    boss->SetRotation(0);  // and upright: a boss tipped over on a wreck lies out of sight
-    PlaceBossOnTrack(vehicleX);
-    if (body) {
-        body->SetRotation(0);
-        body->SetPosition(body->entity().position().xy());
-        body->SetVelocity({0, 0});
-        body->SetAngularVelocity(0);
-    }
+void GameManager::NoteBossDeath() {
+    const Entity* boss = BossObject.get();
+    if (!boss) return;
+    bossDead_ = true;
+    deadBossAt_ = boss->position();
+    const ts::BossHealth* h = boss->GetComponentInChildren<ts::BossHealth>(true);
+    deadBossName_ = h && !h->reportName.empty() ? h->reportName : boss->name();
 }
 
-void GameManager::EndAStalemate() {
-    const ts::BossHealth* boss = BossHealth.get();
-    VehicleController* vc = vehicleController.get();
-    if (!boss || !boss->entity().activeInHierarchy() || !vc || vc->playerDead || gameOverPending_ ||
-        levelPassStarted_ || gasStationReached) {
-        bossUnhurtFor_ = 0;
-        bossHealthLastTick_ = -1;
-        return;
-    }
-    if (stalemateBoss_ != boss) {
-        stalemateBoss_ = boss;
-        const Entity* root = BossObject.get();
-        bossHasBlade_ = boss->entity().GetComponentInChildren<BossBlade>(true) != nullptr ||
-                        (root && root->GetComponentInChildren<BossBlade>(true) != nullptr);
-    }
-    if (bossHasBlade_) return;
-    const float health = boss->BossCurrentHealth;
-    const float dt = world().time().deltaTime;
-    if (bossHealthLastTick_ < 0 || health < bossHealthLastTick_) {
-        bossUnhurtFor_ = 0;
-        stalemateTick_ = 0;
-    } else {
-        bossUnhurtFor_ += dt;
-    }
-    bossHealthLastTick_ = health;
-    if (bossUnhurtFor_ < kStalemateTime) return;
-    stalemateTick_ -= dt;
-    if (stalemateTick_ > 0) return;
-    stalemateTick_ = 1;
-    if (bossUnhurtFor_ < kStalemateTime + dt) Log::Info("GameManager: the boss has lost no health for a while; the fight wears the tank down");
-    vc->TakeDamage(kStalemateDamage);
+bool GameManager::FightOn() const {
+    const VehicleController* vc = vehicleController.get();
+    return isReachedBoss && !isInCutScene && vc && !vc->playerDead && !gameOverPending_ && !levelPassStarted_ &&
+           !gasStationReached;
 }
 
 void GameManager::BossAppear() {
@@ -773,6 +725,7 @@ void GameManager::GameOver() {
     // station, does not end in a game over.
     if (levelPassStarted_ || gameOverPending_ || gasStationReached) return;
     gameOverPending_ = true;
+    endFrame_ = world().time().frameCount;
     VehicleController* vc = vehicleController.get();
     if (vc && vc->playerDead) endReason_ = Health() <= 0 ? EndReason::Wrecked : EndReason::Fell;
     else endReason_ = EndReason::OutOfFuel;
@@ -962,6 +915,69 @@ void GameManager::WatchReplay() {
     ReplayRequest::Ask();
 }
 
+void GameManager::WhatHitMe() {
+    if (ReplayRequest::watching() || !gameOverPending_) return;
+    if (SoundManager* sm = soundManager.get()) sm->PlayShowPanelSFX();
+    const Time& t = world().time();
+    const double tick = t.TickSeconds();
+    LookBack look;
+    const uint64_t span = static_cast<uint64_t>(kLookBackSeconds / tick + 0.5);
+    // The stretch lies inside this scene: a gas station's reload began a new one.
+    look.from = std::max(endFrame_ > span ? endFrame_ - span : 0, sceneStartFrame_ + 1);
+    look.to = endFrame_ + static_cast<uint64_t>(kLookBackAfter / tick + 0.5);
+    look.rate = kLookBackRate;
+    if (endReason_ == EndReason::Wrecked) {
+        for (int i = 0; i < hitCount_ && look.targetCount < LookBack::kMaxTargets; ++i)
+            if (hits_[static_cast<size_t>(i)].frame >= look.from && hits_[static_cast<size_t>(i)].serial != 0)
+                look.targets[look.targetCount++] = hits_[static_cast<size_t>(i)].serial;
+        const char* what = hitCount_ > 0 ? hits_[0].what : "SOMETHING";
+        std::snprintf(look.caption, sizeof look.caption, "WRECKED BY %s", what);
+    } else {
+        std::snprintf(look.caption, sizeof look.caption, "%s: THE LAST %g SECONDS",
+                      endReason_ == EndReason::OutOfFuel ? "OUT OF FUEL" : "FELL", static_cast<double>(kLookBackSeconds));
+    }
+    ReplayRequest::AskLookBack(look);
+}
+
+void GameManager::NoteHit(Entity* source) {
+    Hit h;
+    h.frame = world().time().frameCount;
+    h.serial = source ? source->serial() : 0;
+    h.what = source ? DescribeHitSource(*source) : "SOMETHING";
+    h.source = source;
+    // The same source again moves to the front; the oldest falls off.
+    int at = hitCount_ < static_cast<int>(hits_.size()) ? hitCount_ : static_cast<int>(hits_.size()) - 1;
+    for (int i = 0; i < hitCount_; ++i)
+        if (hits_[static_cast<size_t>(i)].serial == h.serial) {
+            at = i;
+            break;
+        }
+    for (int i = at; i > 0; --i) hits_[static_cast<size_t>(i)] = hits_[static_cast<size_t>(i - 1)];
+    hits_[0] = h;
+    if (at == hitCount_) ++hitCount_;
+}
+
+const char* GameManager::DescribeHitSource(const Entity& source) {
+    static const TagId bossTag = TagNames::Intern("Boss");
+    // A shot is named by its template; a part of the boss or an obstacle by what carries it.
+    struct Named {
+        const char* prefix;
+        const char* words;
+    };
+    static constexpr Named kShots[] = {
+        {"Shot_BossShell", "THE BOSS'S SHELL"}, {"Shot_BossBomb", "THE BOSS'S BOMB"},
+        {"Shot_BossRocket", "THE BOSS'S ROCKET"}, {"Shot_EnemyBullet", "AN ENEMY BULLET"},
+        {"Shot_EnemyBomb", "AN ENEMY BOMB"},     {"Shot_EnemyRocket", "AN ENEMY ROCKET"},
+    };
+    for (const Entity* e = &source; e; e = e->parent()) {
+        for (const Named& n : kShots)
+            if (e->name().starts_with(n.prefix)) return n.words;
+        if (e->CompareTag(bossTag) || e->GetComponent<ts::BossHealth>()) return "THE BOSS";
+        if (const Obstacle* o = e->GetComponent<Obstacle>()) return o->isMovingEnemy ? "AN ENEMY" : "AN OBSTACLE";
+    }
+    return "A HAZARD";
+}
+
 void GameManager::OpenSettings() {
     if (SoundManager* sm = soundManager.get()) sm->PlayShowPanelSFX();
     SetActive(settingsPanel, true);
@@ -1089,6 +1105,7 @@ void GameManager::Describe(Describer<GameManager>& d) {
     d.Method("ResumeGame", &GameManager::ResumeGame);
     d.Method("OpenSettings", &GameManager::OpenSettings);
     d.Method("WatchReplay", &GameManager::WatchReplay);
+    d.Method("WhatHitMe", &GameManager::WhatHitMe);
     d.Method("CloseSettings", &GameManager::CloseSettings);
     d.Method("ReachGasStation", &GameManager::ReachGasStation);
     d.Method("ConfigureGasStationPanel", &GameManager::ConfigureGasStationPanel);

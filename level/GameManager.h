@@ -211,6 +211,15 @@ public:
 
     // ---- outcomes ----
     void OnLevelPassed();
+    // The boss is dying: its name and place are kept for the run report, which shows it "dead"
+    // after its root is gone.
+    void NoteBossDeath();
+    // The boss fight is being fought: the boss is out and its entrance over, the tank neither
+    // wrecked nor at a gas station, and neither the pass nor the game over under way.
+    bool FightOn() const;
+    // Puts the boss's body `boss` on the street bossLeadDistance ahead of x, as after its
+    // entrance (a warning when there is no ground there).
+    void PlaceBossAhead(Entity& boss, float vehicleX) const;
     void NextButtonBehaviour();
     void ContinueButtonBehaviour();
     void OnHome();
@@ -223,6 +232,27 @@ public:
     // WATCH REPLAY on the results and game-over panels: the run so far plays back, then the
     // panel is back as it was.
     void WatchReplay();
+    // "What hit me" on the game-over panel: the last seconds before the end, slowly, from the
+    // run's recording, with what dealt the last damage outlined; then the panel as it was.
+    void WhatHitMe();
+    // The tank took damage from `source` (null: unknown).
+    void NoteHit(Entity* source);
+    // A hit the tank took: the frame, the source's serial (Entity::serial) and what it was.
+    struct Hit {
+        uint64_t frame = 0;
+        uint32_t serial = 0;
+        const char* what = "";
+        Ref<Entity> source;
+    };
+    // The last distinct sources that hurt the tank in this scene, most recent first.
+    int hitCount() const { return hitCount_; }
+    const Hit& hit(int i) const { return hits_[static_cast<size_t>(i)]; }
+    // What a damage source is, in the words of the look back ("AN ENEMY BULLET", "THE BOSS").
+    static const char* DescribeHitSource(const Entity& source);
+    // How much of the run the look back shows, and how slowly.
+    static constexpr float kLookBackSeconds = 3.0f;
+    static constexpr float kLookBackAfter = 0.25f;  // and a moment past the end
+    static constexpr float kLookBackRate = 0.4f;
     void OpenSettings();
     void CloseSettings();
 
@@ -264,26 +294,6 @@ private:
     bool CanPause() const;
     void EndBossCutscene();
     void PlaceBossOnTrack(float vehicleX);
-    // A boss left far behind the tank (stuck on a wreck, say) comes back on the street ahead:
-    // the level is passed by killing it, so it must stay in the race.
-    void KeepBossInTheRace();
-    // A fight the tank cannot win must still end. A boss with a blade crushes a tank that cannot
-    // hurt it (BossBlade); against one without (the flying boss, out of a saw's reach), after
-    // kStalemateTime seconds in which the boss has lost no health the fight wears the tank down,
-    // kStalemateDamage a second, until it is wrecked.
-    void EndAStalemate();
-    const void* stalemateBoss_ = nullptr;  // the boss whose blade was looked for
-    bool bossHasBlade_ = false;
-    static constexpr float kStalemateTime = 20;
-    static constexpr int kStalemateDamage = 10;
-    float bossUnhurtFor_ = 0;
-    float stalemateTick_ = 0;
-    float bossHealthLastTick_ = -1;
-    static constexpr float kBossLostDistance = 40;
-    static constexpr float kBossLostTime = 4;
-    float bossBehindFor_ = 0;
-    const Entity* racingBoss_ = nullptr;
-    Ref<RigidBody> racingBossBody_;
     void ShowShopReminder();
     void ShowWreckedHealth();
     void ShowHudHealth();
@@ -292,7 +302,14 @@ private:
     // The boss's health as last seen in play, for the run report (-1: the boss has not appeared).
     float bossHealthSeen_ = -1;
     float bossMaxHealthSeen_ = 0;
+    bool bossDead_ = false;
+    std::string deadBossName_;
+    Vec3 deadBossAt_{0, 0, 0};
     bool gameOverPending_ = false;
+    uint64_t sceneStartFrame_ = 0;
+    uint64_t endFrame_ = 0;  // when the game over began
+    std::array<Hit, 3> hits_{};
+    int hitCount_ = 0;
     bool gameOverShown_ = false;
     bool bossAppeared_ = false;
     enum class EndReason { None, OutOfFuel, Wrecked, Fell };

@@ -3,6 +3,7 @@
 #include "level/PanelNavigator.h"
 #include "level/GhostRun.h"
 #include "level/PlayerSettings.h"
+#include "level/ShapeCues.h"
 #include "level/TextMirror.h"
 #include "platform/core/Reflect.h"
 
@@ -14,6 +15,8 @@ void RegisterLevelComponents() {
     Registry::Get().Add<PlayerSettings>("PlayerSettings");
     Registry::Get().Add<HandedControls>("HandedControls");
     Registry::Get().Add<GhostRun>("GhostRun");
+    Registry::Get().Add<ShapeBadge>("ShapeBadge");
+    Registry::Get().Add<LookBackView>("LookBackView");
     Registry::Get().Add<GasStationAutopilot>("GasStationAutopilot");
 }
 }  // namespace ts

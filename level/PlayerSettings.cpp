@@ -41,6 +41,8 @@ void PlayerSettings::RefreshLabels() {
     SetLabel(flipLabel, p.GetBool(keys::FlipToggle, false) ? "FLIP: TAP ON / OFF" : "FLIP: HOLD");
     SetLabel(shakeLabel, p.GetBool(keys::ScreenShakeOff, false) ? "SCREEN SHAKE: OFF" : "SCREEN SHAKE: ON");
     SetLabel(handLabel, p.GetBool(keys::LeftHanded, false) ? "CONTROLS: LEFT-HANDED" : "CONTROLS: RIGHT-HANDED");
+    SetLabel(shapeCuesLabel, p.GetBool(keys::ShapeCues, false) ? "SHAPE CUES: ON" : "SHAPE CUES: OFF");
+    SetLabel(largeTextLabel, p.GetBool(keys::LargeText, false) ? "LARGER TEXT: ON" : "LARGER TEXT: OFF");
     SetLabel(jumpKeyLabel, capturing_ == 1 ? "JUMP: PRESS A KEY OR BUTTON" : BindingLabel(true));
     SetLabel(flipKeyLabel, capturing_ == 2 ? "FLIP: PRESS A KEY OR BUTTON" : BindingLabel(false));
 }
@@ -112,6 +114,8 @@ void PlayerSettings::ToggleVSync() { Toggle(keys::VSyncOff); }
 void PlayerSettings::ToggleFlipMode() { Toggle(keys::FlipToggle); }
 void PlayerSettings::ToggleScreenShake() { Toggle(keys::ScreenShakeOff); }
 void PlayerSettings::ToggleLeftHanded() { Toggle(keys::LeftHanded); }
+void PlayerSettings::ToggleShapeCues() { Toggle(keys::ShapeCues); }
+void PlayerSettings::ToggleLargeText() { Toggle(keys::LargeText); }
 
 void PlayerSettings::OpenRestore() {
     backup_.clear();
@@ -163,6 +167,8 @@ void PlayerSettings::Describe(Describer<PlayerSettings>& d) {
     d.Field("flipLabel", &PlayerSettings::flipLabel);
     d.Field("shakeLabel", &PlayerSettings::shakeLabel);
     d.Field("handLabel", &PlayerSettings::handLabel);
+    d.Field("shapeCuesLabel", &PlayerSettings::shapeCuesLabel);
+    d.Field("largeTextLabel", &PlayerSettings::largeTextLabel);
     d.Field("jumpKeyLabel", &PlayerSettings::jumpKeyLabel);
     d.Field("flipKeyLabel", &PlayerSettings::flipKeyLabel);
     d.Field("restorePanel", &PlayerSettings::restorePanel);
@@ -176,6 +182,8 @@ void PlayerSettings::Describe(Describer<PlayerSettings>& d) {
     d.Method("ToggleFlipMode", &PlayerSettings::ToggleFlipMode);
     d.Method("ToggleScreenShake", &PlayerSettings::ToggleScreenShake);
     d.Method("ToggleLeftHanded", &PlayerSettings::ToggleLeftHanded);
+    d.Method("ToggleShapeCues", &PlayerSettings::ToggleShapeCues);
+    d.Method("ToggleLargeText", &PlayerSettings::ToggleLargeText);
     d.Method("OpenRestore", &PlayerSettings::OpenRestore);
     d.Method("CloseRestore", &PlayerSettings::CloseRestore);
     d.Method("RestoreNewestBackup", &PlayerSettings::RestoreNewestBackup);

@@ -24,6 +24,8 @@ public:
     Ref<Text> flipLabel;
     Ref<Text> shakeLabel;
     Ref<Text> handLabel;
+    Ref<Text> shapeCuesLabel;   // "SHAPE CUES: ON"
+    Ref<Text> largeTextLabel;   // "LARGER TEXT: ON"
     Ref<Text> jumpKeyLabel;     // "JUMP: SPACE / UP / W · PAD A"
     Ref<Text> flipKeyLabel;
     Ref<Entity> restorePanel;   // the confirmation
@@ -39,6 +41,8 @@ public:
     void ToggleFlipMode();
     void ToggleScreenShake();
     void ToggleLeftHanded();
+    void ToggleShapeCues();
+    void ToggleLargeText();
     void OpenRestore();
     void CloseRestore();
     void RestoreNewestBackup();

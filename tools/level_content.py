@@ -117,7 +117,9 @@ LEVELS = [
           tutorial=True, ambience={"seed": 61, "floor": 0.35, "floor_cutoff": 350, "horns": 3}),
     Level(2, "fair", "Level 2, the fair", 1200, 200, "FairWorld",
           Music("music_fair", 152, ["C", "Am", "F", "G", "C", "Am", "Dm", "G"], lead="square", seed=7, swing=0.12),
-          Boss(BOSS_STANDIN or "Boss_Level2", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE HORNET SWOOPS IN!"),
+          # The Hornet's ship starts its flight 22 ahead of and 8 above the boss's own place:
+          # placed at 26, it comes in where the entrance's camera looks.
+          Boss(BOSS_STANDIN or "Boss_Level2", (26, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE HORNET SWOOPS IN!"),
           backdrop=Backdrop(
               sky=("#f08a5d", "#f9c784", "#fde9c4"), haze=("#e7a7b8", "#c98bb0", "#7a5a8c"),
               far={"shapes": ["wheel", "tent", "coaster", "tent", "booth"], "palette": [

@@ -34,7 +34,7 @@ import level_content  # noqa: E402
 from content_files import write_template  # noqa: E402
 import make_levels  # noqa: E402
 import make_worlds as make_city  # noqa: E402
-from make_enemies import offscreen_marker, INK, STEEL, STEEL_DARK, STEEL_LIGHT, RED, ORANGE, YELLOW, shot, svg  # noqa: E402
+from make_enemies import offscreen_marker, INK, STEEL, STEEL_DARK, STEEL_LIGHT, RED, ORANGE, YELLOW, shot, svg, badge  # noqa: E402
 
 # ---- art ------------------------------------------------------------------------------------
 # 100 px per unit, facing left (towards the oncoming tank). Three tones per surface, one
@@ -388,11 +388,11 @@ def hornet():
          "DeathBody": "Boss_Level2_Wreck", "DeathBodySpawnPoint": "Path1/Ship", "BossHolder": "."},
         {"type": "BossStage2Behavior", "Boss": "Path1/Ship", "bossHealth": ".", "DistanceToChangeHeight": 6,
          "Path1": "Path1", "Path2": "Path2", "CoolDownChangePath": 5,
-         # Every 3 s on its paths it signals for 1.2 s, comes down to hover 5 ahead of the tank
-         # and 2.1 over the street (3 higher at most, after a tank lifted by a bump) for 4.5 s of
+         # Every 2 s on its paths it signals for 1.2 s, comes down to hover 5 ahead of the tank
+         # and 2.1 over the street (5 higher at most, after a tank lifted by a bump) for 5.5 s of
          # the tank in its reach, in reach of a saw, and climbs away.
-         "DiveEvery": 3, "DiveWarning": 1.2, "DiveTime": 4.5, "DiveAhead": 5, "DiveHeight": 2.1, "DiveSpeed": 14,
-         "DiveRise": 3,
+         "DiveEvery": 2, "DiveWarning": 1.2, "DiveTime": 5.5, "DiveAhead": 5, "DiveHeight": 2.1, "DiveSpeed": 14,
+         "DiveRise": 5,
          "DiveSignal": "Path1/Ship/DiveSignal",
          # Close to the tank its guns hold their fire: a shot from there would hit before its glow showed.
          "DiveHoldFire": ["Path1/Ship/ChinGun", "Path1/Ship/Bay"]}],
@@ -415,7 +415,7 @@ def howitzer():
                shell="Shot_BossShellForward"),
     ]
     sprites = ["Treads", "Hull", "Cab", "BackGun/Barrel", "FrontGun/Barrel"]
-    return ground_boss("Boss_Level3", w, h, 1600, "Boss3", "Boss_Level3", sprites, kids, charge=4)
+    return ground_boss("Boss_Level3", w, h, 1200, "Boss3", "Boss_Level3", sprites, kids, charge=4)
 
 
 def rocket_skill_animator(pods):
@@ -457,7 +457,7 @@ def silo():
     stage4 = {"type": "BossStage4Behavior", "Delay": 4, "Rocket": "Shot_BossRocket",
               "PlaceToSpawnRocketLeft": "PodLeft/Launch", "PlaceToSpawnRocketRight": "PodRight/Launch",
               "TimeForEachShoot": 0.9, "poolSize": 8}
-    return ground_boss("Boss_Level4", w, h, 2000, "Boss4", "Boss_Level4", sprites, kids,
+    return ground_boss("Boss_Level4", w, h, 2600, "Boss4", "Boss_Level4", sprites, kids,
                        [stage4, rocket_skill_animator(["PodLeft", "PodRight"])], charge=6)
 
 
@@ -511,7 +511,7 @@ def boss_rocket():
         {"type": "CircleCollider", "radius": 0.35, "isTrigger": True},
         {"type": "RocketMotion", "speed": 15, "rotateSpeed": 220, "TimeBeforeFindTarget": 0.6, "spriteHolder": "Sprite",
          "DamageObject": "Blast"},
-        {"type": "OffscreenWarning", "Marker": "Marker", "Pointer": "Marker/Arrow"}],
+        {"type": "OffscreenWarning", "Marker": "Marker", "Pointer": "Marker/Arrow"}, badge("shell", 1.9, "Sprite")],
         "children": [
             offscreen_marker(),
             {"name": "Sprite", "rotation": 90, "components": [sprite("boss_rocket", (1.2, 0.44), 2, layer="Projectiles")],

@@ -384,11 +384,18 @@ def lurker():
         enemy]}
 
 
+def badge(shape, size, art):
+    """The outline that tells this shot apart by its shape when the player asks for it
+    (level/ShapeCues.h): "shot" for an enemy's, "shell" for the boss's."""
+    return {"type": "ShapeBadge", "shape": shape, "size": round(size, 2), "art": art}
+
+
 def shot(name, art, size, damage, components, radius, gravity=0, burst_colours=(RED, YELLOW)):
     return {"name": name, "tag": "Enemy", "layer": "Enemy", "components": [
         {"type": "RigidBody", "gravityScale": gravity, "mass": 0.2, "constraints": ["FreezeRotation"]},
         {"type": "CircleCollider", "radius": radius, "isTrigger": True},
-        {"type": "EnemyBullet", "BulletDamage": damage, "BulletDestroyFX": "Burst", "BulletArt": "Art"}] + components,
+        {"type": "EnemyBullet", "BulletDamage": damage, "BulletDestroyFX": "Burst", "BulletArt": "Art"},
+        badge("shell" if name.startswith("Shot_Boss") else "shot", max(size) * 1.8, "Art")] + components,
         "children": [
             {"name": "Art", "components": [sprite(art, size, order=2, layer="Projectiles")]},
             burst("Burst", burst_colours[0], burst_colours[1])]}
@@ -410,7 +417,7 @@ def enemy_rocket():
         {"type": "CircleCollider", "radius": 0.3, "isTrigger": True},
         {"type": "RocketMotion", "speed": 7, "rotateSpeed": 160, "TimeBeforeFindTarget": 0.9, "spriteHolder": "Sprite",
          "DamageObject": "Blast"},
-        {"type": "OffscreenWarning", "Marker": "Marker", "Pointer": "Marker/Arrow"}],
+        {"type": "OffscreenWarning", "Marker": "Marker", "Pointer": "Marker/Arrow"}, badge("shot", 1.4, "Sprite")],
         "children": [
             offscreen_marker(),
             # The rocket's art points along its up axis, the way it flies.

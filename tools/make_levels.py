@@ -172,10 +172,11 @@ def pause_ui():
     # each, and RESTORE BACKUP with its confirmation.
     sp = "/PanelCanvas/PauseUI/SettingsPanel/"
     toggles = [("FrameRate", "CycleFrameRate"), ("VSync", "ToggleVSync"), ("FlipMode", "ToggleFlipMode"),
-               ("ScreenShake", "ToggleScreenShake"), ("Handed", "ToggleLeftHanded")]
+               ("ScreenShake", "ToggleScreenShake"), ("Handed", "ToggleLeftHanded"), ("ShapeCues", "ToggleShapeCues"),
+               ("LargeText", "ToggleLargeText")]
 
     def setting(name, method, y, colour="blue"):
-        return big_button(name, "", colour, [call(method, sp[:-1], "PlayerSettings")], (360, y), (620, 88), fsize=30)
+        return big_button(name, "", colour, [call(method, sp[:-1], "PlayerSettings")], (360, y), (620, 80), fsize=30)
 
     restore = popup("RestoreConfirm", "", [
         big_button("RestoreKeep", "KEEP", "grey", [call("CloseRestore", sp[:-1], "PlayerSettings")], (-170, -100),
@@ -186,12 +187,13 @@ def pause_ui():
     player_settings = {"type": "PlayerSettings", "frameRateLabel": sp + "Box/FrameRate/Label",
                        "vsyncLabel": sp + "Box/VSync/Label", "flipLabel": sp + "Box/FlipMode/Label",
                        "shakeLabel": sp + "Box/ScreenShake/Label", "handLabel": sp + "Box/Handed/Label",
+                       "shapeCuesLabel": sp + "Box/ShapeCues/Label", "largeTextLabel": sp + "Box/LargeText/Label",
                        "jumpKeyLabel": sp + "Box/JumpKey/Label", "flipKeyLabel": sp + "Box/FlipKey/Label",
                        "restorePanel": sp + "RestoreConfirm", "restoreMessage": sp + "RestoreConfirm/Box/Message",
                        "restoreConfirm": sp + "RestoreConfirm/Box/RestoreYes"}
     settings = ent("SettingsPanel", [fill_rt(), navigator(buttons, "Box/Back", default=len(buttons) - 1) |
                                      {"sliders": ["Box/SfxSlider", "Box/MusicSlider"]}, player_settings], [
-        panel_box("Box", (1500, 820), [
+        panel_box("Box", (1500, 900), [
             ribbon("SETTINGS", 0, BLUE),
             icon("SfxIcon", "icon_speaker.svg", (0.5, 0.5), (-640, 150), 80),
             label("SfxLabel", "EFFECTS", (0.5, 0.5), (0, 0.5), (-580, 190), (300, 44), 32, "#b9c7d6", "MiddleLeft", 0),
@@ -206,12 +208,12 @@ def pause_ui():
                        (620, 80), fsize=26),
             big_button("FlipKey", "", "grey", [call("CaptureFlipKey", sp[:-1], "PlayerSettings")], (-330, -235),
                        (620, 80), fsize=26),
-        ] + [setting(n, m, 270 - 100 * k) for k, (n, m) in enumerate(toggles)] + [
+        ] + [setting(n, m, 300 - 88 * k) for k, (n, m) in enumerate(toggles)] + [
             big_button("RestoreBackup", "RESTORE A BACKUP", "orange", [call("OpenRestore", sp[:-1], "PlayerSettings")],
-                       (360, -230), (620, 88), fsize=30),
+                       (-330, -330), (620, 80), fsize=30),
             big_button("Back", "BACK", "green",
                        [call("SaveAudioSettings", "/SoundManager", "SoundManager"), call("CloseSettings")],
-                       (0, -345), (380, 116), "icon_play.svg"),
+                       (360, -345), (380, 110), "icon_play.svg"),
         ], pos=(0, -20), extra=[pop_tweens("open", "close")]),
         restore,
     ], active=False)
@@ -220,33 +222,50 @@ def pause_ui():
 
 
 def game_over_ui():
-    box = panel_box("Box", (920, 800), [
+    box = panel_box("Box", (920, 880), [
         ribbon("GAME OVER", 0, RED, 700, 64),
         label("Reason", "", (0.5, 1), (0.5, 1), (0, -100), (700, 56), 44, YELLOW, outline=4),
         label("Reached", "DISTANCE REACHED", (0.5, 1), (0.5, 1), (0, -150), (600, 40), 28, "#b9c7d6", outline=0),
-        bar("ProgressBar", (-50, 168), (640, 50), ORANGE, value=0, max_value=1),
-        label("Percent", "0%", (0.5, 0.5), (0, 0.5), (290, 170), (140, 60), 46, WHITE, "MiddleLeft"),
+        bar("ProgressBar", (-50, 215), (640, 50), ORANGE, value=0, max_value=1),
+        label("Percent", "0%", (0.5, 0.5), (0, 0.5), (290, 217), (140, 60), 46, WHITE, "MiddleLeft"),
         ent("Stats", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (720, 210))], [
             stat("Flips", "icon_flip.svg", "FLIPS", -240),
             stat("Coins", "icon_coin.svg", "COINS", 0),
-            stat("Kills", "icon_kill.svg", "KILLS", 240)], pos=(0, 10)),
-        big_button("Checkpoint", "CHECKPOINT", "green", [call("RestartAtLastCheckpoint")], (-205, -205), (400, 124),
+            stat("Kills", "icon_kill.svg", "KILLS", 240)], pos=(0, 60)),
+        big_button("Checkpoint", "CHECKPOINT", "green", [call("RestartAtLastCheckpoint")], (-205, -115), (400, 124),
                    "icon_flag.svg", 36),
-        big_button("Restart", "RESTART", "orange", [call("RestartLevel")], (205, -205), (400, 124),
+        big_button("Restart", "RESTART", "orange", [call("RestartLevel")], (205, -115), (400, 124),
                    "icon_restart.svg", 40),
-        gated(big_button("Home", "HOME", "grey", [call("OnHome")], (-290, -325), (260, 120), "icon_home.svg", 34),
+        gated(big_button("Home", "HOME", "grey", [call("OnHome")], (-290, -240), (260, 110), "icon_home.svg", 34),
               "HomeScene"),
         # Back to the world map, to choose another start or visit the garage first.
-        gated(big_button("GameOverMap", "MAP", "blue", [call("ContinueButtonBehaviour")], (0, -325), (260, 120),
+        gated(big_button("GameOverMap", "MAP", "blue", [call("ContinueButtonBehaviour")], (0, -240), (260, 110),
                          "icon_flag.svg", 34), "Map"),
         # The run so far, played back; then this panel again.
-        big_button("GameOverReplay", "REPLAY", "blue", [call("WatchReplay")], (290, -325), (260, 120),
+        big_button("GameOverReplay", "REPLAY", "blue", [call("WatchReplay")], (290, -240), (260, 110),
                    "icon_play.svg", 34),
-    ], pos=(0, 40), extra=[pop_tweens("open", "close")])
+        # The last seconds again, slowly, with what did the damage outlined; then this panel.
+        big_button("GameOverWhatHitMe", "WHAT HIT ME?", "red", [call("WhatHitMe")], (0, -355), (620, 90),
+                   "icon_play.svg", 36),
+    ], pos=(0, 10), extra=[pop_tweens("open", "close")])
     box["components"][-1]["tweens"][0]["autoplay"] = True
+    # The autopilot presses the default (CHECKPOINT) only: the replays are last and never its.
     return ent("GameOverUI", [fill_rt(), navigator(["Box/Checkpoint", "Box/Restart", "Box/Home", "Box/GameOverMap",
-                                                    "Box/GameOverReplay"])],
+                                                    "Box/GameOverReplay", "Box/GameOverWhatHitMe"])],
                [dim(), box], active=False)
+
+
+def look_back():
+    """What the game-over panel's WHAT HIT ME? shows over the slow look back: the outlines in the
+    world and the banner saying what the look is (level/ShapeCues.h)."""
+    banner = ent("Banner", [rt((0.5, 0), (0.5, 0), (0.5, 0), (1180, 150)), image("panel.svg", sliced=40)], [
+        label("Caption", "", (0.5, 1), (0.5, 1), (0, -18), (1100, 64), 46, YELLOW, outline=4),
+        label("Hint", "SLOW MOTION - ANY KEY OR TAP SKIPS", (0.5, 0), (0.5, 0), (0, 18), (1100, 40), 28, WHITE,
+              outline=0),
+    ], pos=(0, 24), active=False)
+    return [overlay_canvas([banner], "LookBackCanvas", 40),
+            ent("LookBack", [{"type": "LookBackView", "banner": "/LookBackCanvas/Banner",
+                              "caption": "/LookBackCanvas/Banner/Caption"}])]
 
 
 def level_complete_ui():
@@ -720,6 +739,7 @@ def scene(level, world_template, vehicle_template):
         overlay_canvas([loading_screen()]),
     ]
     ents += ghost_run()
+    ents += look_back()
     return {"frameRate": 300, "entities": ents}
 
 

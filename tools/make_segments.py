@@ -1896,11 +1896,16 @@ def pickup_template(name, header, doc):
     PICKUP_TEMPLATES[name] = (header, doc)
 
 
+def pickup_badge(size):
+    """The ring that marks a pickup when the player asks for shape cues (level/ShapeCues.h)."""
+    return {"type": "ShapeBadge", "shape": "pickup", "size": round(size * 1.5, 2), "art": "Sprite"}
+
+
 def coin_doc(name, sprite, size, amount, kind, radius):
     return {"name": name, "tag": "Coin", "layer": "Pickup", "components": [
         {"type": "CircleCollider", "isTrigger": True, "radius": radius},
         {"type": "CoinCollisionHandler", "AmountOfCoin": amount, "kind": kind, "CoinSprite": "Sprite",
-         "TwinkleFX": "Twinkle"}],
+         "TwinkleFX": "Twinkle"}, pickup_badge(size)],
         "children": [
             {"name": "Sprite", "components": [
                 {"type": "SpriteRenderer", "sprite": sprite, "size": [size, size], "sortingLayer": "Props",
@@ -1919,7 +1924,7 @@ pickup_template("Pickup_CoinBig", ["A big coin worth 10, hung where only a good 
 pickup_template("Pickup_FuelCan", ["A fuel can (tag \"Fuel\"): the vehicle takes GameManager.fuelIncrementValue",
                                    "from it and hides it. Origin: its bottom, on the street."],
                 {"name": "Pickup_FuelCan", "tag": "Fuel", "layer": "Pickup", "components": [
-                    {"type": "BoxCollider", "isTrigger": True, "size": [1.6, 2.0], "offset": [0, 1.0]}],
+                    {"type": "BoxCollider", "isTrigger": True, "size": [1.6, 2.0], "offset": [0, 1.0]}, pickup_badge(1.6)],
                  "children": [{"name": "Sprite", "position": [0, 0.05], "components": [
                      {"type": "SpriteRenderer", "sprite": "world/fuel_can.svg", "size": [1.3, 1.6],
                       "sortingLayer": "Props", "orderInLayer": 6, "pivot": [0.5, 0]}]}]})
@@ -1927,7 +1932,7 @@ pickup_template("Pickup_Health", ["A health pickup: gives HPBonus, never above t
                                   "Origin: its bottom, on the street."],
                 {"name": "Pickup_Health", "layer": "Pickup", "components": [
                     {"type": "BoxCollider", "isTrigger": True, "size": [1.6, 1.8], "offset": [0, 0.9]},
-                    {"type": "PowerupHandler", "HPBonus": 30}],
+                    {"type": "PowerupHandler", "HPBonus": 30}, pickup_badge(1.5)],
                  "children": [{"name": "Sprite", "position": [0, 0.1], "components": [
                      {"type": "SpriteRenderer", "sprite": "world/health_pack.svg", "size": [1.5, 1.36],
                       "sortingLayer": "Props", "orderInLayer": 6, "pivot": [0.5, 0]}]}]})
@@ -2141,7 +2146,9 @@ def obstacle(name, art, size, health, damage, extra=None, body=None):
     o.update(extra or {})
     comps = ([body] if body else []) + [
         {"type": "BoxCollider", "size": [w, h], "offset": [0, h / 2], "friction": 0.4}, o,
-        {"type": "AudioSource", "playOnAwake": False, "volume": 0.6, "mixerGroup": "SFX"}]
+        {"type": "AudioSource", "playOnAwake": False, "volume": 0.6, "mixerGroup": "SFX"},
+        # Hurts when driven into: a spiked frame round it when the player asks for shape cues.
+        {"type": "ShapeBadge", "shape": "hazard", "size": round(max(w, h) * 1.5, 2), "art": "Art"}]
     return {"name": name, "tag": "Enemy", "layer": "Enemy", "components": comps, "children": [
         {"name": "Art", "position": [0, h / 2], "components": [
             {"type": "SpriteRenderer", "sprite": art, "size": [w, h], "sortingLayer": "Props", "orderInLayer": 4}]},

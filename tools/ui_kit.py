@@ -214,19 +214,20 @@ def overlay_canvas(children, name="Overlay", order=50):
 
 def player_settings_panel(name, path, after_restore):
     """The player's own settings (level/PlayerSettings.h) as a panel of one column: the JUMP and
-    FLIP keys, frame rate, vsync, flip hold or toggle, screen shake, the left-handed layout and
-    RESTORE A BACKUP with its confirmation. `path` is the panel's own path in its scene; BACK
+    FLIP keys, frame rate, vsync, flip hold or toggle, screen shake, the left-handed layout, shape
+    cues, larger text and RESTORE A BACKUP with its confirmation. `path` is the panel's own path in its scene; BACK
     closes it. Button names carry the panel's name, so they stay unique beside another panel."""
     rows = [("JumpKey", "CaptureJumpKey", "grey"), ("FlipKey", "CaptureFlipKey", "grey"),
             ("FrameRate", "CycleFrameRate", "blue"), ("VSync", "ToggleVSync", "blue"),
             ("FlipMode", "ToggleFlipMode", "blue"), ("ScreenShake", "ToggleScreenShake", "blue"),
-            ("Handed", "ToggleLeftHanded", "blue")]
+            ("Handed", "ToggleLeftHanded", "blue"), ("ShapeCues", "ToggleShapeCues", "blue"),
+            ("LargeText", "ToggleLargeText", "blue")]
     n = lambda r: name + r  # noqa: E731
-    buttons = [big_button(n(r), "", colour, [call(m, path, "PlayerSettings")], (0, 330 - 88 * k), (640, 78), fsize=26)
+    buttons = [big_button(n(r), "", colour, [call(m, path, "PlayerSettings")], (0, 365 - 78 * k), (640, 70), fsize=26)
                for k, (r, m, colour) in enumerate(rows)]
     buttons.append(big_button(n("Restore"), "RESTORE A BACKUP", "orange", [call("OpenRestore", path, "PlayerSettings")],
-                              (0, 330 - 88 * len(rows)), (640, 78), fsize=26))
-    buttons.append(big_button(n("Back"), "BACK", "green", [close_action(path)], (0, -395), (360, 100), "icon_play.svg"))
+                              (0, 365 - 78 * len(rows)), (640, 70), fsize=26))
+    buttons.append(big_button(n("Back"), "BACK", "green", [close_action(path)], (0, -428), (360, 90), "icon_play.svg"))
     confirm = popup(n("Confirm"), "", [
         big_button(n("Keep"), "KEEP", "grey", [call("CloseRestore", path, "PlayerSettings")], (-170, -100), (280, 110)),
         big_button(n("RestoreYes"), "RESTORE", "green", [call("RestoreNewestBackup", path, "PlayerSettings")],
@@ -235,6 +236,7 @@ def player_settings_panel(name, path, after_restore):
     component = {"type": "PlayerSettings", "frameRateLabel": box + n("FrameRate") + "/Label",
                  "vsyncLabel": box + n("VSync") + "/Label", "flipLabel": box + n("FlipMode") + "/Label",
                  "shakeLabel": box + n("ScreenShake") + "/Label", "handLabel": box + n("Handed") + "/Label",
+                 "shapeCuesLabel": box + n("ShapeCues") + "/Label", "largeTextLabel": box + n("LargeText") + "/Label",
                  "jumpKeyLabel": box + n("JumpKey") + "/Label", "flipKeyLabel": box + n("FlipKey") + "/Label",
                  "restorePanel": path + "/" + n("Confirm"), "restoreMessage": path + "/" + n("Confirm") + "/Box/Message",
                  "restoreConfirm": path + "/" + n("Confirm") + "/Box/" + n("RestoreYes"),

@@ -529,7 +529,9 @@ void VehicleController::FillFuel() {
     else currentFuelValue = fuelTank;
 }
 
-void VehicleController::TakeDamage(int Damage) {
+void VehicleController::TakeDamage(int Damage) { TakeDamageFrom(Damage, nullptr); }
+
+void VehicleController::TakeDamageFrom(int Damage, Entity* source) {
     if (isEnterInstantMode || isShield) {
         Play(InvulnerableFX);
         return;
@@ -541,6 +543,7 @@ void VehicleController::TakeDamage(int Damage) {
     if (gm) gm->ShutDownCombo();
     Trigger(CarAnimator, "isHit");
     const int h = currentHealth();
+    if (gm && (h >= 2 || h <= 0)) gm->NoteHit(source);
     if (h >= 2) {
         ++damageTaken_;
         setCurrentHealth(h - Damage);

@@ -167,6 +167,8 @@ public:
     void FuelMeter();
     void FillFuel();
     void TakeDamage(int Damage);
+    // The same, naming what dealt it (the level keeps the last hits for the game-over panel).
+    void TakeDamageFrom(int Damage, Entity* source);
     void PlayerDeath();
     void PlayerSlowDown();
     void CollisionForce(int ForceValue);

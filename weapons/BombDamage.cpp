@@ -44,7 +44,7 @@ void BombDamage::OnTriggerEnter(Collider& other) {
     static const TagId player = TagNames::Intern("Player");
     Entity& e = other.entity();
     if (isDamagePlayer && e.CompareTag(player)) {
-        if (VehicleController* v = LevelVehicle()) v->TakeDamage(Damage);
+        if (VehicleController* v = LevelVehicle()) v->TakeDamageFrom(Damage, &entity());
         PlayHit();
     }
     if (isDamageEnemy) HitEnemy(e);
@@ -61,7 +61,7 @@ void BombDamage::OnCollisionEnter(const Collision& c) {
         const bool onModule = c.collider && c.collider->entity().CompareTag(weapons);
         if (!onModule && e.CompareTag(player)) {
             Log::Error("is Damage Player by " + entity().name());
-            if (VehicleController* v = LevelVehicle()) v->TakeDamage(Damage);
+            if (VehicleController* v = LevelVehicle()) v->TakeDamageFrom(Damage, &entity());
             PlayHit();
         } else if (onModule || e.CompareTag(weapons)) {
             Log::Info("is hit player weapon ");

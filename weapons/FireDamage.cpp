@@ -20,7 +20,7 @@ void FireDamage::Burn(Entity& other) {
     static const TagId boss = TagNames::Intern("Boss");
     GameManager* gm = GameManager::current;
     if (isDamagePlayer && other.CompareTag(player))
-        if (VehicleController* v = gm ? gm->vehicleController.get() : nullptr) v->TakeDamage(Damage);
+        if (VehicleController* v = gm ? gm->vehicleController.get() : nullptr) v->TakeDamageFrom(Damage, &entity());
     if (!isDamageEnemy) return;
     if (other.CompareTag(enemy)) {
         if (Obstacle* o = other.GetComponent<Obstacle>()) o->TakeDamage(Damage);

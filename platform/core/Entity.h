@@ -29,6 +29,10 @@ public:
 
     World& world() const { return world_; }
     EntityId id() const { return id_; }
+    // The place of this entity in the order the world made entities since its scene began to
+    // load (1 is the first). A replay makes the same entities in the same order, so the serial
+    // names an entity of the run in its playback too.
+    uint32_t serial() const { return serial_; }
 
     const std::string& name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
@@ -113,6 +117,8 @@ private:
 
     World& world_;
     EntityId id_;
+    uint32_t serial_ = 0;
+    uint32_t madeInLoad_ = 0;  // the world's scene loads when it was made
     std::string name_;
     TagId tag_ = kUntagged;
     int layer_ = 0;

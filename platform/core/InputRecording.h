@@ -63,23 +63,55 @@ private:
     bool full_ = false;
 };
 
+// A slow look back at a stretch of the run: frames `from` up to `to` of its playback are shown
+// slowly (`rate` of real time), the rest of the playback runs undrawn. `targets` are the serials
+// (Entity::serial) of entities of the scene loaded at `from` that the look outlines, most recent
+// first; `caption` says what the look shows.
+struct LookBack {
+    static constexpr int kMaxTargets = 3;
+    uint64_t from = 0, to = 0;
+    float rate = 0.4f;
+    int targetCount = 0;
+    uint32_t targets[kMaxTargets] = {};
+    char caption[96] = {};
+};
+
 // "Watch replay": a panel asks, the runtime plays the run so far back inside the game and
-// returns to where it was asked.
+// returns to where it was asked. With a look back only that stretch is shown, slowly.
 class ReplayRequest {
 public:
-    static void Ask() { asked_ = true; }
+    static void Ask() { asked_ = true; hasLook_ = false; }
+    static void AskLookBack(const LookBack& look) {
+        asked_ = true;
+        hasLook_ = true;
+        look_ = look;
+    }
     static bool Take() {
         const bool a = asked_;
         asked_ = false;
         return a;
     }
+    // The look asked for with the last request (null for a plain replay).
+    static const LookBack* asked() { return hasLook_ ? &look_ : nullptr; }
     // True while a run is being played back in the game (device input is shut out meanwhile).
     static bool watching() { return watching_; }
-    static void SetWatching(bool w) { watching_ = w; }
+    static void SetWatching(bool w) {
+        watching_ = w;
+        if (!w) {
+            hasLook_ = false;
+            looking_ = false;
+        }
+    }
+    // The look under way: true from its first frame to its last (drawn slowly meanwhile).
+    static const LookBack* looking() { return looking_ ? &look_ : nullptr; }
+    static void SetLooking(bool on) { looking_ = on && hasLook_; }
 
 private:
     static inline bool asked_ = false;
     static inline bool watching_ = false;
+    static inline bool hasLook_ = false;
+    static inline bool looking_ = false;
+    static inline LookBack look_{};
 };
 
 }  // namespace ts

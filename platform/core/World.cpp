@@ -63,6 +63,8 @@ Entity* World::CreateEntity(std::string name, Entity* parent) {
     }
     slots_[index].entity = e;
     e->id_ = {index, slots_[index].generation};
+    e->serial_ = ++madeSinceLoad_;
+    e->madeInLoad_ = loads_;
     ++liveCount_;
     e->allIndex_ = allEntities_.size();
     allEntities_.push_back(e);
@@ -168,6 +170,13 @@ Entity* World::FindByName(std::string_view name, bool includeInactive) const {
     for (Entity* e : allEntities_)
         if (e && e->inWorld_ && !e->destroyPending_ && (includeInactive || e->activeInHierarchy_) && e->name_ == name)
             return e;
+    return nullptr;
+}
+
+Entity* World::FindBySerial(uint32_t serial) const {
+    if (serial == 0) return nullptr;
+    for (Entity* e : allEntities_)
+        if (e && e->serial_ == serial && e->madeInLoad_ == loads_ && e->inWorld_ && !e->destroyPending_) return e;
     return nullptr;
 }
 
@@ -511,6 +520,8 @@ void World::DoLoadScene(const std::string& name) {
         }
     Sweep();
     for (auto& fn : sceneLoadHooks_) fn();
+    madeSinceLoad_ = 0;
+    ++loads_;
     int frameRate = 300;
     activeScene_ = name;
     for (auto& s : systems_) s->OnSceneBuilding(*this);

@@ -90,6 +90,9 @@ public:
     Entity* FindWithTag(std::string_view tag) const;
     void FindAllWithTag(std::string_view tag, std::vector<Entity*>& out) const;
     Entity* FindByName(std::string_view name, bool includeInactive = false) const;
+    // The live entity of the loaded scene with this serial (Entity::serial), or null; entities
+    // kept from earlier scenes are not looked at.
+    Entity* FindBySerial(uint32_t serial) const;
     const std::vector<Entity*>& roots() const { return roots_; }
     template <class T>
     T* FindComponent(bool includeInactive = false) const;
@@ -179,6 +182,8 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     size_t liveCount_ = 0;
+    uint32_t madeSinceLoad_ = 0;
+    uint32_t loads_ = 0;
     std::vector<Entity*> roots_;
     std::vector<Entity*> allEntities_;  // creation order, swept lazily
 

@@ -349,7 +349,19 @@ void FrameRenderer::DrawSprite(SpriteRenderer& r) {
 
 // ---- UI ------------------------------------------------------------------------------------
 
+namespace {
+float g_screenTextScale = 1;
+}
+
+void FrameRenderer::SetScreenTextScale(float scale) { g_screenTextScale = scale > 1 ? scale : 1; }
+float FrameRenderer::ScreenTextScale() { return g_screenTextScale; }
+
 void FrameRenderer::DrawScreenCanvases() {
+    textScale_ = g_screenTextScale;
+    struct Reset {
+        float& s;
+        ~Reset() { s = 1; }
+    } reset{textScale_};
     canvases_.clear();
     for (Canvas* c : Canvas::All())
         if (c->IsActiveAndEnabled() && c->renderMode == CanvasRenderMode::Screen) canvases_.push_back(c);
@@ -536,7 +548,10 @@ void FrameRenderer::DrawText(const Affine2& toCanvas, const Rect& rect, Text& te
     color.a *= alpha;
     if (color.a <= 0) return;
     const float scale = AxisScaleY(toCanvas) * unitPx;  // target pixels per canvas pixel
-    const int wanted = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+    const int basePx = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+    const int baseWrapPx = text.wrap ? std::max(1, static_cast<int>(rect.width() * scale)) : 0;
+    // The size it is drawn at: its own, or grown to fill its box for the larger-text setting.
+    const int wanted = textScale_ > 1.001f ? FittedPixelSize(text, rect, scale, basePx, baseWrapPx) : basePx;
     Text::Cache& cache = text.EnsureCache();
     // A text whose size changes frame after frame (a pulsing banner) is rasterised at a few
     // steps of size, each drawn a little smaller, instead of anew at every size: that would
@@ -552,10 +567,12 @@ void FrameRenderer::DrawText(const Affine2& toCanvas, const Rect& rect, Text& te
         cache.animating = false;
     }
     const int px = cache.animating ? TextSizeStep(wanted) : wanted;
-    const float rasterScale = scale * static_cast<float>(px) / static_cast<float>(wanted);  // raster pixels per canvas pixel
-    const int outlinePx =
-        text.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * rasterScale))) : 0;
-    const int wrapPx = text.wrap ? std::max(1, static_cast<int>(rect.width() * rasterScale)) : 0;
+    const float step = static_cast<float>(px) / static_cast<float>(wanted);  // the raster against the size drawn
+    const float rasterScale = scale * step;  // raster pixels per canvas pixel
+    const int outlinePx = text.outlineWidth > 0
+                              ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale * px / basePx)))
+                              : 0;
+    const int wrapPx = text.wrap ? std::max(1, static_cast<int>(std::lround(baseWrapPx * step))) : 0;
     // Changed and changed back before a frame is no change.
     bool stale = (text.dirty() && text.text() != cache.rendered) || cache.pixelSize != px || cache.outlinePx != outlinePx ||
                  cache.wrapWidth != wrapPx || cache.rendererGeneration != g_generation || !cache.fill;
@@ -617,6 +634,72 @@ void FrameRenderer::DrawText(const Affine2& toCanvas, const Rect& rect, Text& te
         PushRect(*batch_, cache.outline, BlendMode::Alpha, toCanvas, obox, uv, oc);
     }
     PushRect(*batch_, cache.fill, BlendMode::Alpha, toCanvas, box, uv, color);
+}
+
+int FrameRenderer::FittedPixelSize(Text& text, const Rect& rect, float scale, int basePx, int wrapPx) {
+    Text::Cache& cache = text.EnsureCache();
+    const int boxW = static_cast<int>(rect.width() * scale), boxH = static_cast<int>(rect.height() * scale);
+    if (cache.fitPx > 0 && cache.fitBase == basePx && cache.fitScale == textScale_ && cache.fitWrap == wrapPx &&
+        cache.fitBoxW == boxW && cache.fitBoxH == boxH && (!text.dirty() || cache.fitText == text.text()))
+        return cache.fitPx;
+    cache.fitBase = basePx;
+    cache.fitScale = textScale_;
+    cache.fitWrap = wrapPx;
+    cache.fitBoxW = boxW;
+    cache.fitBoxH = boxH;
+    cache.fitText = text.text();
+    const int want = std::max(basePx, static_cast<int>(std::lround(basePx * textScale_)));
+    // The box the label was given, or what the authored size already took when that was more
+    // (a label drawn past its box as authored is not made to grow further).
+    auto measure = [&](int px, int* w, int* h) {
+        TTF_Font* font = Fonts::Get(text.font, px);
+        if (!font || TTF_SizeUTF8(font, text.text().c_str(), w, h) != 0) return false;
+        if (wrapPx > 0) {
+            // Lines as the wrapped raster breaks them: as many characters as fit, back to the
+            // last space, and at every newline.
+            const char* p = text.text().c_str();
+            int lines = 0, widest = 0;
+            while (*p) {
+                ++lines;
+                int extent = 0, count = 0;
+                if (TTF_MeasureUTF8(font, p, wrapPx, &extent, &count) != 0 || count <= 0) count = 1;
+                const char* end = p;
+                for (int i = 0; i < count && *end && *end != '\n'; ++i) {
+                    ++end;
+                    while ((static_cast<unsigned char>(*end) & 0xC0) == 0x80) ++end;  // the rest of a UTF-8 character
+                }
+                if (*end && *end != '\n') {
+                    const char* space = end;
+                    while (space > p && *space != ' ') --space;
+                    if (space > p) end = space;
+                }
+                widest = std::max(widest, std::min(extent, wrapPx));
+                p = end;
+                while (*p == ' ' || *p == '\n') {
+                    if (*p == '\n' && p[1] == '\n') ++lines;
+                    ++p;
+                }
+            }
+            *w = widest;
+            *h = std::max(1, lines) * TTF_FontLineSkip(font);
+        }
+        return true;
+    };
+    int bw = 0, bh = 0;
+    if (!measure(basePx, &bw, &bh)) return cache.fitPx = basePx;
+    // A little air is left at the sides, so a grown label does not touch its button's edges.
+    const int roomW = std::max(boxW * 15 / 16, bw), roomH = std::max(boxH, bh);
+    int px = want;
+    for (int tries = 0; tries < 16 && px > basePx; ++tries) {
+        int w = 0, h = 0;
+        if (!measure(px, &w, &h)) break;
+        if (w <= roomW && h <= roomH) break;
+        // A line grows with the size: scale down by what overflowed. Wrapped lines jump in
+        // number as the size crosses a break, so there a pixel at a time.
+        const float f = std::min(w > roomW ? static_cast<float>(roomW) / w : 1.0f, h > roomH ? static_cast<float>(roomH) / h : 1.0f);
+        px = wrapPx > 0 ? px - 1 : std::max(basePx, std::min(px - 1, static_cast<int>(std::floor(px * f))));
+    }
+    return cache.fitPx = std::max(basePx, px);
 }
 
 // ---- read-back -----------------------------------------------------------------------------

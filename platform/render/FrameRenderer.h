@@ -63,6 +63,10 @@ public:
     const Stats& stats() const { return stats_; }
 
     static FrameRenderer* Live();  // the one that currently exists, or nullptr
+    // Text on screen canvases (the HUD, the panels) is drawn this much larger, as far as each
+    // label's box allows (never smaller than authored); 1 draws it as authored.
+    static void SetScreenTextScale(float scale);
+    static float ScreenTextScale();
 
 private:
     struct Item {
@@ -80,6 +84,9 @@ private:
     void DrawSprite(SpriteRenderer& r);
     void DrawImage(const Affine2& toCanvas, const Rect& rect, Image& img, float alpha, float unitPx);
     void DrawText(const Affine2& toCanvas, const Rect& rect, Text& text, float alpha, float unitPx);
+    // The largest pixel size up to the scaled one at which the text stays inside its box.
+    int FittedPixelSize(Text& text, const Rect& rect, float scale, int basePx, int wrapPx);
+    float textScale_ = 1;  // ScreenTextScale while the screen canvases draw, else 1
     SDL_Texture* EnsureTarget(RenderTexture& rt);
     SDL_Texture* EnsureCanvas();
     void SortCameras(World& world);

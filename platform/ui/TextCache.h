@@ -20,6 +20,10 @@ struct Text::Cache {
     int wrapWidth = 0;
     uint32_t rendererGeneration = 0;  // textures belong to this renderer
     std::string rendered;             // the string the textures show
+    // The pixel size chosen for a larger text scale, and what it was chosen for.
+    int fitPx = 0, fitBase = 0, fitWrap = 0, fitBoxW = 0, fitBoxH = 0;
+    float fitScale = 1;
+    std::string fitText;
     void Release();
 };
 

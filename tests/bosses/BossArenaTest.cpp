@@ -1,7 +1,7 @@
 // The boss arenas through the game binary: each one loads with its boss out at once, standing
 // well ahead of the tank; a full loadout wins the first and the third fight, which ends in the
-// results panel with the run passed, and the practice fight changes nothing in the profile; the
-// starter saw brings the Hornet down.
+// results panel with the run passed and the boss reported dead, and the practice fight changes
+// nothing in the profile; the starter saw brings the Hornet down.
 
 #include <gtest/gtest.h>
 
@@ -113,6 +113,12 @@ TEST_F(BossArenaTest, AFullLoadoutWinsTheFirstAndTheThirdFightAndThePracticeSave
         EXPECT_EQ(r["outcome"], "passed") << scene;
         EXPECT_EQ(r["bossHealth"], 0.0) << scene;
         EXPECT_EQ(r["resultsShown"], true) << scene;
+        // Gone with its root, it is still reported: where it fell, and dead.
+        ASSERT_TRUE(r["boss"].is_object()) << scene;
+        EXPECT_EQ(r["boss"]["name"], std::string("Boss_Level") + scene[9]) << scene;
+        EXPECT_EQ(r["boss"]["state"], "dead") << scene;
+        EXPECT_EQ(r["boss"]["active"], false) << scene;
+        EXPECT_GT(r["boss"]["x"].get<double>(), 34.0) << scene << ": ahead of the tank's start";
     }
     const nlohmann::json after = Dump();
     for (const char* key : {"P1CoinCount", "P1UnlockedLevelsCount", "P1HPValue", "P1FuelValue"})

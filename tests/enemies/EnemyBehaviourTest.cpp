@@ -48,11 +48,17 @@ TEST_F(EnemyBehaviourTest, TheGroundBossKeepsItsSpeedBand) {
         bool charge;
         float startVx;
         float expected;      // boss x velocity afterwards
+        float tankVx = 0;    // the tank's own speed
     } cases[] = {
         {"level with the tank", 0, false, false, 0, 25},
         {"just behind the tank", 20, false, false, 0, 25},
         {"behind", 35, false, false, 0, 35},
         {"well behind", 80, false, false, 0, 50},
+        {"well behind a faster tank: faster than it", 80, false, false, 0, 60 + 15, 60},
+        {"well behind a slow tank: the band's 50", 80, false, false, 0, 50, 20},
+        {"behind a faster tank: faster than it", 35, false, false, 0, 45 + 15, 45},
+        {"just behind a faster tank: overtakes it", 10, false, false, 0, 40 + 15, 40},
+        {"just ahead of a faster tank: its band", -10, false, false, 0, 25, 40},
         {"speed mode, level", 0, true, false, 0, 35},
         {"speed mode, behind", 35, true, false, 0, 45},
         {"speed mode, well behind", 80, true, false, 0, 60},
@@ -68,6 +74,11 @@ TEST_F(EnemyBehaviourTest, TheGroundBossKeepsItsSpeedBand) {
         BossMovement* boss = GroundBoss(100 - c.dx, 0, c.startVx, c.charge ? R"(, "TimeEachCharge": 0)" : "");
         v->isEnterInstantMode = c.speedMode;
         v->instantModeDuration = c.speedMode ? 5 : 0;
+        if (c.tankVx != 0) {  // the tank's speed as given, not as its controller would set it
+            v->SetEnabled(false);
+            v->rb = v->entity().GetComponent<RigidBody>();
+            v->rb->SetVelocity({c.tankVx, 0});
+        }
         Ticks(c.charge ? 2 : 1);  // a charge adds its push from the tick after it began
         v->isEnterInstantMode = c.speedMode;
         EXPECT_NEAR(boss->rigidbody2D->velocity().x, c.expected, 0.5f);
@@ -107,6 +118,36 @@ TEST_F(EnemyBehaviourTest, ATankMoreThan100AboveBringsTheBossDownBesideIt) {
         } else {
             EXPECT_NEAR(p.x, 10, 0.5f);
         }
+    }
+}
+
+// Stuck on a wreck, tipped over or thrown off the street, a racing boss more than 40 behind the
+// tank for 4 s comes back upright on the street ahead of it, as after its entrance.
+TEST_F(EnemyBehaviourTest, ARacingBossLeftBehindComesBackUprightOnTheStreetAhead) {
+    struct Case {
+        float behind;
+        float seconds;
+        bool back;
+    } cases[] = {{40, 6, false}, {45, 3.9f, false}, {45, 4.1f, true}};
+    for (const Case& c : cases) {
+        SetUp();
+        SCOPED_TRACE(testing::Message() << c.behind << " behind for " << c.seconds << " s");
+        Ground(0, 4000);
+        VehicleController* v = Vehicle(100, 1);
+        BossMovement* boss = GroundBoss(100 - c.behind, 3);
+        Entity& b = boss->entity();
+        b.SetRotation(120);
+        b.GetComponent<RigidBody>()->SetRotation(120);
+        // The tank keeps its lead whatever the boss does.
+        for (int i = 0; i < static_cast<int>(c.seconds * 300) && boss->timesLost() == 0; ++i) {
+            v->entity().SetPosition(Vec3{b.position().x + c.behind, 1, 0});
+            world->Tick();
+        }
+        EXPECT_EQ(boss->timesLost() > 0, c.back);
+        if (!c.back) continue;
+        EXPECT_NEAR(b.position().x, v->entity().position().x + gm->bossLeadDistance, 0.5f);
+        EXPECT_NEAR(b.position().y, 0, 0.05f) << "on the street";
+        EXPECT_NEAR(mathf::WrapAngle(boss->rigidbody2D->rotation()), 0, 0.5f) << "upright";
     }
 }
 

@@ -235,8 +235,8 @@ TEST_F(BossBladeTest, AHeldTankThatCannotFightBackIsCrushed) {
 }
 
 // A fight with a boss that has no blade (the flying one) and that the tank cannot hurt ends too:
-// after 20 s in which the boss has lost no health the fight wears the tank down, 10 a second. A
-// boss with a blade leaves that to its blade's crush.
+// after 20 s in which the boss has lost no health its BossHealth wears the tank down, 10 a
+// second. A boss with a blade leaves that to its blade's crush.
 TEST_F(BossBladeTest, AFightWithABladelessBossTheTankCannotHurtWearsTheTankDown) {
     for (bool blade : {true, false}) {
         SCOPED_TRACE(blade ? "boss with a blade" : "bladeless boss");

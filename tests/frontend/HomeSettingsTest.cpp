@@ -31,10 +31,11 @@ TEST(HomeSettings, TheGearOpensTheSettingsTheyApplyAndBackCloses) {
         std::ifstream in(report);
         return nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     };
-    nlohmann::json open = play("1.0 click SettingsButton\n1.5 click HomeSettingsHanded\n1.8 click HomeSettingsVSync\n");
+    nlohmann::json open = play("1.0 click SettingsButton\n1.5 click HomeSettingsHanded\n1.8 click HomeSettingsVSync\n"
+                               "2.0 click HomeSettingsShapeCues\n2.2 click HomeSettingsLargeText\n");
     EXPECT_EQ(open["openPanel"], "HomeSettings");
-    EXPECT_EQ(game({"prefs", "get", "LeftHanded"}).out, "true\n");
-    EXPECT_EQ(game({"prefs", "get", "VSyncOff"}).out, "true\n");
+    for (const char* key : {"LeftHanded", "VSyncOff", "ShapeCues", "LargeText"})
+        EXPECT_EQ(game({"prefs", "get", key}).out, "true\n") << key;
     nlohmann::json closed = play("1.0 click SettingsButton\n1.5 click HomeSettingsHanded\n2.0 click HomeSettingsBack\n");
     EXPECT_EQ(closed["openPanel"], "HomeButtons");
     EXPECT_EQ(game({"prefs", "get", "LeftHanded"}).out, "false\n");

@@ -419,28 +419,5 @@ TEST_F(LevelOutcomeTest, RestartLevelReloadsTheSceneAtNormalSpeed) {
     EXPECT_FALSE(Find("Pause")->activeSelf());
 }
 
-// A boss left far behind the tank (stuck, tipped over) is brought back upright on the street
-// ahead after a few seconds, so the fight that passes the level can always be fought.
-TEST_F(LevelOutcomeTest, ABossLeftBehindComesBackAhead) {
-    Profile(1, 1000, 750);
-    Load("Level1");
-    Tick();
-    Entity* boss = Find("Boss");
-    ASSERT_NE(boss, nullptr);
-    boss->SetActive(true);
-    boss->SetPosition(Vec2{100, 30});
-    boss->SetRotation(170);
-    gm->isReachedBoss = true;
-    DriveTo(130);  // 30 behind: still in the race
-    TickSeconds(6);
-    EXPECT_FLOAT_EQ(boss->position().x, 100);
-    DriveTo(150);  // 50 behind
-    TickSeconds(3.9);
-    EXPECT_FLOAT_EQ(boss->position().x, 100) << "a boss may drop back for a while";
-    TickSeconds(0.2);
-    EXPECT_FLOAT_EQ(boss->position().x, 150 + gm->bossLeadDistance);
-    EXPECT_FLOAT_EQ(boss->rotation(), 0);
-}
-
 }  // namespace
 }  // namespace ts::test

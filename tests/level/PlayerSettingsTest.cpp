@@ -38,11 +38,12 @@ const char* kRig = R"json({"name": "Rig", "children": [
   {"name": "Settings", "components": [{"type": "PlayerSettings", "frameRateLabel": "FrameRate", "vsyncLabel": "VSync",
      "flipLabel": "FlipMode", "shakeLabel": "Shake", "handLabel": "Hand", "restorePanel": "Restore",
      "restoreMessage": "Restore/Message", "restoreConfirm": "Restore/Yes", "jumpKeyLabel": "JumpKey",
-     "flipKeyLabel": "FlipKey"}],
+     "flipKeyLabel": "FlipKey", "shapeCuesLabel": "Cues", "largeTextLabel": "Large"}],
    "children": [
     {"name": "FrameRate", "components": [{"type": "Text"}]}, {"name": "VSync", "components": [{"type": "Text"}]},
     {"name": "FlipMode", "components": [{"type": "Text"}]}, {"name": "Shake", "components": [{"type": "Text"}]},
     {"name": "Hand", "components": [{"type": "Text"}]},
+    {"name": "Cues", "components": [{"type": "Text"}]}, {"name": "Large", "components": [{"type": "Text"}]},
     {"name": "JumpKey", "components": [{"type": "Text"}]}, {"name": "FlipKey", "components": [{"type": "Text"}]},
     {"name": "Restore", "active": false, "children": [{"name": "Message", "components": [{"type": "Text"}]},
                                                       {"name": "Yes"}]}]}]})json";
@@ -97,9 +98,13 @@ TEST_F(PlayerSettingsTest, EachButtonSavesItsSettingAndTheControlsFollowAtOnce) 
         {[&] { settings->ToggleVSync(); }, keys::VSyncOff, "Settings/VSync", "VSYNC: OFF"},
         {[&] { settings->ToggleFlipMode(); }, keys::FlipToggle, "Settings/FlipMode", "FLIP: TAP ON / OFF"},
         {[&] { settings->ToggleScreenShake(); }, keys::ScreenShakeOff, "Settings/Shake", "SCREEN SHAKE: OFF"},
-        {[&] { settings->ToggleLeftHanded(); }, keys::LeftHanded, "Settings/Hand", "CONTROLS: LEFT-HANDED"}};
+        {[&] { settings->ToggleLeftHanded(); }, keys::LeftHanded, "Settings/Hand", "CONTROLS: LEFT-HANDED"},
+        {[&] { settings->ToggleShapeCues(); }, keys::ShapeCues, "Settings/Cues", "SHAPE CUES: ON"},
+        {[&] { settings->ToggleLargeText(); }, keys::LargeText, "Settings/Large", "LARGER TEXT: ON"}};
     for (const Toggle& t : toggles) {
+        const unsigned revision = SettingsRevision::Current();
         t.press();
+        EXPECT_NE(SettingsRevision::Current(), revision) << t.key << " is announced, so it applies at once";
         EXPECT_TRUE(store.GetBool(t.key)) << t.key;
         EXPECT_EQ(TextOf(t.label), t.on);
     }

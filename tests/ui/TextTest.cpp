@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tests/support/AllocCounter.h"
+#include "platform/render/FrameRenderer.h"
 #include "tests/ui/UIFixture.h"
 #include "platform/ui/TextCache.h"  // after the fixture: it needs Text
 
@@ -95,6 +96,44 @@ TEST(Text, AlignmentPlacesTheGlyphsInTheRect) {
         for (int x = 160; x < 200; ++x) nearCorner = nearCorner || red(x, y);
     EXPECT_TRUE(nearCorner);
     EXPECT_FALSE(red(960, 540));
+}
+
+TEST(Text, LargerTextGrowsWhereItsBoxHasRoomAndNeverPastIt) {
+    MediaWorld mw;
+    // Room to spare; room for the authored size only; already wider than its box as authored.
+    Entity* root = mw.Build(UIScene(
+        Widget("Roomy", R"({"type": "Text", "text": "GO", "fontSize": 40})", "", "[600, 120]") + "," +
+        Widget("Snug", R"({"type": "Text", "text": "CHECKPOINT", "fontSize": 30})", "", "[250, 60]") + "," +
+        Widget("Over", R"({"type": "Text", "text": "CHECKPOINT", "fontSize": 40})", "", "[150, 60]") + "," +
+        Widget("Wrapped", R"({"type": "Text", "text": "Restore the save of yesterday? Yours is kept aside.",
+                             "fontSize": 30, "wrap": true})", "", "[400, 120]")));
+    const char* names[] = {"Roomy", "Snug", "Over", "Wrapped"};
+    Text* t[4];
+    for (int i = 0; i < 4; ++i) t[i] = root->Find(std::string("UI/") + names[i])->GetComponent<Text>();
+    SoftwareFrame f;
+    f.Draw(mw.world());
+    Vec2 base[4];
+    for (int i = 0; i < 4; ++i) base[i] = t[i]->renderedSize();
+    ASSERT_LT(base[1].x, 230) << "the snug label fits as authored, with air at its sides";
+    ASSERT_GT(base[1].x * 1.25f, 250) << "and would not at the larger size";
+    ASSERT_GT(base[2].x, 150) << "the last label overflows as authored";
+    ASSERT_LE(base[3].y, 120);
+
+    FrameRenderer::SetScreenTextScale(1.25f);
+    f.Draw(mw.world());
+    Vec2 large[4];
+    for (int i = 0; i < 4; ++i) large[i] = t[i]->renderedSize();
+    FrameRenderer::SetScreenTextScale(1);
+    EXPECT_GT(large[0].x, base[0].x * 1.15f) << "grown by about the scale";
+    EXPECT_GT(large[0].y, base[0].y * 1.15f);
+    EXPECT_GT(large[1].x, base[1].x) << "grown as far as the box allows";
+    EXPECT_LE(large[1].x, 250);
+    EXPECT_EQ(large[2].x, base[2].x) << "not grown further past its box";
+    EXPECT_GT(large[3].y, base[3].y) << "a wrapped label grows";
+    EXPECT_LE(large[3].y, 120) << "but keeps its lines inside its box";
+
+    f.Draw(mw.world());
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(t[i]->renderedSize().x, base[i].x) << names[i] << " back as authored";
 }
 
 }  // namespace
