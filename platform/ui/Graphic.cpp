@@ -1,7 +1,6 @@
 #include "platform/ui/Graphic.h"
 
 #include <cmath>
-
 #include <cstdio>
 
 #include "platform/core/Entity.h"
@@ -149,7 +148,7 @@ Vec2 Text::renderedSize() const {
     const float k = cache_->pixelSize > 0 && cache_->wantedSize > 0
                         ? static_cast<float>(cache_->wantedSize) / static_cast<float>(cache_->pixelSize)
                         : 1.0f;
-    return {static_cast<float>(cache_->w) * k, static_cast<float>(cache_->h) * k};
+    return {std::round(static_cast<float>(cache_->w) * k), std::round(static_cast<float>(cache_->h) * k)};
 }
 
 Text::Cache& Text::EnsureCache() {
