@@ -6,11 +6,12 @@
 // With --levels, instead: each of "Level1" .. "Level5" headless on the current core, the same
 // figures per level and the process's resident memory after each (one runtime per level, as
 // the game loads one level scene after another).
+// With --loadout starter|armed: one headless run of that loadout on the current core (for a
+// profiler).
 // With --windowed SCENE, only the windowed frame times, of that level ("Level1" .. "Level5").
-// Usage: level_bench [headless-seconds] [--levels] [--windowed SCENE] (default 60)
+// Usage: level_bench [headless-seconds] [--levels | --loadout starter|armed | --windowed SCENE] (default 60)
 
 #include <SDL.h>
-#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,15 +24,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Runtime.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "bench/support_alloc.h"
+#include "bench/support_run.h"
 #include "level/RunTally.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "tests/support/TestProfile.h"
 
 namespace {
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+using bench::Seconds;
 
 // The Level 1 test profile, on a level long enough that 70 s of driving stays before the first
 // checkpoint (a gas station stops time), with a full medium tank so that the run does not go dry,
@@ -61,86 +61,53 @@ Percentiles Of(std::vector<double> v) {
     return {v[v.size() / 2], v[std::min(v.size() - 1, v.size() * 99 / 100)], v.back(), v.front()};
 }
 
-struct HeadlessRun {
-    double gamePerWall = 0, physicsShare = 0, allocsPerTick = 0;
-    unsigned long long allocs = 0;
-    int frames = 0;
-    double displacement = 0;
-    std::string outcome;
-};
-
-HeadlessRun HeadlessOnce(double seconds, bool armed, const char* scene = "Level1") {
-    HeadlessRun out;
-    ts::MemoryPrefStore store;
-    SetUpProfile(store, armed);
-    ts::Prefs::Install(&store);
-    {
-        ts::RuntimeConfig rc;
-        rc.contentDir = ts::DefaultContentDir();
-        rc.headless = true;
-        rc.autopilot = true;
-        rc.seed = 7;
-        ts::Runtime rt(rc);
-        ts::World& w = rt.world();
-        w.LoadScene(scene);
-        for (int i = 0; i < 3000; ++i) w.Tick();  // the first 10 s
-        const int frames = static_cast<int>(seconds * 300);
-        auto* physics = w.GetSystem<ts::PhysicsSystem>();
-        const double step0 = physics ? physics->StepSeconds() : 0;
-        double game0 = w.time().time;
-        auto a0 = bench::g_allocations.load();
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < frames; ++i) w.Tick();
-        double wall = Seconds(std::chrono::steady_clock::now() - t0);
-        out.allocs = bench::g_allocations.load() - a0;
-        const double inStep = physics ? physics->StepSeconds() - step0 : 0;
-        double game = w.time().time - game0;
-        nlohmann::json report;
-        w.WriteReport(report);
-        out.frames = frames;
-        out.gamePerWall = game / wall;
-        out.physicsShare = inStep > 0 ? wall / inStep : 0;
-        out.allocsPerTick = static_cast<double>(out.allocs) / frames;
-        out.displacement = report.value("currentDisplacement", 0.0);
-        out.outcome = report.value("outcome", std::string("?"));
-    }
-    ts::Prefs::Install(nullptr);
-    return out;
+// One headless run of `scene` with the autopilot: the first 10 s, then `seconds` measured; in a
+// child process unless `here`.
+bench::HeadlessRun HeadlessOnce(double seconds, bool armed, const char* scene = "Level1", bool here = false) {
+    bench::HeadlessSetup setup;
+    setup.scene = scene;
+    setup.profile = [armed](ts::PrefStore& s) { SetUpProfile(s, armed); };
+    setup.warmTicks = 3000;
+    setup.frames = static_cast<int>(seconds * 300);
+    return here ? bench::PlayHeadlessHere(setup) : bench::PlayHeadless(setup);
 }
 
+double Displacement(const bench::HeadlessRun& r) { return r.report.value("currentDisplacement", 0.0); }
+std::string Outcome(const bench::HeadlessRun& r) { return r.report.value("outcome", std::string("?")); }
+
 void Headless(double seconds) {
-    cpu_set_t original;
-    CPU_ZERO(&original);
-    sched_getaffinity(0, sizeof(original), &original);
-    std::vector<int> cores;
-    for (int c = 0; c < CPU_SETSIZE; ++c)
-        if (CPU_ISSET(c, &original)) cores.push_back(c);
     std::printf("headless Level1 with the autopilot, %d frame ticks after the first 10 s, on each core in turn:\n",
                 static_cast<int>(seconds * 300));
     for (bool armed : {false, true}) {
         std::printf(" %s:\n", armed ? "large body, five weapons" : "starter loadout");
         std::vector<double> rates, ratios;
-        HeadlessRun last;
-        for (int core : cores) {
-            cpu_set_t one;
-            CPU_ZERO(&one);
-            CPU_SET(core, &one);
-            sched_setaffinity(0, sizeof(one), &one);
+        bench::HeadlessRun last;
+        bench::OnEachCore([&](int core) {
             last = HeadlessOnce(seconds, armed);
             rates.push_back(last.gamePerWall);
-            ratios.push_back(last.physicsShare);
-            std::printf("  core %2d: %6.0f game s per wall s, runtime / Box2D step %.2f, %.4f allocations per tick\n",
-                        core, last.gamePerWall, last.physicsShare, last.allocsPerTick);
-        }
-        sched_setaffinity(0, sizeof(original), &original);
-        Percentiles r = Of(rates), q = Of(ratios);
+            ratios.push_back(last.runtimePerStep);
+            std::printf("  core %2d: %6.0f game s per wall s, runtime / Box2D step %.2f, %.4f allocations per tick, "
+                        "driven %.0f, %s\n",
+                        core, last.gamePerWall, last.runtimePerStep, last.allocsPerTick, Displacement(last),
+                        Outcome(last).c_str());
+        });
+        bench::Spread r = bench::SpreadOf(rates), q = bench::SpreadOf(ratios);
         std::printf("  simulated game seconds per wall-clock second: slowest core %.0f, median %.0f (goal: at least 1000 on every core)\n",
                     r.min, r.median);
         std::printf("  runtime / Box2D step of the same runs: median %.2f, worst %.2f\n", q.median, q.max);
         std::printf("  heap allocations per frame tick (new and malloc): %.4f (%llu in the last run; goal: 0)\n",
                     last.allocsPerTick, last.allocs);
-        std::printf("  run at the end: displacement %.0f, outcome %s\n", last.displacement, last.outcome.c_str());
+        std::printf("  run at the end: displacement %.0f, outcome %s\n", Displacement(last), Outcome(last).c_str());
     }
+}
+
+// One loadout on the current core only, for a profiler: the same figures as above.
+void HeadlessHere(double seconds, bool armed) {
+    bench::HeadlessRun r = HeadlessOnce(seconds, armed, "Level1", true);  // in this process, for a profiler
+    std::printf("%s: %.0f game s per wall s, runtime / Box2D step %.2f, %.4f allocations per tick, "
+                "displacement %.0f, outcome %s\n",
+                armed ? "large body, five weapons" : "starter loadout", r.gamePerWall, r.runtimePerStep,
+                r.allocsPerTick, Displacement(r), Outcome(r).c_str());
 }
 
 // The whole of Level 1 as the test profile plays it (1000 long, a fresh profile): the autopilot
@@ -151,7 +118,7 @@ void ThroughTheGasStations() {
     ts::MemoryPrefStore store;
     ts::test::ApplyLevel1Profile(store);
     ts::Prefs::Install(&store);
-    ts::RunTally::Get().Reset();  // the runs above picked things up too
+    ts::RunTally::Get().Reset();  // in case anything in this process picked things up before
     double wall = 0, game = 0;
     unsigned long long steadyAllocs = 0, allAllocs = 0, drivingAllocs = 0;
     int steadyTicks = 0, ticks = 0, loads = 0, drivingTicks = 0;
@@ -319,9 +286,9 @@ void AcrossLevels(double seconds) {
                 static_cast<int>(seconds * 300));
     std::printf("  resident before the first level: %.1f MiB\n", ResidentMiB());
     for (const char* scene : {"Level1", "Level2", "Level3", "Level4", "Level5"}) {
-        HeadlessRun r = HeadlessOnce(seconds, false, scene);
+        bench::HeadlessRun r = HeadlessOnce(seconds, false, scene, true);  // in this process, for its memory
         std::printf("  %s: %.0f game s per wall s, %.3f allocations per tick, %.0f driven, %s; resident after: %.1f MiB\n",
-                    scene, r.gamePerWall, r.allocsPerTick, r.displacement, r.outcome.c_str(), ResidentMiB());
+                    scene, r.gamePerWall, r.allocsPerTick, Displacement(r), Outcome(r).c_str(), ResidentMiB());
     }
 }
 
@@ -330,10 +297,12 @@ void AcrossLevels(double seconds) {
 int main(int argc, char** argv) {
     double seconds = 60.0;
     bool levels = false;
-    std::string windowedScene;
+    std::string loadout, windowedScene;
     for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--levels") levels = true;
-        else if (std::string(argv[i]) == "--windowed" && i + 1 < argc) windowedScene = argv[++i];
+        const std::string a = argv[i];
+        if (a == "--levels") levels = true;
+        else if (a == "--loadout" && i + 1 < argc) loadout = argv[++i];
+        else if (a == "--windowed" && i + 1 < argc) windowedScene = argv[++i];
         else seconds = std::atof(argv[i]);
     }
     if (!windowedScene.empty()) {
@@ -344,6 +313,14 @@ int main(int argc, char** argv) {
     if (seconds <= 0) seconds = 60.0;
     if (levels) {
         AcrossLevels(seconds);
+        return 0;
+    }
+    if (!loadout.empty()) {
+        if (loadout != "starter" && loadout != "armed") {
+            std::fprintf(stderr, "level_bench: --loadout takes starter or armed, not '%s'\n", loadout.c_str());
+            return 2;
+        }
+        HeadlessHere(seconds, loadout == "armed");
         return 0;
     }
     Headless(seconds);

@@ -1,6 +1,9 @@
 // Headless frame ticks of a scene of 50 to 800 dynamic bodies, each side by side with bare Box2D
-// stepping the same bodies the same number of physics steps; and heap allocations per frame tick in
-// steady state (operator new and malloc). Usage: runtime_bench [seconds-of-game-time] (default 60).
+// stepping the same bodies (same shapes, masses, friction and damping) the same number of physics
+// steps: the two runs alternate for a few rounds and the medians are compared. Also heap
+// allocations per frame tick in steady state (operator new and malloc).
+// Usage: runtime_bench [seconds-of-game-time [rounds [bodies...]]] (default 60 s, 3 rounds,
+// 50 100 200 400 800 bodies).
 
 #include <box2d/box2d.h>
 
@@ -13,7 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Runtime.h"
-#include "bench/support_alloc.h"
+#include "bench/support_run.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/prefs/MemoryPrefStore.h"
 
@@ -50,13 +53,18 @@ nlohmann::json SceneJson(int bodies) {
         children.push_back({{"name", "Body" + std::to_string(i++)},
                             {"position", {b.x, b.y}},
                             {"components",
-                             {{{"type", "RigidBody"}, {"bodyType", "dynamic"}, {"sleepingAllowed", false}}, shape}}});
+                             {{{"type", "RigidBody"},
+                               {"bodyType", "dynamic"},
+                               {"useAutoMass", true},
+                               {"angularDrag", 0},
+                               {"sleepingAllowed", false}},
+                              shape}}});
     }
     root["children"] = children;
     return root;
 }
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+using bench::Seconds;
 
 double RunBareBox2D(int bodies, int warmSteps, int steps) {
     b2World world(b2Vec2(0, -9.81f));
@@ -92,12 +100,12 @@ double RunBareBox2D(int bodies, int warmSteps, int steps) {
     return Seconds(std::chrono::steady_clock::now() - t0);
 }
 
-struct Result {
-    double runtimeSec = 0, bareSec = 0, allocsPerTick = 0;
+struct RuntimeRun {
+    double seconds = 0, allocsPerTick = 0;
 };
 
-Result Measure(int bodies, int frames) {
-    Result r;
+RuntimeRun RunRuntime(int bodies, int frames) {
+    RuntimeRun r;
     ts::MemoryPrefStore store;
     ts::Prefs::Install(&store);
     {
@@ -112,12 +120,10 @@ Result Measure(int bodies, int frames) {
         auto a0 = bench::g_allocations.load();
         auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < frames; ++i) w.Tick();
-        r.runtimeSec = Seconds(std::chrono::steady_clock::now() - t0);
+        r.seconds = Seconds(std::chrono::steady_clock::now() - t0);
         r.allocsPerTick = static_cast<double>(bench::g_allocations.load() - a0) / frames;
     }
     ts::Prefs::Install(nullptr);
-    // The bare run gets the same warm-up of 100 steps so both measure settled piles.
-    r.bareSec = RunBareBox2D(bodies, 100, frames / 6);
     return r;
 }
 
@@ -126,14 +132,34 @@ Result Measure(int bodies, int frames) {
 int main(int argc, char** argv) {
     double gameSeconds = argc > 1 ? std::atof(argv[1]) : 60.0;
     if (gameSeconds <= 0) gameSeconds = 60.0;
+    int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
+    if (rounds <= 0) rounds = 3;
+    std::vector<int> counts;
+    for (int i = 3; i < argc; ++i)
+        if (int n = std::atoi(argv[i]); n > 0) counts.push_back(n);
+    if (counts.empty()) counts = {50, 100, 200, 400, 800};
     const int frames = static_cast<int>(gameSeconds * 300);
-    std::printf("game time: %.0f s, frame ticks: %d, physics steps: %d per run\n", gameSeconds, frames, frames / 6);
-    std::printf("%8s %14s %14s %10s %16s\n", "bodies", "runtime s", "bare Box2D s", "ratio", "allocs per tick");
-    for (int bodies : {50, 100, 200, 400, 800}) {
-        Result r = Measure(bodies, frames);
-        std::printf("%8d %14.3f %14.3f %10.3f %16.4f\n", bodies, r.runtimeSec, r.bareSec, r.runtimeSec / r.bareSec,
-                    r.allocsPerTick);
+    std::printf("game time: %.0f s, frame ticks: %d, physics steps: %d per run; %d rounds, runtime and bare Box2D "
+                "alternating, medians\n",
+                gameSeconds, frames, frames / 6, rounds);
+    std::printf("%8s %14s %14s %10s %10s %16s\n", "bodies", "runtime s", "bare Box2D s", "ratio", "worst", "allocs per tick");
+    for (int bodies : counts) {
+        std::vector<double> runtime, bare, ratios;
+        double allocs = 0;
+        for (int round = 0; round < rounds; ++round) {
+            RuntimeRun r = RunRuntime(bodies, frames);
+            // The bare run gets the same warm-up of 100 steps so both measure settled piles.
+            const double b = RunBareBox2D(bodies, 100, frames / 6);
+            runtime.push_back(r.seconds);
+            bare.push_back(b);
+            ratios.push_back(r.seconds / b);
+            allocs = std::max(allocs, r.allocsPerTick);
+        }
+        const bench::Spread rt = bench::SpreadOf(runtime), bx = bench::SpreadOf(bare), q = bench::SpreadOf(ratios);
+        std::printf("%8d %14.3f %14.3f %10.3f %10.3f %16.4f\n", bodies, rt.median, bx.median, rt.median / bx.median,
+                    q.max, allocs);
     }
+    std::printf("ratio: median runtime / median bare; worst: the highest ratio of one round's pair\n");
     std::printf("goal: ratio at most 1.10 at 200 bodies; allocations 0\n");
     return 0;
 }

@@ -78,8 +78,11 @@ void PlayerBullet::BeginFlight() {
     Timer2 = 0;
     target = nullptr;
     if (Entity* s = spriteHolder.get()) s->SetLocalRotation(spriteLocalRotation_);
-    if (RigidBody* body = rigidbody2D.get())
+    if (RigidBody* body = rigidbody2D.get()) {
         if (body->bodyType() != bodyType_) body->SetBodyType(bodyType_);
+        body->SetVelocity({0, 0});  // a new flight starts still, whatever the last one ended with
+        body->SetAngularVelocity(0);
+    }
 }
 
 Sequence PlayerBullet::ImpactReturn() {
@@ -110,17 +113,25 @@ void PlayerBullet::FixedUpdate() {
             body->SetVelocity(u * static_cast<float>(BulletSpeed));
         } else {
             if (body && !body->isKinematic()) body->SetKinematic(true);
-            float s = VehicleSpeedX() + static_cast<float>(BulletSpeed);
-            e.SetPosition(e.position() + Vec3{e.right() * (s * dt), 0});
+            Fly(VehicleSpeedX() + static_cast<float>(BulletSpeed), dt);
         }
         return;
     }
     Timer += dt;
-    if (Timer >= BulletDelay) {
-        float s = InRingTrack() ? static_cast<float>(BulletSpeed) + 50.0f
-                                : VehicleSpeedX() + static_cast<float>(BulletSpeed);
-        e.SetPosition(e.position() + Vec3{e.right() * (s * dt), 0});
+    if (Timer >= BulletDelay)
+        Fly(InRingTrack() ? static_cast<float>(BulletSpeed) + 50.0f : VehicleSpeedX() + static_cast<float>(BulletSpeed),
+            dt);
+}
+
+void PlayerBullet::Fly(float speed, float dt) {
+    Entity& e = entity();
+    // The body carries the bullet through the coming step; placing it by hand every step would
+    // make physics take it out of its broad phase and put it back each time.
+    if (RigidBody* body = rigidbody2D.get(); body && body->simulated()) {
+        body->SetVelocity(e.right() * speed);
+        return;
     }
+    e.SetPosition(e.position() + Vec3{e.right() * (speed * dt), 0});
 }
 
 void PlayerBullet::OnTriggerEnter(Collider& other) {

@@ -1,6 +1,7 @@
 #pragma once
 // A bullet or homing missile of the vehicle's guns. A bullet waits BulletDelay, then flies along
-// its own x axis at the vehicle's speed plus BulletSpeed (BulletSpeed + 50 inside a ring track).
+// its own x axis at the vehicle's speed plus BulletSpeed (BulletSpeed + 50 inside a ring track),
+// carried by its body's velocity (moved by hand only when it has no body).
 // A missile flies the same way until, TimeBeforeFindTarget into its flight, something of
 // layerMask comes within radarRadius: it then flies along its up axis under physics and turns
 // towards that target. Hitting an enemy or the boss hides the bullet and leaves its impact
@@ -59,6 +60,8 @@ public:
 
 private:
     void BeginFlight();
+    // Along its own x axis at `speed` for this step: its body's velocity when it has one.
+    void Fly(float speed, float dt);
     Sequence ImpactReturn();
 
     // The template's own state, restored at the start of every flight.

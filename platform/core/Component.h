@@ -132,11 +132,13 @@ uint32_t Registry::HooksOf() {
                   !std::is_same_v<decltype(&T::OnCollisionStay), CollFn> ||
                   !std::is_same_v<decltype(&T::OnCollisionExit), CollFn>)
         h |= kHookCollision;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), CollFn>) h |= kHookCollisionStay;
     using TrigFn = void (Component::*)(Collider&);
     if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TrigFn> ||
                   !std::is_same_v<decltype(&T::OnTriggerStay), TrigFn> ||
                   !std::is_same_v<decltype(&T::OnTriggerExit), TrigFn>)
         h |= kHookTrigger;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), TrigFn>) h |= kHookTriggerStay;
     if constexpr (!std::is_same_v<decltype(&T::OnBecameVisible), void (Component::*)()> ||
                   !std::is_same_v<decltype(&T::OnBecameInvisible), void (Component::*)()>)
         h |= kHookVisibility;

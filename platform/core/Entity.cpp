@@ -155,9 +155,27 @@ Vec3 Entity::position() const {
     return {w.p.x, w.p.y, w.z};
 }
 
-float Entity::rotation() const { return parent_ ? Place(*this).rot : localRot_; }
+// Rotation and scale alone, summed and multiplied from the root down as Place does, so that
+// they come out bit for bit the same without its sines and cosines.
+float Entity::rotation() const {
+    if (!parent_) return localRot_;
+    const Entity* chain[64];
+    int n = 0;
+    for (const Entity* x = this; x && n < 64; x = x->parent()) chain[n++] = x;
+    float rot = chain[n - 1]->localRotation();
+    for (int i = n - 2; i >= 0; --i) rot += chain[i]->localRotation();
+    return rot;
+}
 
-Vec2 Entity::lossyScale() const { return parent_ ? Place(*this).scale : localScale_; }
+Vec2 Entity::lossyScale() const {
+    if (!parent_) return localScale_;
+    const Entity* chain[64];
+    int n = 0;
+    for (const Entity* x = this; x && n < 64; x = x->parent()) chain[n++] = x;
+    Vec2 scale = chain[n - 1]->localScale();
+    for (int i = n - 2; i >= 0; --i) scale = {scale.x * chain[i]->localScale().x, scale.y * chain[i]->localScale().y};
+    return scale;
+}
 
 void Entity::SetPosition(Vec3 wp) {
     if (!parent_) {

@@ -83,6 +83,8 @@ enum Hook : uint32_t {
     kHookCollision = 1u << 3,
     kHookTrigger = 1u << 4,
     kHookVisibility = 1u << 5,
+    kHookCollisionStay = 1u << 6,  // OnCollisionStay in particular: most contacts last many steps
+    kHookTriggerStay = 1u << 7,    // OnTriggerStay
 };
 
 struct ClassDesc {

@@ -53,6 +53,7 @@ struct State {
     Vec2 wheel;
     Vec2 mousePos{Screen::kWidth * 0.5f, Screen::kHeight * 0.5f};
     uint64_t frame = 0;
+    uint64_t keyPressFrame = 0;  // the last tick a key went down: most ticks no key does
     std::vector<Event> queue;
     std::vector<Input::PointerEvent> tickPointer;
     int primaryFinger = -1;  // pointer slot of the first finger
@@ -302,7 +303,12 @@ void Input::BeginTick(uint64_t frame) {
             case Event::Kind::Key: {
                 Stamp& k = s.keys[static_cast<size_t>(e.code)];
                 if (!e.down && undoesThisTick(k)) { stop = true; break; }
-                if (e.down) k.Press(frame); else k.Release(frame);
+                if (e.down) {
+                    k.Press(frame);
+                    s.keyPressFrame = frame;
+                } else {
+                    k.Release(frame);
+                }
                 break;
             }
             case Event::Kind::MouseButton: {
@@ -367,6 +373,7 @@ void Input::Reset() {
     s.queue.clear();
     s.tickPointer.clear();
     for (auto& k : s.keys) k = {};
+    s.keyPressFrame = 0;
     for (auto& m : s.mouse) m = {};
     for (auto& p : s.pointers) { p.s = {}; p.used = false; }
     for (auto& b : s.pads) b = {};
@@ -440,6 +447,7 @@ void Input::SetActionBinding(std::string_view action, int keyCode, int controlle
 
 int Input::AnyKeyDown() {
     const State& s = S();
+    if (s.keyPressFrame != s.frame) return -1;
     for (int i = 1; i < kKeys; ++i)
         if (s.keys[static_cast<size_t>(i)].held && s.keys[static_cast<size_t>(i)].down == s.frame) return i;
     return -1;

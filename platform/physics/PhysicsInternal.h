@@ -93,6 +93,9 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
 
     std::vector<ContactPair> pairs;    // touching after the last step, by (a, b) serial
     std::vector<ContactPair> scratch;
+    std::vector<ContactPair> listed;  // this step's touching pairs in Box2D's list order
+    std::vector<std::pair<uint64_t, uint64_t>> listedKeys;  // their serials, kept for the next step
+    std::vector<uint32_t> sortedOrder;                     // positions in `listed`, in pair order
     std::vector<PendingEvent> events;
     size_t dispatchCursor = 0;
     bool dispatching = false;
@@ -136,7 +139,12 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
 
     // kHookCollision / kHookTrigger bits of the components that would hear c's events.
     uint32_t ListenersOf(Collider* c);
+    // The same, looked up once per collider and step.
+    uint32_t HooksThisStep(Collider* c);
     uint32_t stepCount = 1;
+    // Queues the Enter or Stay of scratch[j] (known: its Enter was delivered), unless nobody
+    // listens to it.
+    void Announce(size_t j, bool known);
 
     bool PassesQuery(const b2Fixture* f, uint32_t mask, bool hitTriggers) const;
 

@@ -142,6 +142,9 @@ PhysicsSystem::Impl::Impl(World& w) : world(w), b2w(ToB2(Physics::gravity)), app
     pendingColliders.reserve(256);
     pairs.reserve(512);
     scratch.reserve(512);
+    listed.reserve(512);
+    listedKeys.reserve(512);
+    sortedOrder.reserve(512);
     events.reserve(1024);
     oneWayIgnored.reserve(64);
     empties.reserve(64);
@@ -606,7 +609,7 @@ uint32_t PhysicsSystem::Impl::ListenersOf(Collider* c) {
         for (auto& comp : own.components()) h |= comp->Desc().hooks;
         if (body && body != &own)
             for (auto& comp : body->components()) h |= comp->Desc().hooks;
-        c->hooks_ = h & (kHookCollision | kHookTrigger);
+        c->hooks_ = h & (kHookCollision | kHookTrigger | kHookCollisionStay | kHookTriggerStay);
         c->hooksOwnCount_ = ownCount;
         c->hooksBodyCount_ = bodyCount;
         c->hooksBody_ = c->rigidBody_;
@@ -616,7 +619,11 @@ uint32_t PhysicsSystem::Impl::ListenersOf(Collider* c) {
 
 void PhysicsSystem::Impl::CollectPairs() {
     ++stepCount;
-    scratch.clear();
+    listed.clear();
+    // Box2D's contact list keeps its order from step to step (new contacts go in at the head):
+    // when the touching pairs come in the same order as last step, last step's sorting holds.
+    bool sameOrder = true;
+    size_t n = 0;
     for (b2Contact* k = b2w.GetContactList(); k; k = k->GetNext()) {
         if (!k->IsTouching() || !k->IsEnabled()) continue;
         b2Fixture* fa = k->GetFixtureA();
@@ -631,16 +638,8 @@ void PhysicsSystem::Impl::CollectPairs() {
         p.sa = p.a->serial();
         p.sb = p.b->serial();
         p.trigger = fa->IsSensor() || fb->IsSensor();
-        // The contact's geometry is only worked out when someone will hear of it; who listens
-        // is looked up once per collider and step.
-        auto listens = [this](Collider* c) {
-            if (c->hooksStep_ != stepCount) {
-                c->hooksStep_ = stepCount;
-                ListenersOf(c);
-            }
-            return c->hooks_;
-        };
-        if (!p.trigger && ((listens(ca) | listens(cb)) & kHookCollision)) {
+        // The contact's geometry is only worked out when someone will hear of it.
+        if (!p.trigger && ((HooksThisStep(ca) | HooksThisStep(cb)) & kHookCollision)) {
             b2WorldManifold wm;
             k->GetWorldManifold(&wm);
             int count = k->GetManifold()->pointCount;
@@ -653,9 +652,34 @@ void PhysicsSystem::Impl::CollectPairs() {
             p.point = FromB2(pt);
             p.relVel = swap ? FromB2(va - vb) : FromB2(vb - va);
         }
-        scratch.push_back(p);
+        if (n < listedKeys.size()) {
+            if (listedKeys[n].first != p.sa || listedKeys[n].second != p.sb) {
+                sameOrder = false;
+                listedKeys[n] = {p.sa, p.sb};
+            }
+        } else {
+            sameOrder = false;
+            listedKeys.emplace_back(p.sa, p.sb);
+        }
+        ++n;
+        listed.push_back(p);
     }
-    std::sort(scratch.begin(), scratch.end(), PairLess);
+    if (n != listedKeys.size()) {
+        sameOrder = false;
+        listedKeys.resize(n);
+    }
+    if (!sameOrder) {
+        // By pair, then by place in the list, so that the order is the same whenever the list is.
+        sortedOrder.resize(n);
+        for (size_t i = 0; i < n; ++i) sortedOrder[i] = static_cast<uint32_t>(i);
+        std::sort(sortedOrder.begin(), sortedOrder.end(), [this](uint32_t x, uint32_t y) {
+            const ContactPair& a = listed[x];
+            const ContactPair& b = listed[y];
+            return PairLess(a, b) || (!PairLess(b, a) && x < y);
+        });
+    }
+    scratch.clear();
+    for (uint32_t i : sortedOrder) scratch.push_back(listed[i]);
     // One pair per two colliders, however many fixtures touch.
     scratch.erase(std::unique(scratch.begin(), scratch.end(), SamePair), scratch.end());
 
@@ -667,17 +691,38 @@ void PhysicsSystem::Impl::CollectPairs() {
             events.push_back({ContactEvent::Exit, false, -1, pairs[i]});
             ++i;
         } else if (i >= pairs.size() || PairLess(scratch[j], pairs[i])) {
-            events.push_back({ContactEvent::Enter, false, static_cast<int>(j), {}});
+            Announce(j, false);
             ++j;
         } else {
-            bool known = pairs[i].announced;
-            scratch[j].announced = known;
-            events.push_back({known ? ContactEvent::Stay : ContactEvent::Enter, false, static_cast<int>(j), {}});
+            Announce(j, pairs[i].announced);
             ++i;
             ++j;
         }
     }
     pairs.swap(scratch);
+}
+
+uint32_t PhysicsSystem::Impl::HooksThisStep(Collider* c) {
+    if (c->hooksStep_ != stepCount) {
+        c->hooksStep_ = stepCount;
+        ListenersOf(c);
+    }
+    return c->hooks_;
+}
+
+void PhysicsSystem::Impl::Announce(size_t j, bool known) {
+    ContactPair& p = scratch[j];
+    // A pair nobody on either side listens to has nothing to deliver: its Enter counts as made
+    // (a listener added later hears Stay, then Exit), and it stays in the list for its Exit.
+    // Likewise a Stay that no component on either side has a hook for.
+    const uint32_t hooks = HooksThisStep(p.a) | HooksThisStep(p.b);
+    if (!(hooks & (p.trigger ? kHookTrigger : kHookCollision)) ||
+        (known && !(hooks & (p.trigger ? kHookTriggerStay : kHookCollisionStay)))) {
+        p.announced = true;
+        return;
+    }
+    p.announced = known;
+    events.push_back({known ? ContactEvent::Stay : ContactEvent::Enter, false, static_cast<int>(j), {}});
 }
 
 void PhysicsSystem::Impl::Dispatch() {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
@@ -206,7 +207,8 @@ TEST_F(CampaignAutopilotTest, AShortenedLevelPassesThroughItsResultsPanelToTheMa
     EXPECT_EQ(j["sceneChanges"][0]["to"], "Map");
     EXPECT_EQ(j["sceneChanges"][1]["to"], "Level4");
     ProcessResult levels = test::Run({Binary(), "--data-dir", data.string(), "prefs", "get", "P1UnlockedLevelsCount"});
-    EXPECT_NE(levels.out.find('4'), std::string::npos) << levels.out;
+    // Level 4 unlocked at least: in the time left the autopilot may pass Level 4 as well.
+    EXPECT_GE(std::atoi(levels.out.c_str()), 4) << levels.out;
 }
 
 // Level 2's Hornet comes out at the end of the shortened fair and falls to the full loadout in its

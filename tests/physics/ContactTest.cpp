@@ -68,6 +68,54 @@ TEST_F(ContactTest, SolidContactReportsTheBodysEntityToBothPartiesOncePerStep) {
     EXPECT_EQ(groundRec->Count("stay"), 20);
 }
 
+TEST_F(ContactTest, AListenerAddedToATouchingPairNobodyHeardHearsStayThenExitButNoEnter) {
+    Ground();
+    Car car = MakeCar(w(), {0, 3});
+    Seconds(2);  // fallen and resting, with nobody listening on either side
+    auto* late = car.body->AddComponent<Recorder>();
+    Steps(5);
+    EXPECT_EQ(late->Count("enter"), 0) << "the contact began before anyone listened";
+    EXPECT_EQ(late->Count("stay"), 5);
+    car.body->SetPosition(Vec2{0, 10});
+    Steps(2);
+    EXPECT_EQ(late->Count("exit"), 1);
+}
+
+// Hears when contacts begin and end, with no hook for the steps in between.
+class EdgeRecorder : public Component {
+    TS_COMPONENT(EdgeRecorder)
+public:
+    int enters = 0, exits = 0;
+    void OnCollisionEnter(const Collision&) override { ++enters; }
+    void OnCollisionExit(const Collision&) override { ++exits; }
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    void OnTriggerExit(Collider&) override { ++exits; }
+    static void Describe(Describer<EdgeRecorder>&) {}
+};
+const bool kEdgeRecorderRegistered = (Registry::Get().Add<EdgeRecorder>("EdgeRecorder"), true);
+
+TEST_F(ContactTest, ListenersWithoutAStayHookHearTheEnterAndExitAndTheOtherSideItsStays) {
+    Entity* ground = Ground();
+    auto* groundEdges = ground->AddComponent<EdgeRecorder>();
+    Entity* zone = Box("Zone", {30, 0}, {2, 2});  // past the end of the ground
+    zone->GetComponent<BoxCollider>()->isTrigger = true;
+    auto* zoneEdges = zone->AddComponent<EdgeRecorder>();
+    Car car = MakeCar(w(), {0, 3});
+    auto* carRec = car.body->AddComponent<Recorder>();
+    Car passer = MakeCar(w(), {30, 4});  // falls through the zone, nobody on it listening
+    Seconds(2);
+    EXPECT_EQ(groundEdges->enters, 1);
+    EXPECT_EQ(zoneEdges->enters, 1);
+    EXPECT_EQ(zoneEdges->exits, 1);
+    const int stays = carRec->Count("stay");
+    EXPECT_GT(stays, 50) << "the car's side hears every step it rests";
+    car.body->SetPosition(Vec2{0, 10});
+    Steps(2);
+    EXPECT_EQ(groundEdges->exits, 1);
+    EXPECT_EQ(carRec->Count("exit"), 1);
+    EXPECT_LT(passer.body->position().y, -2.0f);
+}
+
 TEST_F(ContactTest, TriggersReportTheOtherCollidersOwnEntity) {
     Entity* zone = Box("Zone", {0, 0}, {4, 2});
     zone->GetComponent<BoxCollider>()->isTrigger = true;

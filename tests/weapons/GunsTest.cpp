@@ -150,19 +150,30 @@ struct FlightCase {
     bool ringTrack;
     float rotation;
     Vec2 perSecond;  // expected travel per second once moving
+    const char* body;  // the shot's body type; "" for a shot without a body
 };
 
 TEST_F(WeaponsTest, BulletWaitsItsDelayThenFliesAlongItsAxisAtVehicleSpeedPlusItsOwn) {
     const FlightCase cases[] = {
-        {"driving", 20, false, 0, {30, 0}},
-        {"ring track", 20, true, 0, {60, 0}},
-        {"ring track standing", 0, true, 0, {60, 0}},
-        {"turned up", 20, false, 90, {0, 30}},
-        {"reversing", -15, false, 0, {-5, 0}},
+        {"driving", 20, false, 0, {30, 0}, "kinematic"},
+        {"ring track", 20, true, 0, {60, 0}, "kinematic"},
+        {"ring track standing", 0, true, 0, {60, 0}, "kinematic"},
+        {"turned up", 20, false, 90, {0, 30}, "kinematic"},
+        {"reversing", -15, false, 0, {-5, 0}, "kinematic"},
+        {"dynamic, no gravity", 20, false, 0, {30, 0}, "dynamic"},
+        {"dynamic, turned down", 20, false, -90, {0, -30}, "dynamic"},
+        {"no body", 20, false, 0, {30, 0}, ""},
     };
-    Template("Shot", BulletJson(0.5f, 2));
     for (const FlightCase& c : cases) {
         SCOPED_TRACE(c.name);
+        std::string json = BulletJson(0.5f, 2);
+        const std::string kinematic = R"({"type": "RigidBody", "bodyType": "kinematic"},)";
+        const size_t at = json.find(kinematic);
+        ASSERT_NE(at, std::string::npos);
+        json.replace(at, kinematic.size(),
+                     *c.body ? R"({"type": "RigidBody", "gravityScale": 0, "bodyType": ")" + std::string(c.body) + "\"},"
+                             : std::string());
+        Template("Shot", json);
         Start();
         VehicleSpeed(c.vehicleSpeed);
         vc_->isEnterRingTrack = c.ringTrack;
@@ -174,6 +185,11 @@ TEST_F(WeaponsTest, BulletWaitsItsDelayThenFliesAlongItsAxisAtVehicleSpeedPlusIt
         Vec3 p1 = shot->position();
         EXPECT_NEAR(p1.x - p0.x, c.perSecond.x, 0.7f);
         EXPECT_NEAR(p1.y - p0.y, c.perSecond.y, 0.7f);
+        // A shot with a body flies on its velocity rather than being placed by hand each step.
+        if (RigidBody* body = shot->GetComponent<RigidBody>()) {
+            EXPECT_NEAR(body->velocity().x, c.perSecond.x, 1e-3f);
+            EXPECT_NEAR(body->velocity().y, c.perSecond.y, 1e-3f);
+        }
         EXPECT_TRUE(shot->activeSelf());
         Run(0.52f);  // its lifetime (2 s) is over
         EXPECT_FALSE(shot->activeSelf());
