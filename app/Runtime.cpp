@@ -239,6 +239,8 @@ int Runtime::Run(const RunLimits& limits) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     double lag = 0;
+    uint32_t drawnLoads = MediaSystem::SceneLoads() + 1;  // the first frame is a new scene's
+    uint32_t tickedLoads = drawnLoads;  // and the scene has had no tick yet
     while (!done()) {
         auto frameStart = clock::now();
         ApplySettings();
@@ -250,24 +252,35 @@ int Runtime::Run(const RunLimits& limits) {
         last = now;
         if (lag > 0.25) lag = 0.25;  // after a stall, don't try to catch up for seconds
         const double tick = w.time().TickSeconds();
-        while (lag >= tick && !done()) {
+        // A new scene gets its first tick (where its components start and its pools fill)
+        // before its first frame, which then shows it whole, and the frame after it is not
+        // held up by that tick.
+        while ((lag >= tick || tickedLoads != MediaSystem::SceneLoads()) && !done()) {
             const uint32_t loads = MediaSystem::SceneLoads();
+            tickedLoads = loads;
             player_->PreTick(w);
             w.Tick();
             player_->PostTick(w);
             AfterTick();
             takeShots();
-            lag -= tick;
+            lag = std::max(0.0, lag - tick);
             if (MediaSystem::SceneLoads() != loads) {
-                // A new scene: its first frame is drawn now, and the time its build took is not
-                // made up in a burst of ticks.
+                // A new scene: its first tick, then its first frame, and the time its build
+                // took is not made up in a burst of ticks.
                 lag = 0;
                 last = clock::now();
-                break;
+            } else if (loads != drawnLoads) {
+                break;  // the first tick of a scene not drawn yet
             }
         }
         if (presenter_) {
+            const uint32_t loadsNow = MediaSystem::SceneLoads();
             presenter_->Render(w);
+            if (loadsNow != drawnLoads) {
+                // Nor is the wait for a new scene's art in its first frame.
+                drawnLoads = loadsNow;
+                last = clock::now();
+            }
             // A replay's scene changes wait for the frames its run presented, not for these.
             if (!player_->active()) {
                 if (recorder_) recorder_->FramePresented(w);

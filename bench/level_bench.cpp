@@ -8,7 +8,8 @@
 // the game loads one level scene after another).
 // With --loadout starter|armed: one headless run of that loadout on the current core (for a
 // profiler).
-// Usage: level_bench [headless-seconds] [--levels | --loadout starter|armed] (default 60)
+// With --windowed SCENE, only the windowed frame times, of that level ("Level1" .. "Level5").
+// Usage: level_bench [headless-seconds] [--levels | --loadout starter|armed | --windowed SCENE] (default 60)
 
 #include <SDL.h>
 #include <unistd.h>
@@ -211,7 +212,7 @@ Percentiles BareLoop(int frames, bool vsync) {
     return Of(times);
 }
 
-void Windowed(bool vsync) {
+void Windowed(bool vsync, const std::string& scene = "Level1") {
     if (!std::getenv("DISPLAY")) {
         std::printf("windowed: skipped (no DISPLAY; run under xvfb-run)\n");
         return;
@@ -220,6 +221,7 @@ void Windowed(bool vsync) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, vsync ? "1" : "0");
     ts::MemoryPrefStore store;
     SetUpProfile(store);
+    store.SetInt("P1UnlockedLevelsCount", 5);  // every level open, so any of them can be played
     ts::Prefs::Install(&store);
     std::vector<double> times;
     times.reserve(100000);
@@ -236,7 +238,7 @@ void Windowed(bool vsync) {
             std::printf("windowed: cannot start (%s)\n", err.c_str());
             return;
         }
-        rt.world().LoadScene("Level1");
+        rt.world().LoadScene(scene);
         ts::RunLimits lim;
         lim.seconds = 12.0;
         lim.frameTimes = &times;
@@ -250,14 +252,23 @@ void Windowed(bool vsync) {
     for (double t : steady) over += t > 1.0 / 60;
     Percentiles game = Of(steady);
     Percentiles bare = BareLoop(static_cast<int>(std::max<size_t>(steady.size(), 300)), vsync);
-    std::printf("windowed (%s), vsync %s, %zu frames:\n", driver ? driver : "?", vsync ? "on" : "off", times.size());
-    std::printf("  Level1 first frames: %.1f ms, %.1f ms; after them:\n", times[0] * 1e3, times[1] * 1e3);
-    std::printf("  Level1:             median %.2f ms, 99th percentile %.2f ms, longest %.1f ms, %d over 16.7 ms\n",
-                game.median * 1e3, game.p99 * 1e3, game.max * 1e3, over);
+    std::printf("windowed (%s), %s, vsync %s, %zu frames:\n", driver ? driver : "?", scene.c_str(), vsync ? "on" : "off",
+                times.size());
+    std::printf("  first frames: %.1f ms, %.1f ms; after them:\n", times[0] * 1e3, times[1] * 1e3);
+    std::printf("  %-19s median %.2f ms, 99th percentile %.2f ms, longest %.1f ms, %d over 16.7 ms\n",
+                (scene + ":").c_str(), game.median * 1e3, game.p99 * 1e3, game.max * 1e3, over);
     std::printf("  bare clear+present: median %.2f ms, 99th percentile %.2f ms, longest %.1f ms\n", bare.median * 1e3,
                 bare.p99 * 1e3, bare.max * 1e3);
     if (bare.median > 0)
-        std::printf("  Level1 99th percentile / bare median: %.2f (goal with vsync: at most 2)\n", game.p99 / bare.median);
+        std::printf("  %s 99th percentile / bare median: %.2f (goal with vsync: at most 2)\n", scene.c_str(),
+                    game.p99 / bare.median);
+    // Where the longest frames fall (frame 0 is the scene's first).
+    std::vector<size_t> order(times.size() - 1);
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i + 1;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return times[a] > times[b]; });
+    std::printf("  longest frames after the first:");
+    for (size_t i = 0; i < std::min<size_t>(5, order.size()); ++i) std::printf(" #%zu %.1f ms", order[i], times[order[i]] * 1e3);
+    std::printf("\n");
 }
 
 // Resident memory of this process, in MiB (from /proc/self/statm).
@@ -288,12 +299,18 @@ void AcrossLevels(double seconds) {
 int main(int argc, char** argv) {
     double seconds = 60.0;
     bool levels = false;
-    std::string loadout;
+    std::string loadout, windowedScene;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--levels") levels = true;
         else if (a == "--loadout" && i + 1 < argc) loadout = argv[++i];
+        else if (a == "--windowed" && i + 1 < argc) windowedScene = argv[++i];
         else seconds = std::atof(argv[i]);
+    }
+    if (!windowedScene.empty()) {
+        Windowed(true, windowedScene);
+        Windowed(false, windowedScene);
+        return 0;
     }
     if (seconds <= 0) seconds = 60.0;
     if (levels) {

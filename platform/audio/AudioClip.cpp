@@ -80,6 +80,11 @@ public:
             if (error) *error = c.file_.string() + ": not a sound file (" + Mix_GetError() + ")";
             return false;
         }
+        // The mixer converts a clip to the device's format in a buffer sized for the worst case
+        // (several times the samples for a mono clip at half the device's rate): the music and
+        // the ambience would hold 30 MiB they never use. Keep only the samples.
+        if (ch->allocated && ch->abuf && ch->alen > 0)
+            if (void* fit = SDL_realloc(ch->abuf, ch->alen)) ch->abuf = static_cast<Uint8*>(fit);
         c.chunk_ = ch;
         int freq = 0, channels = 0;
         Uint16 format = 0;

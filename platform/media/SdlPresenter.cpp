@@ -7,8 +7,16 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <malloc.h>
+#include <unistd.h>
 
 #include "platform/capture/Capture.h"
 #include "platform/core/Log.h"
@@ -23,6 +31,23 @@
 namespace ts {
 
 namespace {
+
+// How long ago the process started, in ms (to the kernel's clock tick); -1 when unknown.
+double ProcessAgeMs() {
+    std::ifstream f("/proc/self/stat");
+    std::string line;
+    if (!std::getline(f, line)) return -1;
+    size_t pos = line.rfind(')');  // the name may hold spaces; the fields after it do not
+    if (pos == std::string::npos) return -1;
+    for (int field = 2; field < 22 && pos != std::string::npos; ++field) pos = line.find(' ', pos + 1);
+    if (pos == std::string::npos) return -1;
+    const double startTicks = std::strtod(line.c_str() + pos + 1, nullptr);
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return ticks > 0 ? (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9) * 1e3 - startTicks * 1e3 / ticks
+                     : -1;
+}
 
 ControllerButton MapButton(Uint8 b) {
     switch (b) {
@@ -72,6 +97,13 @@ public:
             if (!renderer_) return Fail(error, "cannot make the headless renderer");
             frame_ = std::make_unique<FrameRenderer>(renderer_, false);
         } else {
+#ifdef M_MMAP_THRESHOLD
+            // A window makes and frees rasters of several MiB as scenes load and the camera zooms.
+            // The C library raises its threshold for giving big blocks their own mappings each
+            // time one is freed, after which freed rasters stay in its heaps and the process
+            // stays 30 MiB or more larger than what it uses; a fixed threshold hands them back.
+            mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
             SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
             if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) return Fail(error, "cannot open the display");
             videoUp_ = true;
@@ -203,6 +235,12 @@ public:
         frame_->DrawFrameToWindow(world);
         DrawNotice();
         SDL_RenderPresent(renderer_);
+        if (!firstFramePresented_) {
+            firstFramePresented_ = true;
+            char buf[96];
+            std::snprintf(buf, sizeof buf, "first frame on screen %.0f ms after start", ProcessAgeMs());
+            Log::Info(buf);
+        }
     }
 
     bool SetVSync(bool on) override {
@@ -307,6 +345,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = true;
+    bool firstFramePresented_ = false;
     SDL_Surface* surface_ = nullptr;
     std::unique_ptr<FrameRenderer> frame_;
     std::vector<SDL_GameController*> controllers_;

@@ -42,6 +42,13 @@ Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a
 
 Affine2 EntityAffine(const Entity& e) { return WorldTransform::Of(e).ToAffine(); }
 
+// The font size at or above `px` in steps of about 12% (exact below 12 px).
+int TextSizeStep(int px) {
+    if (px <= 12) return px;
+    const double steps = std::ceil(6.0 * std::log2(px / 12.0) - 1e-9);
+    return std::max(px, static_cast<int>(std::ceil(12.0 * std::pow(2.0, steps / 6.0) - 1e-6)));
+}
+
 float AxisScaleY(const Affine2& m) { return std::sqrt(m.c * m.c + m.d * m.d); }
 
 // One sprite-like quad with a material's looks: flat colour, blur, fill, sway, inner glow.
@@ -128,12 +135,18 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, bool useCanvasTexture) : re
     items_.reserve(4096);
     canvases_.reserve(32);
     cameras_.reserve(8);
-    if (useCanvasTexture) {
-        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, Screen::kWidth,
-                                    Screen::kHeight);
-        if (canvas_) SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
-        else Log::Warning(std::string("no canvas texture, drawing straight to the window: ") + SDL_GetError());
-    }
+    wantCanvas_ = useCanvasTexture;
+}
+
+SDL_Texture* FrameRenderer::EnsureCanvas() {
+    // Made when first drawn into: a window draws its frames straight into itself, and only a
+    // capture needs the 1920 x 1080 target (8 MiB).
+    if (canvas_ || !wantCanvas_) return canvas_;
+    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, Screen::kWidth, Screen::kHeight);
+    if (canvas_) SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
+    else Log::Warning(std::string("no canvas texture, drawing straight to the window: ") + SDL_GetError());
+    wantCanvas_ = canvas_ != nullptr;
+    return canvas_;
 }
 
 FrameRenderer::~FrameRenderer() {
@@ -161,9 +174,14 @@ SDL_Texture* FrameRenderer::EnsureTarget(RenderTexture& rt) {
     return t;
 }
 
-void FrameRenderer::DrawFrame(World& world) { DrawInto(world, canvas_); }
+void FrameRenderer::DrawFrame(World& world) { DrawInto(world, EnsureCanvas()); }
 
 void FrameRenderer::DrawFrameToWindow(World& world) {
+    // Art is rasterised for the window's own pixels, not the canvas's: a 1280 x 720 window
+    // holds textures of 4/9 the area.
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) == 0 && outW > 0 && outH > 0)
+        textures_->SetRasterScale(std::min(static_cast<float>(outW) / Screen::kWidth, static_cast<float>(outH) / Screen::kHeight));
     // A scene just loaded (and its first tick, when pools fill): gather all its art, drawn or
     // not yet, and wait for the workers (for a bounded time, so the first frame is never late;
     // a level fades in from black meanwhile). Afterwards what is missing is made in the
@@ -174,11 +192,13 @@ void FrameRenderer::DrawFrameToWindow(World& world) {
         seenLoads_ = loads;
         loadFrame_ = frame;
         prewarmPending_ = 2;
+        textures_->BeginScene();
         Prewarm(world);
         --prewarmPending_;
     } else if (prewarmPending_ > 0 && frame > loadFrame_) {
         Prewarm(world);
-        --prewarmPending_;
+        // Both gatherings done: the art of the scene left behind is let go.
+        if (--prewarmPending_ == 0) textures_->DropOtherScenes();
     }
     textures_->Upload(kUploadBudgetMs);
     textures_->SetAsync(true);
@@ -205,6 +225,7 @@ void FrameRenderer::Prewarm(World& world) {
 }
 
 void FrameRenderer::DrawInto(World& world, SDL_Texture* target) {
+    ++frameNo_;
     stats_ = {};
     batch_->drawCalls = 0;
     batch_->vertexTotal = 0;
@@ -528,12 +549,30 @@ void FrameRenderer::DrawText(const Affine2& toCanvas, const Rect& rect, Text& te
     if (color.a <= 0) return;
     const float scale = AxisScaleY(toCanvas) * unitPx;  // target pixels per canvas pixel
     const int basePx = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
-    const int wrapPx = text.wrap ? std::max(1, static_cast<int>(rect.width() * scale)) : 0;
-    const int px = textScale_ > 1.001f ? FittedPixelSize(text, rect, scale, basePx, wrapPx) : basePx;
-    const float grow = static_cast<float>(px) / static_cast<float>(basePx);
-    const int outlinePx =
-        text.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale * grow))) : 0;
+    const int baseWrapPx = text.wrap ? std::max(1, static_cast<int>(rect.width() * scale)) : 0;
+    // The size it is drawn at: its own, or grown to fill its box for the larger-text setting.
+    const int wanted = textScale_ > 1.001f ? FittedPixelSize(text, rect, scale, basePx, baseWrapPx) : basePx;
     Text::Cache& cache = text.EnsureCache();
+    // A text whose size changes frame after frame (a pulsing banner) is rasterised at a few
+    // steps of size, each drawn a little smaller, instead of anew at every size: that would
+    // cost a rasterisation and a font size kept open per frame. Once it holds still it gets
+    // its own size again.
+    if (wanted != cache.wantedSize) {
+        // A first change is taken as it is; a second one soon after it is a size in motion.
+        const bool animating = cache.resizedFrame > 0 && frameNo_ - cache.resizedFrame < kTextSettleFrames;
+        if (cache.wantedSize > 0) cache.resizedFrame = frameNo_;
+        cache.wantedSize = wanted;
+        cache.animating = animating;
+    } else if (cache.animating && frameNo_ - cache.resizedFrame >= kTextSettleFrames) {
+        cache.animating = false;
+    }
+    const int px = cache.animating ? TextSizeStep(wanted) : wanted;
+    const float step = static_cast<float>(px) / static_cast<float>(wanted);  // the raster against the size drawn
+    const float rasterScale = scale * step;  // raster pixels per canvas pixel
+    const int outlinePx = text.outlineWidth > 0
+                              ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale * px / basePx)))
+                              : 0;
+    const int wrapPx = text.wrap ? std::max(1, static_cast<int>(std::lround(baseWrapPx * step))) : 0;
     // Changed and changed back before a frame is no change.
     bool stale = (text.dirty() && text.text() != cache.rendered) || cache.pixelSize != px || cache.outlinePx != outlinePx ||
                  cache.wrapWidth != wrapPx || cache.rendererGeneration != g_generation || !cache.fill;
@@ -570,7 +609,7 @@ void FrameRenderer::DrawText(const Affine2& toCanvas, const Rect& rect, Text& te
         if (!cache.fill) return;
     }
     // Place the glyph box in the rect by the alignment, in canvas pixels, snapped to target pixels.
-    const float w = cache.w / scale, h = cache.h / scale;
+    const float w = cache.w / rasterScale, h = cache.h / rasterScale;
     const int col = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
     float x = col == 0 ? rect.min.x : col == 1 ? rect.center().x - w * 0.5f : rect.max.x - w;
     float y = row == 0 ? rect.max.y - h : row == 1 ? rect.center().y - h * 0.5f : rect.min.y;
@@ -578,7 +617,7 @@ void FrameRenderer::DrawText(const Affine2& toCanvas, const Rect& rect, Text& te
     y = std::round(y * scale) / scale;
     const Rect box{{x, y}, {x + w, y + h}};
     const Rect uv{{0, 0}, {1, 1}};
-    const float o = cache.outline ? cache.outlinePx / scale : 0;
+    const float o = cache.outline ? cache.outlinePx / rasterScale : 0;
     const Rect obox{{box.min.x - o, box.min.y - o}, {box.max.x + o, box.max.y + o}};
     if (text.shadowOffset.x != 0 || text.shadowOffset.y != 0) {
         Color sc = text.shadowColor;
@@ -680,7 +719,7 @@ static CapturedImage ReadCurrentTarget(SDL_Renderer* r, int w, int h, std::strin
 }
 
 CapturedImage FrameRenderer::ReadFrame(std::string* error) {
-    SDL_SetRenderTarget(renderer_, canvas_);
+    SDL_SetRenderTarget(renderer_, EnsureCanvas());
     SDL_RenderSetViewport(renderer_, nullptr);
     return ReadCurrentTarget(renderer_, Screen::kWidth, Screen::kHeight, error);
 }

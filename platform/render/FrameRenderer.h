@@ -43,7 +43,8 @@ public:
     // The same into the window (the renderer's logical size letterboxes it): no extra copy of
     // the frame, and no more pixels filled than the window has.
     void DrawFrameToWindow(World& world);
-    // The frame target (the canvas texture, or nullptr when drawing straight to the renderer).
+    // The frame target (the canvas texture once a frame was drawn into it, or nullptr when
+    // drawing straight to the renderer).
     SDL_Texture* frameTexture() const { return canvas_; }
     // Reads the frame target's pixels.
     CapturedImage ReadFrame(std::string* error);
@@ -87,6 +88,7 @@ private:
     int FittedPixelSize(Text& text, const Rect& rect, float scale, int basePx, int wrapPx);
     float textScale_ = 1;  // ScreenTextScale while the screen canvases draw, else 1
     SDL_Texture* EnsureTarget(RenderTexture& rt);
+    SDL_Texture* EnsureCanvas();
     void SortCameras(World& world);
     // Queues the art of every renderer and canvas of the world and waits for it, at most
     // kFirstFrameBudgetMs: a new scene's first frame comes within that time, and art still being
@@ -94,15 +96,18 @@ private:
     void Prewarm(World& world);
     static constexpr double kFirstFrameBudgetMs = 200.0;
     static constexpr double kUploadBudgetMs = 4.0;  // finished rasters made textures per frame
+    static constexpr uint32_t kTextSettleFrames = 20;  // a text's size that held this long is at rest
 
     SDL_Renderer* renderer_;
     SDL_Texture* canvas_ = nullptr;
+    bool wantCanvas_ = false;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<RenderBatch> batch_;
     std::vector<Item> items_;
     std::vector<Canvas*> canvases_;
     std::vector<Camera*> cameras_;
     Stats stats_;
+    uint32_t frameNo_ = 0;  // frames drawn
     uint32_t seenLoads_ = 0;
     uint64_t loadFrame_ = 0;
     int prewarmPending_ = 0;  // gatherings still due since the last scene load

@@ -123,17 +123,59 @@ bool TextureCache::Place(SDL_Surface* s, TexInfo& out) {
     out.v1 = static_cast<float>(r.y + kGutter + s->h) / kPage;
     page->x += w;
     page->shelfH = std::max(page->shelfH, h);
+    ++page->live;
     return true;
 }
+
+void TextureCache::Release(const Entry& e) {
+    SDL_Texture* t = e.info.texture;
+    if (!t) return;
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        if (pages_[i].texture != t) continue;
+        if (--pages_[i].live <= 0) {
+            SDL_DestroyTexture(t);
+            pages_.erase(pages_.begin() + static_cast<ptrdiff_t>(i));
+        }
+        return;
+    }
+    SDL_DestroyTexture(t);
+}
+
+void TextureCache::BeginScene() { sceneStart_ = ++frame_; }
+
+void TextureCache::DropOtherScenes() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const Entry& e = it->second;
+        if (e.state != State::Pending && e.lastUsed < sceneStart_) {
+            Release(e);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+namespace {
+// A raster height kept within the cap on its longer side.
+int Capped(const ImageAsset& a, int h, int maxSide) {
+    float aspect = static_cast<float>(a.width) / static_cast<float>(a.height);
+    if (h * aspect > maxSide) h = static_cast<int>(maxSide / aspect);
+    return std::clamp(h, 1, maxSide);
+}
+}  // namespace
 
 int TextureCache::BucketHeight(const ImageAsset& a, float pixelHeight, int maxSide) {
     if (!a.vector) return a.height;
     if (maxSide <= 0) maxSide = kMaxSide;
-    int h = BucketToHeight(BucketIndexFor(pixelHeight));
-    // Keep the longer side within the cap.
-    float aspect = static_cast<float>(a.width) / static_cast<float>(a.height);
-    if (h * aspect > maxSide) h = static_cast<int>(maxSide / aspect);
-    return std::clamp(h, 1, maxSide);
+    return Capped(a, BucketToHeight(BucketIndexFor(pixelHeight)), maxSide);
+}
+
+void TextureCache::SetRasterScale(float scale) {
+    scale_ = std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.0f) : 1.0f;
+}
+
+int TextureCache::MaxSide() const {
+    return std::max(256, static_cast<int>(std::lround(kMaxSide * scale_)));
 }
 
 int TextureCache::QuantiseRadius(int px) {
@@ -144,10 +186,11 @@ int TextureCache::QuantiseRadius(int px) {
 }
 
 int TextureCache::ShrinkFor(int radiusPx, int height) {
+    // A blur of r pixels leaves no detail finer than about r: the copy is as good made that many
+    // times smaller (keeping 3 px of radius), whatever its size, and far quicker to filter.
+    // Small copies keep 32 px of height so that their outline holds against the sky.
     int shrink = 1;
-    // Small copies stay whole: made smaller they lost their shape against the sky.
-    if (height < 1024) return 1;
-    while (shrink < 8 && radiusPx / (shrink * 2) >= 3 && height / (shrink * 2) >= 16) shrink *= 2;
+    while (shrink < 8 && radiusPx / (shrink * 2) >= 3 && height / (shrink * 2) >= 32) shrink *= 2;
     return shrink;
 }
 
@@ -327,6 +370,7 @@ void TextureCache::WorkerLoop() {
 
 void TextureCache::Request(const ImageAsset& a, uint64_t key, int height, TexVariant v, int radius, bool now) {
     Entry& e = entries_[key];
+    e.lastUsed = frame_;
     e.asset = &a;
     e.height = height;
     e.variant = v;
@@ -428,7 +472,7 @@ void TextureCache::EvictStale() {
                 }
         }
         if (drop) {
-            SDL_DestroyTexture(it->second.info.texture);
+            Release(it->second);
             it = entries_.erase(it);
         } else {
             ++it;
@@ -464,16 +508,26 @@ int TextureCache::pending() const {
 }
 
 const TexInfo* TextureCache::Get(const ImageAsset& a, float pixelHeight, TexVariant v, int param) {
-    const int height = BucketHeight(a, pixelHeight);
+    const float px = pixelHeight * scale_;
+    const int maxSide = MaxSide();
+    const int height = BucketHeight(a, px, maxSide);
+    if (param > 0 && scale_ < 1 && a.vector) {
+        // The radius was given for the raster at full scale: the same share of a smaller one.
+        const int full = BucketHeight(a, pixelHeight);
+        param = std::max(1, static_cast<int>(std::lround(static_cast<double>(param) * height / std::max(1, full))));
+    }
     const int radius = param > 0 ? QuantiseRadius(param) : 0;
     const uint64_t key = KeyOf(a.id, height, v, radius);
     auto it = entries_.find(key);
     if (it != entries_.end() && it->second.state == State::Ready) return Use(it->second);
     if (v == TexVariant::Plain && radius == 0 && a.vector) {
-        // A raster up to two steps larger that already exists does as well as a new one.
-        const int k = BucketIndexFor(pixelHeight);
+        // A raster up to two steps larger that already exists does as well as a new one (steps
+        // that the cap makes the same height are the same raster).
+        const int k = BucketIndexFor(px);
         for (int up = 1; up <= 2; ++up) {
-            auto u = entries_.find(KeyOf(a.id, BucketToHeight(k + up), v, 0));
+            const int h = Capped(a, BucketToHeight(k + up), maxSide);
+            if (h == height) continue;
+            auto u = entries_.find(KeyOf(a.id, h, v, 0));
             if (u != entries_.end() && u->second.state == State::Ready && u->second.info.height >= height) return Use(u->second);
         }
     }
@@ -481,7 +535,9 @@ const TexInfo* TextureCache::Get(const ImageAsset& a, float pixelHeight, TexVari
     if (it == entries_.end()) {
         const int rasterW = static_cast<int>(static_cast<double>(height) * a.width / std::max(1, a.height));
         const bool small = static_cast<long>(rasterW) * height <= kSmallArea;
-        const bool now = sync || (!collecting_ && small && syncSpentMs_ < kSyncBudgetMs);
+        // In a window a small image is made at once only when no size of it is ready to stand
+        // in: a frame never waits for a new size of something it can already draw.
+        const bool now = sync || (!collecting_ && small && syncSpentMs_ < kSyncBudgetMs && !Fallback(a, v, radius, height));
         Request(a, key, height, v, radius, now);
         it = entries_.find(key);
     }

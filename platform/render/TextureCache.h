@@ -48,13 +48,19 @@ public:
     // The image for an on-screen height of `pixelHeight`. blurPx / glowPx are in the returned
     // texture's pixels at that size: BlurPixels() gives them for a blur amount.
     const TexInfo* Get(const ImageAsset& a, float pixelHeight, TexVariant v = TexVariant::Plain, int blurPx = 0);
-    // The raster height Get would use for an on-screen height.
+    // The raster height Get would use for an on-screen height (at a raster scale of 1).
     static int BucketHeight(const ImageAsset& a, float pixelHeight, int maxSide = 0);  // 0: the cap
+    // Device pixels per canvas pixel that rasters are made for (at most 1): a window smaller
+    // than the 1920 x 1080 canvas shows the art smaller, so it is rasterised smaller, its longest
+    // side capped in proportion and its blur and glow radii with it. Sizes asked for stay in
+    // canvas pixels.
+    void SetRasterScale(float scale);
+    float rasterScale() const { return scale_; }
     // A blur or glow radius in pixels, rounded to the steps variants are made in (radii closer
     // than about 12% share one texture).
     static int QuantiseRadius(int px);
-    // How many times smaller a big blurred or glowing copy is rasterised and filtered (its
-    // radius shrinks with it, to 3 px or more): a power of two, 1 below 1024 px.
+    // How many times smaller a blurred (or big glowing) copy is rasterised and filtered (its
+    // radius shrinks with it, to 3 px or more, its height to 32 px or more): a power of two.
     static int ShrinkFor(int radiusPx, int height);
     size_t size() const { return entries_.size(); }
     int rasterisations() const { return rasterisations_; }
@@ -83,10 +89,17 @@ public:
 
     size_t atlasPages() const { return pages_.size(); }
 
+    // A new scene: what is handed out from now on is its art. DropOtherScenes() then lets go of
+    // every texture the new scene has not asked for (the art of the scene left behind), and of
+    // atlas pages left with nothing of it.
+    void BeginScene();
+    void DropOtherScenes();
+
 private:
     struct Page {
         SDL_Texture* texture = nullptr;
         int shelfY = 0, shelfH = 0, x = 0;  // the open shelf
+        int live = 0;                       // images placed on it and still held
     };
     // How one texture is made from a raster of its image.
     struct Output {
@@ -128,12 +141,17 @@ private:
     // Frees big textures no frame has drawn for a while when another size of the same image
     // is ready (the camera zoomed and stayed).
     void EvictStale();
+    // Frees an entry's texture (its own, or its place on an atlas page).
+    void Release(const Entry& e);
     const TexInfo* Use(Entry& e) {
         e.lastUsed = frame_;
         return &e.info;
     }
 
+    int MaxSide() const;
+
     SDL_Renderer* renderer_;
+    float scale_ = 1;
     std::unordered_map<uint64_t, Entry> entries_;
     std::vector<Page> pages_;
     int rasterisations_ = 0;
@@ -141,6 +159,7 @@ private:
     bool collecting_ = false;
     double syncSpentMs_ = 0;
     uint32_t frame_ = 0;  // small rasters made at once this frame (asynchronous mode)
+    uint32_t sceneStart_ = 0;  // frame_ when the current scene began
 
     mutable std::mutex mutex_;
     std::condition_variable wake_, doneCv_;

@@ -1,7 +1,6 @@
 #include "platform/ui/Graphic.h"
 
 #include <cmath>
-
 #include <cstdio>
 
 #include "platform/core/Entity.h"
@@ -144,7 +143,12 @@ void Text::SetOutline(int width, Color c) {
 uint64_t Text::RasterCount() { return g_rasterCount; }
 
 Vec2 Text::renderedSize() const {
-    return cache_ ? Vec2{static_cast<float>(cache_->w), static_cast<float>(cache_->h)} : Vec2{};
+    if (!cache_) return {};
+    // While its size moves the glyphs are drawn from a raster a step larger, scaled down.
+    const float k = cache_->pixelSize > 0 && cache_->wantedSize > 0
+                        ? static_cast<float>(cache_->wantedSize) / static_cast<float>(cache_->pixelSize)
+                        : 1.0f;
+    return {std::round(static_cast<float>(cache_->w) * k), std::round(static_cast<float>(cache_->h) * k)};
 }
 
 Text::Cache& Text::EnsureCache() {

@@ -116,7 +116,7 @@ public:
 
     // Counts every rasterisation of any Text since start (tests and benchmarks look at it).
     static uint64_t RasterCount();
-    // The rasterised pixel size of the current string (0 x 0 until first drawn).
+    // The pixel size the current string is drawn at (0 x 0 until first drawn).
     Vec2 renderedSize() const;
 
     static void Describe(Describer<Text>& d);

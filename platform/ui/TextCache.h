@@ -14,6 +14,9 @@ struct Text::Cache {
     int ow = 0, oh = 0;
     int outlinePx = 0;
     int pixelSize = 0;                // the font pixel size it was rasterised at
+    int wantedSize = 0;               // the size it is drawn at (another while it animates)
+    uint32_t resizedFrame = 0;        // when the size it is drawn at last changed (0: never)
+    bool animating = false;           // the size changed again soon after the last change
     int wrapWidth = 0;
     uint32_t rendererGeneration = 0;  // textures belong to this renderer
     std::string rendered;             // the string the textures show

@@ -86,8 +86,11 @@ TEST(Art, VectorArtIsRasterisedNearTheSizeOnScreen) {
 // same image stands in meanwhile; variants share work and blurred copies are made small.
 TEST(Art, WindowFramesGetTexturesFromWorkersAndVariantsShareWork) {
     MediaWorld mw;
-    Entity* root = mw.Build(SpriteEntity(R"(, "sprite": "halves.svg")"));
+    Entity* root = mw.Build(R"({"name": "Root", "children": [
+        {"name": "Thing", "components": [{"type": "SpriteRenderer", "sprite": "halves.svg"}]},
+        {"name": "Other", "components": [{"type": "SpriteRenderer", "sprite": "square.svg"}]}]})");
     const ImageAsset& a = *root->Find("Thing")->GetComponent<SpriteRenderer>()->sprite.asset();
+    const ImageAsset& other = *root->Find("Other")->GetComponent<SpriteRenderer>()->sprite.asset();
     SoftwareFrame f;
     TextureCache& tc = f.frame().textures();
 
@@ -98,7 +101,12 @@ TEST(Art, WindowFramesGetTexturesFromWorkersAndVariantsShareWork) {
     ASSERT_NE(big, nullptr);
     EXPECT_EQ(tc.Get(a, 2000), big) << "a new size is queued; the ready one stands in";
     EXPECT_GE(tc.pending(), 1);
-    EXPECT_NE(tc.Get(a, 20), nullptr) << "small images are made at once";
+    const TexInfo* small = tc.Get(other, 20);
+    ASSERT_NE(small, nullptr) << "a small image with nothing to stand in for it is made at once";
+    EXPECT_LE(small->height, 32);
+    const int queued = tc.pending();
+    EXPECT_EQ(tc.Get(a, 20), big) << "a small new size of a ready image waits on a worker too";
+    EXPECT_EQ(tc.pending(), queued + 1);
     tc.Finish();
     EXPECT_NE(tc.Get(a, 2000), big);
     // The camera stays zoomed in: the smaller size no frame draws any more is let go.
@@ -133,6 +141,125 @@ TEST(Art, WindowFramesGetTexturesFromWorkersAndVariantsShareWork) {
     SDL_QueryTexture(big16->texture, nullptr, nullptr, &tw, &th);
     EXPECT_LE(th, big16->height / 4) << "radius 16 is blurred as 4 on a quarter-size raster";
     EXPECT_NEAR(big16->padY, 32.0f / 1448, 0.005f) << "the margin for the spread, as a fraction of the image";
+}
+
+// A window smaller than the canvas shows the art smaller: it is rasterised for the window's
+// pixels, capped in proportion, with its blur the same share of the picture.
+TEST(Art, ASmallerWindowGetsSmallerRastersThatLookTheSame) {
+    MediaWorld mw;
+    mw.dir().Write("art/wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="100" viewBox="0 0 400 100">)"
+                                   R"(<rect x="0" y="0" width="400" height="100" fill="#ffffff"/></svg>)");
+    Entity* root = mw.Build(R"({"name": "Root", "children": [
+        {"name": "Square", "components": [{"type": "SpriteRenderer", "sprite": "halves.svg"}]},
+        {"name": "Wide", "components": [{"type": "SpriteRenderer", "sprite": "wide.svg"}]}]})");
+    const ImageAsset& square = *root->Find("Square")->GetComponent<SpriteRenderer>()->sprite.asset();
+    const ImageAsset& wide = *root->Find("Wide")->GetComponent<SpriteRenderer>()->sprite.asset();
+    SoftwareFrame f;
+    TextureCache& tc = f.frame().textures();
+    EXPECT_EQ(f.frame().frameTexture(), nullptr) << "no full-size frame target until a frame is drawn into it";
+
+    const TexInfo* full = tc.Get(square, 900, TexVariant::Plain, 24);
+    ASSERT_NE(full, nullptr);
+    const int fullH = full->height, fullWide = tc.Get(wide, 2000)->width;
+    const float fullPad = full->padY;
+    tc.SetRasterScale(2.0f / 3);
+    struct Case {
+        const ImageAsset* art;
+        float px;
+        int radius;
+    } cases[] = {{&square, 900, 0}, {&square, 900, 24}, {&square, 300, 8}, {&wide, 2000, 0}, {&wide, 2000, 12}};
+    for (const Case& c : cases) {
+        const TexInfo* t = tc.Get(*c.art, c.px, TexVariant::Plain, c.radius);
+        ASSERT_NE(t, nullptr);
+        const float onWindow = c.px * 2 / 3;
+        if (c.art == &square) {
+            // As sharp as the window shows it and not much more (the blur's margin aside).
+            const float content = t->height / (1 + 2 * t->padY);
+            EXPECT_GE(content, onWindow - 1) << c.px;
+            EXPECT_LE(content, onWindow * 1.42f) << c.px;
+        } else {
+            EXPECT_LE(t->width / (1 + 2 * t->padX), 1366) << "the longest side capped at 2048 x 2/3";
+            EXPECT_LT(t->width, fullWide);
+        }
+    }
+    const TexInfo* blurred = tc.Get(square, 900, TexVariant::Plain, 24);
+    EXPECT_LT(blurred->height, fullH);
+    EXPECT_NEAR(blurred->padY, fullPad, 0.2f * fullPad) << "the blur spreads over the same share of the picture";
+
+    // Back at full scale the full-size raster is still there; the smaller one does not replace it.
+    tc.SetRasterScale(1);
+    EXPECT_EQ(tc.Get(square, 900, TexVariant::Plain, 24), full);
+}
+
+// Two size steps that the cap on the longer side turns into one raster height are one raster:
+// a wide ground tile drawn a little smaller reuses its capped raster instead of making another.
+TEST(Art, AWideImageCappedAtTwoSizesIsRasterisedOnce) {
+    MediaWorld mw;
+    mw.dir().Write("art/tile.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1430" height="1000" viewBox="0 0 1430 1000">)"
+                                   R"(<rect x="0" y="0" width="1430" height="1000" fill="#808080"/></svg>)");
+    Entity* root = mw.Build(SpriteEntity(R"(, "sprite": "tile.svg")"));
+    const ImageAsset& a = *root->Find("Thing")->GetComponent<SpriteRenderer>()->sprite.asset();
+    SoftwareFrame f;
+    TextureCache& tc = f.frame().textures();
+    const TexInfo* capped = tc.Get(a, 1800);  // its 2048 px step, capped to 2048 px wide
+    ASSERT_NE(capped, nullptr);
+    EXPECT_LE(capped->width, 2048);
+    EXPECT_EQ(tc.Get(a, 1100), capped) << "the 1448 px step caps to the same height";
+    EXPECT_EQ(tc.Get(a, 1000), capped) << "one step smaller: the larger raster does";
+    EXPECT_EQ(tc.rasterisations(), 1);
+}
+
+// Leaving a scene lets go of its art: what the next scene does not ask for is freed, atlas
+// pages with it, and what both use stays.
+TEST(Art, ANewSceneLetsGoOfTheArtOfTheOneLeft) {
+    MediaWorld mw;
+    mw.dir().Write("art/wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="100" viewBox="0 0 400 100">)"
+                                   R"(<rect x="0" y="0" width="400" height="100" fill="#ffffff"/></svg>)");
+    Entity* root = mw.Build(R"({"name": "Root", "children": [
+        {"name": "Square", "components": [{"type": "SpriteRenderer", "sprite": "square.svg"}]},
+        {"name": "Halves", "components": [{"type": "SpriteRenderer", "sprite": "halves.svg"}]},
+        {"name": "Wide", "components": [{"type": "SpriteRenderer", "sprite": "wide.svg"}]}]})");
+    auto art = [&](const char* name) -> const ImageAsset& {
+        return *root->Find(name)->GetComponent<SpriteRenderer>()->sprite.asset();
+    };
+    SoftwareFrame f;
+    TextureCache& tc = f.frame().textures();
+    const TexInfo* square = tc.Get(art("Square"), 90);
+    tc.Get(art("Halves"), 90);
+    tc.Get(art("Wide"), 800);  // too big for the atlas: a texture of its own
+    ASSERT_EQ(tc.size(), 3u);
+    ASSERT_EQ(tc.atlasPages(), 1u);
+
+    tc.BeginScene();
+    EXPECT_EQ(tc.Get(art("Square"), 90), square) << "the next scene's art already made is kept";
+    tc.DropOtherScenes();
+    EXPECT_EQ(tc.size(), 1u);
+    EXPECT_EQ(tc.atlasPages(), 1u) << "the page still holds the square";
+    EXPECT_EQ(tc.Get(art("Square"), 90), square);
+
+    tc.BeginScene();
+    tc.DropOtherScenes();
+    EXPECT_EQ(tc.size(), 0u);
+    EXPECT_EQ(tc.atlasPages(), 0u);
+    const int made = tc.rasterisations();
+    EXPECT_NE(tc.Get(art("Halves"), 90), nullptr) << "asked for again, it is made again";
+    EXPECT_EQ(tc.rasterisations(), made + 1);
+}
+
+TEST(Art, BlurredCopiesAreMadeSmallerByTheirRadiusAtAnySize) {
+    struct Case {
+        int radius, height, shrink;
+    } cases[] = {
+        {2, 2000, 1},   // too little blur to lose detail
+        {5, 2000, 1},   // halved it would be under 3 px
+        {6, 300, 2},    // small copies too
+        {12, 300, 4},
+        {27, 832, 8},   // at most eight times
+        {27, 100, 2},   // but never under 32 px tall
+        {6, 60, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextureCache::ShrinkFor(c.radius, c.height), c.shrink) << "radius " << c.radius << " at " << c.height;
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "tests/support/AllocCounter.h"
 #include "platform/render/FrameRenderer.h"
 #include "tests/ui/UIFixture.h"
+#include "platform/ui/TextCache.h"  // after the fixture: it needs Text
 
 namespace ts::test {
 namespace {
@@ -44,6 +48,38 @@ TEST(Text, RasterisedOnlyWhenTheStringChanges) {
     f.Draw(mw.world());
     EXPECT_EQ(Text::RasterCount(), before + 3);
     EXPECT_GT(t->renderedSize().x, 200);
+}
+
+// A banner that pulses changes its size every frame: it is rasterised at a few steps of size,
+// not at every one, and gets its own size again once it holds still.
+TEST(Text, APulsingTextIsRasterisedAtAFewSizesAndAtItsOwnOnceStill) {
+    MediaWorld mw;
+    Entity* root = mw.Build(UIScene(Widget("Banner", R"({"type": "Text", "text": "SPEED MODE!", "fontSize": 60, "outlineWidth": 5})")));
+    Entity* banner = root->Find("UI/Banner");
+    Text* t = banner->GetComponent<Text>();
+    SoftwareFrame f;
+    f.Draw(mw.world());
+    const uint64_t before = Text::RasterCount();
+    std::set<int> sizes;
+    for (int frame = 0; frame < 60; ++frame) {
+        const float s = 1.0f + 0.08f * std::sin(frame * 0.15f);  // 55 to 65 px, a pixel or so a frame
+        banner->SetLocalScale({s, s});
+        f.Draw(mw.world());
+        // Never drawn from a raster smaller than it shows, nor much larger.
+        const int shown = static_cast<int>(std::lround(60 * s));
+        ASSERT_GE(t->cache()->pixelSize, shown) << frame;
+        ASSERT_LE(t->cache()->pixelSize, shown * 1.13 + 1) << frame;
+        sizes.insert(t->cache()->pixelSize);
+    }
+    EXPECT_LE(sizes.size(), 3u) << "font sizes opened for it";
+    EXPECT_LE(Text::RasterCount() - before, 8u) << "a raster per size step it crosses, not one per frame";
+    banner->SetLocalScale({1.1f, 1.1f});
+    for (int frame = 0; frame < 30; ++frame) f.Draw(mw.world());
+    EXPECT_EQ(t->cache()->pixelSize, 66) << "at rest: its own size";
+    // One change on its own is taken at once, at its size.
+    banner->SetLocalScale({1.2f, 1.2f});
+    f.Draw(mw.world());
+    EXPECT_EQ(t->cache()->pixelSize, 72);
 }
 
 TEST(Text, AlignmentPlacesTheGlyphsInTheRect) {
