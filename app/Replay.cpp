@@ -11,6 +11,7 @@
 #include "frontend/SceneTransition.h"
 #include "platform/core/Actions.h"
 #include "platform/core/InputScript.h"
+#include "platform/core/LocalTime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
@@ -54,14 +55,6 @@ constexpr int kKindCount = static_cast<int>(sizeof kKindNames / sizeof kKindName
 bool IsDeviceOrFocus(K k) { return k != K::Action && k != K::Click && k != K::Presented; }
 bool HasPosition(K k) { return k == K::PointerDown || k == K::PointerUp || k == K::PointerMove || k == K::Wheel || k == K::Trigger; }
 
-std::string Stamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
 
 nlohmann::json ClockJson(const Time& t, double accumulator) {
     return {{"frame", t.frameCount},          {"time", t.time},
@@ -247,7 +240,7 @@ void RunRecorder::Write(const nlohmann::json& report, uint64_t endFrame, bool by
     const fs::path dir = dataDir_ / "replays";
     std::error_code ec;
     fs::create_directories(dir, ec);
-    const std::string base = Stamp() + "-" + start_.scene;
+    const std::string base = LocalTimeStamp() + "-" + start_.scene;
     fs::path file;
     for (int n = 1;; ++n) {
         file = dir / (n == 1 ? base + ".json" : base + "-" + std::to_string(n) + ".json");

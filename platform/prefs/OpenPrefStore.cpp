@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/core/LocalTime.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/SqliteFaults.h"
 #include "platform/prefs/SqlitePrefStore.h"
@@ -26,14 +27,6 @@ bool Exists(const fs::path& p) {
     return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
 }
 
-std::string Stamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
 
 PrefStoreOpenResult InMemory(std::string message, std::unique_ptr<PrefStore> store = nullptr) {
     PrefStoreOpenResult r;
@@ -46,7 +39,7 @@ PrefStoreOpenResult InMemory(std::string message, std::unique_ptr<PrefStore> sto
 }  // namespace
 
 fs::path MoveAsideDamaged(const fs::path& file, std::string* error) {
-    const std::string base = file.string() + ".damaged-" + Stamp();
+    const std::string base = file.string() + ".damaged-" + LocalTimeStamp();
     fs::path target;
     for (int n = 1;; ++n) {
         target = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
@@ -73,7 +66,7 @@ fs::path MoveAsideDamaged(const fs::path& file, std::string* error) {
 }
 
 fs::path MoveAsideOrphans(const fs::path& file, std::string* error) {
-    const std::string base = file.string() + ".damaged-" + Stamp();
+    const std::string base = file.string() + ".damaged-" + LocalTimeStamp();
     fs::path target;
     for (int n = 1;; ++n) {
         target = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));

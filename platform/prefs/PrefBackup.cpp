@@ -5,6 +5,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "platform/core/LocalTime.h"
 #include "platform/prefs/SqlitePrefStore.h"
 
 namespace ts {
@@ -12,15 +13,6 @@ namespace ts {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string LocalStamp(const char* format) {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, format, &tm);
-    return buf;
-}
 
 // "prefs-YYYYMMDD.db" -> "YYYYMMDD", else "".
 std::string DayOf(const std::string& name) {
@@ -40,7 +32,7 @@ bool Exists(const fs::path& p) {
 
 fs::path BackupDir(const fs::path& dataDir) { return dataDir / "backups"; }
 
-std::string TodayStamp() { return LocalStamp("%Y%m%d"); }
+std::string TodayStamp() { return LocalTimeStamp("%Y%m%d"); }
 
 std::vector<BackupInfo> ListBackups(const fs::path& dataDir) {
     std::vector<BackupInfo> out;
@@ -72,7 +64,7 @@ DailyBackupResult MakeDailyBackup(SqlitePrefStore& store, const fs::path& dataDi
 }
 
 fs::path KeepStoreAside(SqlitePrefStore& store, const fs::path& dataDir, const std::string& why, std::string* error) {
-    const std::string base = (dataDir / ("prefs.db." + why + "-" + LocalStamp("%Y%m%d-%H%M%S"))).string();
+    const std::string base = (dataDir / ("prefs.db." + why + "-" + LocalTimeStamp())).string();
     fs::path target;
     for (int n = 1;; ++n) {
         target = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));

@@ -11,23 +11,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/Fixture.h"
-#include "tests/support/Process.h"
-#include "tests/support/TestProfile.h"
+#include "tests/support/GameBinaryTest.h"
 
 namespace ts::test {
 namespace {
 
-class BossArenaTest : public ::testing::Test {
+class BossArenaTest : public GameBinaryTest {
 protected:
-    void Prefs(const std::string& type, const std::string& key, const std::string& value) {
-        ProcessResult r = test::Run({Binary(), "--data-dir", data.string(), "prefs", "set", type, key, value});
-        ASSERT_EQ(r.status, 0) << r.out;
-    }
-    void FreshProfile(const std::vector<std::vector<std::string>>& changes = {}) {
-        for (const ProfileSetting& s : ReadProfile(Level1ProfilePath())) Prefs(s.type, s.key, s.value);
-        for (const auto& l : changes) Prefs(l[0], l[1], l[2]);
-    }
     void FullLoadout() {
         FreshProfile({{"int", "P1VehicleType", "3"},
                       {"string", "P1Slot1", "HandSawDual"},
@@ -36,35 +26,13 @@ protected:
                       {"string", "P1Slot4", "HailStormer"},
                       {"string", "P1Slot5", "LargeTank"}});
     }
-    nlohmann::json Play(const std::string& scene, double seconds, std::vector<std::string> extra = {}) {
-        const std::string report = (dir.path() / "report.json").string();
-        std::filesystem::remove(report);
-        std::vector<std::string> args = {Binary(), "--data-dir", data.string(), "--headless", "--scene", scene,
-                                         "--seconds", std::to_string(seconds), "--report", report};
-        args.insert(args.end(), extra.begin(), extra.end());
-        ProcessResult r = test::Run(args);
-        EXPECT_EQ(r.status, 0) << scene << ": " << r.out;
-
-        std::ifstream in(report);
-        nlohmann::json j;
-        if (in) in >> j;
-        return j;
-    }
-    nlohmann::json Dump() {
-        ProcessResult r = test::Run({Binary(), "--data-dir", data.string(), "prefs", "dump"}, "SDL_AUDIODRIVER=dummy");
-        size_t at = r.out.find('{');
-        return at == std::string::npos ? nlohmann::json() : nlohmann::json::parse(r.out.substr(at), nullptr, false);
-    }
-
-    TempDir dir;
-    std::filesystem::path data = dir.path() / "data";
 };
 
 TEST_F(BossArenaTest, EveryArenaBringsItsBossOutAtOnceAheadOfTheTank) {
     FreshProfile();
     for (int n = 1; n <= 5; ++n) {
         const std::string scene = "BossArena" + std::to_string(n);
-        const nlohmann::json r = Play(scene, 0.5);
+        const nlohmann::json r = PlayScene(scene, 0.5);
         ASSERT_TRUE(r.is_object()) << scene;
         EXPECT_EQ(r["scene"], scene);
         EXPECT_EQ(r["outcome"], "playing") << scene;
@@ -84,7 +52,7 @@ TEST_F(BossArenaTest, EveryArenaBringsItsBossOutAtOnceAheadOfTheTank) {
 // street: on its low path, or diving at the tank.
 TEST_F(BossArenaTest, TheFlyingBossKeepsLevelWithTheTankOnItsLowPath) {
     FreshProfile();
-    const nlohmann::json r = Play("BossArena2", 4);
+    const nlohmann::json r = PlayScene("BossArena2", 4);
     ASSERT_TRUE(r.is_object());
     EXPECT_TRUE(r["boss"]["state"] == "path1" || r["boss"]["state"] == "diving") << r["boss"].dump();
     EXPECT_GT(r["boss"]["x"].get<double>(), 50.0);
@@ -96,7 +64,7 @@ TEST_F(BossArenaTest, TheFlyingBossKeepsLevelWithTheTankOnItsLowPath) {
 // autopilot at the controls.
 TEST_F(BossArenaTest, TheStarterSawAndTheCannonBringTheHornetDown) {
     FreshProfile({{"string", "P1Slot1", "HandSawSingle"}, {"string", "P1Slot2", "Cannon"}});
-    const nlohmann::json r = Play("BossArena2", 100, {"--autopilot", "--seed", "2"});
+    const nlohmann::json r = PlayScene("BossArena2", 100, {"--autopilot", "--seed", "2"});
     ASSERT_TRUE(r.is_object());
     const nlohmann::json& changes = r["sceneChanges"];
     const bool passed = changes.empty() ? r["outcome"] == "passed" : changes[0]["to"] == "Map";
@@ -108,7 +76,7 @@ TEST_F(BossArenaTest, AFullLoadoutWinsTheFirstAndTheThirdFightAndThePracticeSave
     const nlohmann::json before = Dump();
     ASSERT_TRUE(before.is_object());
     for (const char* scene : {"BossArena1", "BossArena3"}) {
-        const nlohmann::json r = Play(scene, 70, {"--seed", "3"});
+        const nlohmann::json r = PlayScene(scene, 70, {"--seed", "3"});
         ASSERT_TRUE(r.is_object()) << scene;
         EXPECT_EQ(r["outcome"], "passed") << scene;
         EXPECT_EQ(r["bossHealth"], 0.0) << scene;

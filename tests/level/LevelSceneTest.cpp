@@ -14,42 +14,18 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/Fixture.h"
+#include "tests/support/GameBinaryTest.h"
 #include "tests/support/Process.h"
 #include "tests/support/TestProfile.h"
 
 namespace ts::test {
 namespace {
 
-class LevelSceneTest : public ::testing::Test {
+class LevelSceneTest : public GameBinaryTest {
 protected:
-    void Prefs(const std::string& type, const std::string& key, const std::string& value) {
-        ProcessResult r = test::Run({Binary(), "--data-dir", data.string(), "prefs", "set", type, key, value});
-        ASSERT_EQ(r.status, 0) << r.out;
-    }
-    void FreshProfile(const std::vector<std::vector<std::string>>& changes = {}) {
-        for (const ProfileSetting& s : ReadProfile(Level1ProfilePath())) Prefs(s.type, s.key, s.value);
-        for (const auto& l : changes) Prefs(l[0], l[1], l[2]);
-    }
     nlohmann::json Play(double seconds, std::vector<std::string> extra = {}) {
-        const std::string report = (dir.path() / "report.json").string();
-        std::vector<std::string> args = {Binary(), "--data-dir", data.string(), "--headless", "--scene", "Level1",
-                                         "--seconds", std::to_string(seconds), "--report", report};
-        args.insert(args.end(), extra.begin(), extra.end());
-        ProcessResult r = test::Run(args);
-        EXPECT_EQ(r.status, 0) << r.out;
-        std::ifstream in(report);
-        nlohmann::json j;
-        if (in) in >> j;
-        return j;
+        return PlayScene("Level1", seconds, std::move(extra));
     }
-    nlohmann::json Dump() {
-        ProcessResult r = test::Run({Binary(), "--data-dir", data.string(), "prefs", "dump"}, "SDL_AUDIODRIVER=dummy");
-        size_t at = r.out.find('{');
-        return at == std::string::npos ? nlohmann::json() : nlohmann::json::parse(r.out.substr(at), nullptr, false);
-    }
-
-    TempDir dir;
-    std::filesystem::path data = dir.path() / "data";
 };
 
 TEST_F(LevelSceneTest, AFreshProfileDrivesLevelOneAndGetsItsAudioSettings) {
