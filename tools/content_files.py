@@ -13,3 +13,12 @@ def write_template(root, name, header, doc):
     text += json.dumps(doc, indent=1) + "\n"
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
+
+
+def write_art(root, folder, art):
+    """content/art/FOLDER/NAME.svg under root for every NAME -> SVG text of art."""
+    path = os.path.join(root, "content", "art", folder)
+    os.makedirs(path, exist_ok=True)
+    for name, text in art.items():
+        with open(os.path.join(path, name + ".svg"), "w", encoding="utf-8") as f:
+            f.write(text)

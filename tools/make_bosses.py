@@ -31,7 +31,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level_content  # noqa: E402
-from content_files import write_template  # noqa: E402
+from content_files import write_art, write_template  # noqa: E402
 import make_levels  # noqa: E402
 import make_worlds as make_city  # noqa: E402
 from make_enemies import offscreen_marker, INK, STEEL, STEEL_DARK, STEEL_LIGHT, RED, ORANGE, YELLOW, shot, svg, badge  # noqa: E402
@@ -633,11 +633,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out-root", default=os.path.dirname(here), help="where content/ is written (default: the repository)")
     args = ap.parse_args()
-    art = os.path.join(args.out_root, "content", "art", "bosses")
-    os.makedirs(art, exist_ok=True)
-    for name, text in ART.items():
-        with open(os.path.join(art, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(text)
+    write_art(args.out_root, "bosses", ART)
     for name, (header, doc) in TEMPLATES.items():
         write_generated(args.out_root, name, header, copy.deepcopy(doc))
     scenes = os.path.join(args.out_root, "content", "scenes")

@@ -21,7 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_segments import debris, health_bar  # noqa: E402
-from content_files import write_template  # noqa: E402
+from content_files import write_art, write_template  # noqa: E402
 
 INK = "#1b1d24"
 STEEL_DARK = "#2a2e3a"
@@ -464,11 +464,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out-root", default=os.path.dirname(here), help="where content/ is written (default: the repository)")
     args = ap.parse_args()
-    art = os.path.join(args.out_root, "content", "art", "enemies")
-    os.makedirs(art, exist_ok=True)
-    for name, text in ART.items():
-        with open(os.path.join(art, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(text)
+    write_art(args.out_root, "enemies", ART)
     for name, (header, doc) in TEMPLATES.items():
         write_generated(args.out_root, name, header, doc)
 
