@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +17,7 @@
 #include "platform/prefs/SqlitePrefStore.h"
 #include "tests/support/AllocCounter.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/GameBinaryTest.h"
 #include "tests/support/Process.h"
 #include "tests/support/TestProfile.h"
 
@@ -177,6 +180,50 @@ TEST_F(ReplayTest, TheLastTenRunsAreKept) {
     // Outside a level nothing is recorded.
     ASSERT_EQ(Game({"--scene", "Sandbox", "--headless", "--frames", "5"}).status, 0);
     EXPECT_EQ(Replays().size(), 10u);
+}
+
+// One process plays the map and level after level under the autopilot (each level shortened to
+// 400 and started at its third checkpoint, with the full loadout, so the boss comes at once):
+// every level's run replays from its file alone to its run's report, whatever the process played
+// before it (the physics world, the driver's memory and the camera's shake start afresh in each
+// scene), and the last run's report is the session's own.
+class SessionReplayTest : public test::GameBinaryTest {};
+
+TEST_F(SessionReplayTest, EveryLevelOfASessionReplaysToItsRunsReport) {
+    FreshProfile({{"int", "LevelDestination", "400"},   {"int", "Checkpoint", "300"},
+                  {"int", "P1UnlockedCheckpointsCount", "3"}, {"int", "PlayTime", "3"},
+                  {"int", "P1VehicleType", "3"},      {"string", "P1Slot1", "HandSawDual"},
+                  {"string", "P1Slot2", "CounterSink"}, {"string", "P1Slot3", "RocketLauncher"},
+                  {"string", "P1Slot4", "HailStormer"}, {"string", "P1Slot5", "LargeTank"}});
+    const nlohmann::json session = PlayScene("Map", 300, {"--autopilot", "--seed", "5"});
+    ASSERT_TRUE(session.is_object());
+
+    std::vector<fs::path> files = ListReplays(data);
+    std::reverse(files.begin(), files.end());  // oldest first
+    std::set<std::string> levels;
+    ReplayData last;
+    for (const fs::path& f : files) {
+        ReplayData rec;
+        std::string err;
+        ASSERT_TRUE(LoadReplay(f, &rec, &err)) << err;
+        levels.insert(rec.scene);
+        const fs::path out = dir.path() / "replayed.json";
+        test::ProcessResult r = test::Run({test::Binary(), "--data-dir", (dir.path() / "replay-data").string(),
+                                           "--replay", f.string(), "--headless", "--report", out.string()});
+        EXPECT_EQ(r.status, 0) << f.filename() << ": " << r.out;
+        EXPECT_EQ(nlohmann::json::parse(Slurp(out)), rec.report) << f.filename();
+        last = std::move(rec);
+    }
+    EXPECT_TRUE(levels.count("Level1") && levels.count("Level2") && levels.count("Level3"))
+        << "the session should reach Level 3; it played " << files.size() << " runs";
+    // The session ended in its last run: that run's report is the session's from the run's start.
+    nlohmann::json tail = session;
+    const nlohmann::json& all = session["sceneChanges"];
+    const size_t own = last.report["sceneChanges"].size();
+    ASSERT_GE(all.size(), own);
+    tail["sceneChanges"] = nlohmann::json(std::vector<nlohmann::json>(all.end() - static_cast<long>(own), all.end()));
+    EXPECT_EQ(last.report, tail);
+    EXPECT_FALSE(last.endedBySceneChange);
 }
 
 TEST(InputRecordingTest, RecordingDeviceEventsAllocatesNothingAndAFullBufferSaysSo) {
