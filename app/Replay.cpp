@@ -9,6 +9,7 @@
 
 #include "frontend/MenuReport.h"
 #include "frontend/SceneTransition.h"
+#include "level/PanelAutopilot.h"
 #include "platform/core/Actions.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/LocalTime.h"
@@ -73,6 +74,28 @@ nlohmann::json TallyJson(const RunTally& t) {
             {"gasStationVisits", t.gasStationVisits}, {"coinsSpentOnFuel", t.coinsSpentOnFuel},
             {"coinsSpentOnRepair", t.coinsSpentOnRepair}, {"fuelUps", t.fuelUps},
             {"repairs", t.repairs}, {"damageTaken", t.damageTaken}};
+}
+
+nlohmann::json CampaignJson(const CampaignPlan& plan, size_t next) {
+    nlohmann::json lines = nlohmann::json::array();
+    for (const CampaignPlan::Upgrade& u : plan.upgrades) lines.push_back({u.line, u.after, u.coins, u.clicks});
+    return {{"source", plan.source}, {"finish", plan.finishScene}, {"upgrades", lines}, {"next", next}};
+}
+
+void CampaignFromJson(const nlohmann::json& j, CampaignPlan* plan, size_t* next) {
+    plan->source = j.at("source").get<std::string>();
+    plan->finishScene = j.at("finish").get<std::string>();
+    plan->upgrades.clear();
+    for (const nlohmann::json& l : j.at("upgrades")) {
+        CampaignPlan::Upgrade u;
+        u.line = l.at(0).get<int>();
+        u.after = l.at(1).get<int>();
+        u.coins = l.at(2).get<int>();
+        u.clicks = l.at(3).get<std::vector<std::string>>();
+        if (u.clicks.empty()) throw nlohmann::json::other_error::create(501, "a campaign line without buttons", &l);
+        plan->upgrades.push_back(std::move(u));
+    }
+    *next = j.at("next").get<size_t>();
 }
 
 RunTally TallyFromJson(const nlohmann::json& j) {
@@ -151,6 +174,11 @@ void RunRecorder::OnSceneBuilding(World& w) {
     start_.physicsAccumulator = w.physicsAccumulator();
     start_.tally = RunTally::Get();
     start_.autopilot = autopilot_;
+    if (const auto* hands = w.GetSystem<PanelAutopilot>(); hands && hands->hasCampaign()) {
+        start_.hasCampaign = true;
+        start_.campaign = hands->campaign();
+        start_.campaignNext = hands->nextUpgrade();
+    }
     start_.windowed = windowed_;
     if (Prefs::Installed()) start_.store = Prefs::Get().All();
     sceneChangesAtStart_ = SceneTransition::changes().size();
@@ -203,6 +231,7 @@ void RunRecorder::Write(const nlohmann::json& report, uint64_t endFrame, bool by
     j["clock"] = ClockJson(start_.clock, start_.physicsAccumulator);
     j["tally"] = TallyJson(start_.tally);
     j["autopilot"] = start_.autopilot;
+    j["campaign"] = start_.hasCampaign ? CampaignJson(start_.campaign, start_.campaignNext) : nlohmann::json();
     j["windowed"] = start_.windowed;
     nlohmann::json store = nlohmann::json::object();
     for (const PrefEntry& e : start_.store) {
@@ -325,6 +354,11 @@ bool LoadReplay(const fs::path& file, ReplayData* out, std::string* error) {
         d.physicsAccumulator = c.at("physicsAccumulator").get<double>();
         d.tally = TallyFromJson(j.at("tally"));
         d.autopilot = j.at("autopilot").get<bool>();
+        // Replays recorded before campaigns were kept have no "campaign".
+        if (auto c = j.find("campaign"); c != j.end() && !c->is_null()) {
+            CampaignFromJson(*c, &d.campaign, &d.campaignNext);
+            d.hasCampaign = true;
+        }
         d.windowed = j.at("windowed").get<bool>();
         d.complete = j.at("complete").get<bool>();
         for (auto it = j.at("store").begin(); it != j.at("store").end(); ++it) {

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "level/CampaignPlan.h"
 #include "level/RunTally.h"
 #include "platform/core/InputRecording.h"
 #include "platform/core/Time.h"
@@ -43,6 +44,11 @@ struct ReplayData {
     double physicsAccumulator = 0;
     RunTally tally;  // the run's pickups so far (they outlive the level's reloads)
     bool autopilot = false;
+    // A --campaign run: the plan the autopilot followed, and its next line as the level began
+    // (the game-over panel's MAP, the garage's clicks and the map's PLAY come from it).
+    bool hasCampaign = false;
+    CampaignPlan campaign;
+    size_t campaignNext = 0;
     bool windowed = false;
     bool complete = true;  // false: the input buffer filled up during the run
     std::vector<PrefEntry> store;

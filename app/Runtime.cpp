@@ -39,8 +39,11 @@ Runtime::Runtime(const RuntimeConfig& config) : config_(config) {
     AudioDevice::SetDecoding(!config.headless);
     InstallAudioSystem(*world_, config.headless);
     if (config.autopilot) InstallAutopilot(*world_);
-    if (config.autopilot && config.campaign)
-        if (auto* hands = world_->GetSystem<PanelAutopilot>()) hands->SetCampaign(*config.campaign);
+    // A replay of a campaign's run follows the plan from where its run was.
+    const CampaignPlan* plan = config.replay && config.replay->hasCampaign ? &config.replay->campaign : config.campaign;
+    if (config.autopilot && plan)
+        if (auto* hands = world_->GetSystem<PanelAutopilot>())
+            hands->SetCampaign(*plan, config.replay && config.replay->hasCampaign ? config.replay->campaignNext : 0);
     if (!config.reportDir.empty()) reportFolder_ = &world_->AddSystem<ReportFolder>(config.reportDir);
     InstallSceneTransitions(*world_);
     if (config.recordRuns && !config.replay)

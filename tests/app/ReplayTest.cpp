@@ -226,6 +226,40 @@ TEST_F(SessionReplayTest, EveryLevelOfASessionReplaysToItsRunsReport) {
     EXPECT_FALSE(last.endedBySceneChange);
 }
 
+// A campaign run whose plan sends the autopilot from the game-over panel's MAP to the garage:
+// the replay follows the same plan from the same line, so it leaves through MAP too (without the
+// plan the autopilot would press CHECKPOINT); the next run starts at the plan's next line.
+TEST_F(SessionReplayTest, ACampaignRunLeftThroughTheGameOverPanelsMapReplaysWithItsPlan) {
+    FreshProfile({{"int", "PlayTime", "3"}, {"int", "Checkpoint", "750"}, {"int", "P1UnlockedCheckpointsCount", "3"},
+                  {"int", "P1FuelValue", "4"}});  // dry soon after the start
+    const fs::path plan = dir.Write("plan.txt", "finish Level5\n0 0 SlotButton1 HandSawSingle SelectButton\n");
+    PlayScene("Level1", 60, {"--autopilot", "--campaign", plan.string()});
+    std::vector<fs::path> files = ListReplays(data);
+    ASSERT_EQ(files.size(), 2u) << "the run left through MAP, and the one after the garage";
+    std::reverse(files.begin(), files.end());
+    for (size_t i = 0; i < files.size(); ++i) {
+        ReplayData rec;
+        std::string err;
+        ASSERT_TRUE(LoadReplay(files[i], &rec, &err)) << err;
+        ASSERT_TRUE(rec.hasCampaign);
+        EXPECT_EQ(rec.campaign.finishScene, "Level5");
+        ASSERT_EQ(rec.campaign.upgrades.size(), 1u);
+        EXPECT_EQ(rec.campaign.upgrades[0].clicks, (std::vector<std::string>{"SlotButton1", "HandSawSingle", "SelectButton"}));
+        EXPECT_EQ(rec.campaignNext, i) << "the line was taken between the runs";
+        if (i == 0) {
+            EXPECT_TRUE(rec.endedBySceneChange);
+            EXPECT_EQ(rec.report["outcome"], "gameOver");
+            ASSERT_EQ(rec.report["sceneChanges"].size(), 1u);
+            EXPECT_EQ(rec.report["sceneChanges"][0]["to"], "Map");
+        }
+        const fs::path out = dir.path() / "replayed.json";
+        test::ProcessResult r = test::Run({test::Binary(), "--data-dir", (dir.path() / "replay-data").string(),
+                                           "--replay", files[i].string(), "--headless", "--report", out.string()});
+        EXPECT_EQ(r.status, 0) << files[i].filename() << ": " << r.out;
+        EXPECT_EQ(nlohmann::json::parse(Slurp(out)), rec.report) << files[i].filename();
+    }
+}
+
 TEST(InputRecordingTest, RecordingDeviceEventsAllocatesNothingAndAFullBufferSaysSo) {
     InputRecording rec(256, 64);
     InputRecording::SetActive(&rec);
