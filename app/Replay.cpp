@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 const char* BuildId() { return TREADSTORM_BUILD_ID; }
 
-nlohmann::json RunReport(World& world, size_t sceneChangesFrom) {
+nlohmann::json RunReport(World& world, unsigned long long sceneChangesFrom) {
     nlohmann::json r = nlohmann::json::object();
     r["scene"] = world.activeScene();
     r["frames"] = world.time().frameCount;
@@ -36,12 +36,7 @@ nlohmann::json RunReport(World& world, size_t sceneChangesFrom) {
     r["realTime"] = world.time().unscaledTime;
     world.WriteReport(r);
     WriteMenuReport(world, r);
-    if (sceneChangesFrom > 0 && r.contains("sceneChanges") && r["sceneChanges"].is_array()) {
-        nlohmann::json& list = r["sceneChanges"];
-        nlohmann::json kept = nlohmann::json::array();
-        for (size_t i = sceneChangesFrom; i < list.size(); ++i) kept.push_back(list[i]);
-        list = std::move(kept);
-    }
+    if (sceneChangesFrom > 0) SceneTransition::WriteReport(r, sceneChangesFrom);
     return r;
 }
 
@@ -181,7 +176,7 @@ void RunRecorder::OnSceneBuilding(World& w) {
     }
     start_.windowed = windowed_;
     if (Prefs::Installed()) start_.store = Prefs::Get().All();
-    sceneChangesAtStart_ = SceneTransition::changes().size();
+    sceneChangesAtStart_ = SceneTransition::made();
     input_.Clear();
     InputRecording::SetActive(&input_);
     recording_ = true;

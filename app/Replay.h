@@ -29,8 +29,9 @@ inline constexpr int kReplayVersion = 1;
 const char* BuildId();
 
 // The report of the run so far: scene, frames, clocks, every component's figures and the menu
-// figures; scene changes from the `sceneChangesFrom`-th on.
-nlohmann::json RunReport(World& world, size_t sceneChangesFrom = 0);
+// figures; the scene changes from change number `sceneChangesFrom` on (SceneTransition::made()
+// counts them; the last 64 are kept).
+nlohmann::json RunReport(World& world, unsigned long long sceneChangesFrom = 0);
 
 // The first place where two reports differ ("" when they do not).
 std::string ReportDifference(const nlohmann::json& want, const nlohmann::json& got);
@@ -97,7 +98,7 @@ private:
     bool recording_ = false;
     bool paused_ = false;
     ReplayData start_;
-    size_t sceneChangesAtStart_ = 0;
+    unsigned long long sceneChangesAtStart_ = 0;
     std::filesystem::path lastFile_;
     // The level's figures as it was left; a reload of the same level (a gas station, RESTART)
     // goes on with the same run, another scene ends it with these.

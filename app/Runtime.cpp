@@ -33,6 +33,8 @@ Runtime::Runtime(const RuntimeConfig& config) : config_(config) {
     // replay, and is idle otherwise (until a run is watched in the game).
     player_ = &world_->AddSystem<ReplayPlayer>(config.replay);
     if (!config.replay) world_->AddSystem<InputScriptSystem>(config.events);
+    // Before the recorder, which takes the tally a run starts with.
+    world_->AddSystem<RunTallyKeeper>(config.replay ? config.replay->scene : std::string());
     InstallPhysicsSystem(*world_);
     InstallMediaSystems(*world_);
     // Headless, sounds keep time without being decoded: no one hears them.
@@ -81,7 +83,7 @@ void Runtime::StartWatching() {
     Input::BlockDevices(true);
     ReplayRequest::SetWatching(true);
     watching_ = true;
-    changesBeforeWatching_ = SceneTransition::changes().size();
+    changesBeforeWatching_ = SceneTransition::made();
     player_->Start(watched_.get());
     player_->RestoreStart(w);
     w.LoadScene(watched_->scene);

@@ -26,6 +26,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A tally's figures, to compare and print.
+nlohmann::json TallyOf(const RunTally& t) {
+    nlohmann::json j;
+    t.Write(j);
+    return j;
+}
+
 std::string Slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -186,16 +193,19 @@ TEST_F(ReplayTest, TheLastTenRunsAreKept) {
 // 400 and started at its third checkpoint, with the full loadout, so the boss comes at once):
 // every level's run replays from its file alone to its run's report, whatever the process played
 // before it (the physics world, the driver's memory and the camera's shake start afresh in each
-// scene), and the last run's report is the session's own.
+// scene), and the last run's report is the session's own. Each run's tally starts from nothing
+// (and goes on through the level's reloads); each visit's report in the report folder lists the
+// visit's own scene changes, not the session's.
 class SessionReplayTest : public test::GameBinaryTest {};
 
-TEST_F(SessionReplayTest, EveryLevelOfASessionReplaysToItsRunsReport) {
+TEST_F(SessionReplayTest, EveryLevelOfASessionReplaysToItsRunsReportAndEachRunAndVisitReportsItsOwn) {
     FreshProfile({{"int", "LevelDestination", "400"},   {"int", "Checkpoint", "300"},
                   {"int", "P1UnlockedCheckpointsCount", "3"}, {"int", "PlayTime", "3"},
                   {"int", "P1VehicleType", "3"},      {"string", "P1Slot1", "HandSawDual"},
                   {"string", "P1Slot2", "CounterSink"}, {"string", "P1Slot3", "RocketLauncher"},
                   {"string", "P1Slot4", "HailStormer"}, {"string", "P1Slot5", "LargeTank"}});
-    const nlohmann::json session = PlayScene("Map", 300, {"--autopilot", "--seed", "5"});
+    const fs::path folder = dir.path() / "visits";
+    const nlohmann::json session = PlayScene("Map", 300, {"--autopilot", "--seed", "5", "--report-dir", folder.string()});
     ASSERT_TRUE(session.is_object());
 
     std::vector<fs::path> files = ListReplays(data);
@@ -207,6 +217,7 @@ TEST_F(SessionReplayTest, EveryLevelOfASessionReplaysToItsRunsReport) {
         std::string err;
         ASSERT_TRUE(LoadReplay(f, &rec, &err)) << err;
         levels.insert(rec.scene);
+        EXPECT_EQ(TallyOf(rec.tally), TallyOf(RunTally{})) << f.filename() << ": a run starts with nothing picked up";
         const fs::path out = dir.path() / "replayed.json";
         test::ProcessResult r = test::Run({test::Binary(), "--data-dir", (dir.path() / "replay-data").string(),
                                            "--replay", f.string(), "--headless", "--report", out.string()});
@@ -224,6 +235,31 @@ TEST_F(SessionReplayTest, EveryLevelOfASessionReplaysToItsRunsReport) {
     tail["sceneChanges"] = nlohmann::json(std::vector<nlohmann::json>(all.end() - static_cast<long>(own), all.end()));
     EXPECT_EQ(last.report, tail);
     EXPECT_FALSE(last.endedBySceneChange);
+
+    // The visits: 01-Map.json, 02-Level1.json, ...; each with the change that led into it and
+    // the one that left it; a reload goes on with its run's tally.
+    std::vector<fs::path> visits;
+    for (const auto& e : fs::directory_iterator(folder)) visits.push_back(e.path());
+    std::sort(visits.begin(), visits.end());
+    ASSERT_GE(visits.size(), 6u);
+    nlohmann::json before;
+    for (size_t i = 0; i < visits.size(); ++i) {
+        const nlohmann::json v = nlohmann::json::parse(Slurp(visits[i]));
+        const nlohmann::json& changes = v["sceneChanges"];
+        const std::string name = visits[i].filename().string();
+        ASSERT_EQ(changes.size(), i == 0 || i + 1 == visits.size() ? 1u : 2u) << name << ": " << changes.dump();
+        if (i > 0) {
+            EXPECT_EQ(changes.front()["to"], v["scene"]) << name;
+        }
+        if (i + 1 < visits.size()) {
+            EXPECT_EQ(changes.back()["from"], v["scene"]) << name;
+        }
+        if (i > 0 && before["scene"] == v["scene"] && v.contains("coinsCollected")) {
+            EXPECT_GE(v["coinsCollected"]["pickups"].get<int>(), before["coinsCollected"]["pickups"].get<int>())
+                << name << ": a reload goes on with the run's tally";
+        }
+        before = v;
+    }
 }
 
 // A campaign run whose plan sends the autopilot from the game-over panel's MAP to the garage:
