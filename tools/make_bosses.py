@@ -389,18 +389,19 @@ def wreck(name, art, size, smoke_at):
 #   at      where it starts, in the boss's own units (the front of its treads, or the Hornet's bay)
 
 class Slam:
-    def __init__(self, every, delay, windup, speed, range_, damage, knock, wave, at, rear=None, max_drop=1.5):
+    def __init__(self, every, delay, windup, speed, range_, damage, knock, wave, at, rear=None, max_drop=1.5, drop=False):
         self.every, self.delay, self.windup, self.speed, self.range = every, delay, windup, speed, range_
         self.damage, self.knock, self.wave, self.at = damage, knock, wave, at
-        self.rear, self.max_drop = rear, max_drop
+        self.rear, self.max_drop, self.drop = rear, max_drop, drop
 
 
 # `rear`: how far behind `at` the back of the treads is, where a wave starts for a tank that got
 # ahead of the boss; `max_drop`: how high over the street `at` may be for a slam (a ground boss
-# in the air off a ledge slams once it is down; the Hornet drops its mine from where it flies).
+# in the air off a ledge slams once it is down; the Hornet drops its mine once it is down low,
+# sweeping the street or diving at the tank); `drop`: the wave falls from `at` onto the street.
 SLAMS = {
     1: Slam(3.6, 2.0, 1.2, 16, 36, 56, 20, "Shot_BossWave", (-7.4, 0), rear=14.8),
-    2: Slam(2.6, 3.0, 1.0, 10, 60, 62, 16, "Shot_BossMine", (0.4, -1.9), max_drop=40),
+    2: Slam(2.6, 3.0, 1.0, 10, 40, 62, 16, "Shot_BossMine", (0.4, -1.9), max_drop=40, drop=True),
     3: Slam(3.6, 2.0, 1.2, 16, 36, 58, 20, "Shot_BossWave", (-5.75, 0), rear=11.5),
     4: Slam(3.8, 2.0, 1.1, 17, 36, 58, 20, "Shot_BossWave", (-5.0, 0), rear=10.0),
     5: Slam(3.6, 2.0, 1.1, 18, 40, 60, 20, "Shot_BossWave", (-7.25, 0), rear=14.5),
@@ -416,7 +417,7 @@ def slam_part(level):
         {"type": "BossSlam", "Wave": sl.wave, "Origin": ".", "Cue": "Cue", "SlamEffect": "Dust",
          "WarnSound": "Warn", "SlamSound": "Thud", "Every": sl.every, "Delay": sl.delay, "WindUp": sl.windup,
          "Speed": sl.speed, "Range": sl.range, "Damage": sl.damage, "Knock": sl.knock,
-         "CueFrom": CUE_FROM, "CueTo": CUE_TO, "MaxDrop": sl.max_drop, "Drop": sl.max_drop > 2, "poolSize": 3}],
+         "CueFrom": CUE_FROM, "CueTo": CUE_TO, "MaxDrop": sl.max_drop, "Drop": sl.drop, "poolSize": 3}],
         "children": ([{"name": "Rear", "position": [sl.rear, 0]}] if sl.rear else []) + [
             {"name": "Cue", "active": False, "components": [
                 sprite("slam_ring", (4.0, 1.2), 9, layer="Effects"),

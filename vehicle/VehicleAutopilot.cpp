@@ -256,15 +256,20 @@ float VehicleAutopilot::WaveArrival(VehicleController& v) const {
     const Vec2 p = v.entity().position().xy();
     const float vx = v.rb->velocity().x;
     float best = -1;
-    auto consider = [&](float x, float wx, float delay) {
-        // How soon a wave at x running at wx meets the hull, `delay` seconds from now.
+    auto consider = [&](float x, float wx, float delay, float fall) {
+        // How soon a wave at x running at wx meets the hull, `delay` seconds from now; one still
+        // coming down for `fall` seconds that meets it sooner falls on it: no jump clears that.
         const float rel = x - p.x;
         const float closing = rel > 0 ? vx - wx : wx - vx;
         const float gap = std::fabs(rel) - kTankHalf;
         if (gap > 0 && closing < 0.5f) return;
-        const float t = delay + std::max(gap, 0.0f) / std::max(closing, 0.5f);
+        const float meet = std::max(gap, 0.0f) / std::max(closing, 0.5f);
+        if (meet < fall) return;
+        const float t = delay + meet;
         if (best < 0 || t < best) best = t;
     };
+    const float street = p.y - rideHeight_;
+    auto falling = [&](float y) { return std::max(y - street, 0.0f) / GroundWave::kFall; };
     // The waves running now.
     for (const Ref<Entity>& r : slam->waves().copies()) {
         const Entity* e = r.get();
@@ -272,14 +277,14 @@ float VehicleAutopilot::WaveArrival(VehicleController& v) const {
         const GroundWave* g = e->GetComponent<GroundWave>();
         if (!g || g->stopped()) continue;
         if (std::fabs(g->speed()) < 1e-3f) continue;
-        consider(e->position().x, g->speed(), 0);
+        consider(e->position().x, g->speed(), 0, g->running() ? 0.0f : falling(e->position().y));
     }
     // A slam winding up: the ring shows where it lands and, closing, how soon.
     const float in = slam->SlamSeenIn();
     if (in >= 0) {
         const Vec2 at = slam->ImpactPoint();
         const float dir = p.x < at.x ? -1.0f : 1.0f;
-        consider(at.x, dir * slam->Speed, in);
+        consider(at.x, dir * slam->Speed, in, slam->Drop ? falling(slam->entity().position().y) : 0.0f);
     }
     return best;
 }
