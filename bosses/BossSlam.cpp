@@ -95,8 +95,11 @@ void GroundWave::FixedUpdate() {
     body->SetVelocity({vx_, (street - p.y) / dt});
 }
 
+void GroundWave::OnTriggerStay(Collider& other) { OnTriggerEnter(other); }
+
 void GroundWave::OnTriggerEnter(Collider& other) {
-    if (stopped_ || other.isTrigger) return;
+    // A dropped mine arms as it lands: on its way down it passes whatever it meets.
+    if (stopped_ || !running_ || other.isTrigger) return;
     static const TagId shield = TagNames::Intern("Shield");
     if (other.entity().CompareTag(shield)) {
         Stop();

@@ -7,7 +7,8 @@
 //               player sees how long is left) and its `WarnSound` plays; then it slams: its
 //               `SlamEffect` and `SlamSound`, and a `Wave` leaves `Origin` along the street
 //               towards the tank at `Speed` units a second, for `Range` units.
-//   GroundWave  the wave (a shock wave, a rolling mine): it drops onto the street and runs along
+//   GroundWave  the wave (a shock wave, a rolling mine): it drops onto the street (harmless until
+//               it is down: a mine arms as it lands) and runs along
 //               it, keeping to the street's height (a ramp or a raised block breaks it), and hurts the tank whose hull or wheels it
 //               meets (`Damage`, pushing it `Knock` units a second back along its way). It is
 //               low: a tank in the air as it passes under is not touched, and a tank that never
@@ -56,6 +57,7 @@ public:
     void OnEnable() override;
     void FixedUpdate() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
 
     static void Describe(Describer<GroundWave>& d);
 

@@ -258,7 +258,8 @@ float VehicleAutopilot::WaveArrival(VehicleController& v) const {
     float best = -1;
     auto consider = [&](float x, float wx, float delay, float fall) {
         // How soon a wave at x running at wx meets the hull, `delay` seconds from now; one still
-        // coming down for `fall` seconds that meets it sooner falls on it: no jump clears that.
+        // coming down for `fall` seconds that would pass it sooner is harmless (a mine arms as it
+        // lands).
         const float rel = x - p.x;
         const float closing = rel > 0 ? vx - wx : wx - vx;
         const float gap = std::fabs(rel) - kTankHalf;
