@@ -397,11 +397,12 @@ class Slam:
 
 # `rear`: how far behind `at` the back of the treads is, where a wave starts for a tank that got
 # ahead of the boss; `max_drop`: how high over the street `at` may be for a slam (a ground boss
-# in the air off a ledge slams once it is down; the Hornet drops its mine once it is down low,
-# sweeping the street or diving at the tank); `drop`: the wave falls from `at` onto the street.
+# in the air off a ledge slams once it is down; the Hornet drops its mine only once it is down
+# low, diving at the tank or at the bottom of its sweep); `drop`: the wave falls from `at` onto
+# the street.
 SLAMS = {
     1: Slam(3.6, 2.0, 1.2, 16, 36, 56, 20, "Shot_BossWave", (-7.4, 0), rear=14.8),
-    2: Slam(2.2, 3.0, 1.0, 10, 40, 62, 16, "Shot_BossMine", (0.4, -1.9), max_drop=40, drop=True),
+    2: Slam(2.2, 3.0, 1.0, 10, 40, 62, 16, "Shot_BossMine", (0.4, -1.9), max_drop=3, drop=True),
     3: Slam(3.6, 2.0, 1.2, 16, 36, 58, 20, "Shot_BossWave", (-5.75, 0), rear=11.5),
     4: Slam(3.8, 2.0, 1.1, 17, 36, 58, 20, "Shot_BossWave", (-5.0, 0), rear=10.0),
     5: Slam(3.6, 2.0, 1.1, 18, 40, 60, 20, "Shot_BossWave", (-7.25, 0), rear=14.5),
