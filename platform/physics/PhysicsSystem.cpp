@@ -85,7 +85,7 @@ void PhysicsSystem::Sync() { impl_->Sync(); }
 void PhysicsSystem::PhysicsStep(World&, float dt) {
     Impl& m = *impl_;
     m.Sync();
-    m.ShapesChanged();
+    m.MovingShapesChanged();
     if (!(Physics::gravity == m.appliedGravity)) {
         m.appliedGravity = Physics::gravity;
         m.b2w.SetGravity(ToB2(Physics::gravity));
@@ -95,7 +95,7 @@ void PhysicsSystem::PhysicsStep(World&, float dt) {
     m.b2w.Step(dt, kVelocityIterations, kPositionIterations);
     stepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
     m.PostStep();
-    m.ShapesChanged();
+    m.MovingShapesChanged();
     m.CollectPairs();
     m.Dispatch();
 }
@@ -151,7 +151,9 @@ PhysicsSystem::Impl::Impl(World& w) : world(w), b2w(ToB2(Physics::gravity)), app
     overlapScratch.reserve(64);
     queryScratch.reserve(64);
     subtreeScratch.reserve(64);
-    index.reserve(1024);
+    fixedNarrow.reserve(1024);
+    fixedWide.reserve(64);
+    moving.reserve(256);
     LoadCollisionMatrix();
     WarmUp();
 }
@@ -221,7 +223,7 @@ void PhysicsSystem::Impl::RemoveBody(RigidBody* rb) {
     b2Body* b = rb->body_;
     rb->body_ = nullptr;
     EraseOne(bodies, rb);
-    ShapesChanged();
+    ShapesChangedOn(b);
     while (b2Fixture* f = b->GetFixtureList()) {
         Collider* c = ColliderOf(f);
         EntityId id = c->entity().id();
@@ -291,8 +293,8 @@ void PhysicsSystem::Impl::CreateBody(RigidBody* rb) {
         rb->created_ = true;
     }
     bd.userData.pointer = reinterpret_cast<uintptr_t>(rb);
-    ShapesChanged();
     rb->body_ = b2w.CreateBody(&bd);
+    ShapesChangedOn(rb->body_);
     rb->frozenPos_ = p;
     rb->hasMove_ = rb->hasMoveRot_ = false;
     rb->syncedVersion_ = ChainVersion(&e);
@@ -346,8 +348,8 @@ bool SamePoints(const Vec2* a, const Vec2* b, int n) {
 }  // namespace
 
 void PhysicsSystem::Impl::Attach(Collider* c) {
-    ShapesChanged();
     RigidBody* rb = NearestBody(c);
+    ShapesChangedOn(rb ? rb->body_ : nullptr);
     Entity& e = c->entity();
     b2Body* body;
     if (rb) {
@@ -404,7 +406,7 @@ void PhysicsSystem::Impl::Detach(Collider* c, bool leaving) {
         if (!world.IsAlive(id) || !c->simulated()) return;
     }
     RigidBody* rb = c->rigidBody_;
-    ShapesChanged();
+    ShapesChangedOn(c->body_);
     WakeAround(c->body_);
     if (c->ownBody_) {
         b2w.DestroyBody(c->ownBody_);
@@ -427,7 +429,7 @@ bool PhysicsSystem::Impl::MoveCircle(Collider* c) {
     b2FixtureDef def;
     const ShapeBuilder sb(*c, c->body_, def);
     auto* circle = static_cast<b2CircleShape*>(f->GetShape());
-    ShapesChanged();
+    ShapesChangedOn(c->body_);
     circle->m_p = sb.ToBody({0, 0});
     // The step places its box in the broad phase before it looks for new contacts.
     WakeAround(c->body_);
@@ -478,6 +480,7 @@ void PhysicsSystem::Impl::PreStep(float dt) {
             // Moved by code since the last step: the body follows its entity.
             Vec2 p = e.position().xy();
             b->SetTransform(ToB2(p), e.rotation() * kDeg2Rad);
+            ShapesChangedOn(b);
             WakeAround(b);
             rb->frozenPos_ = p;
             rb->syncedVersion_ = v;
@@ -540,6 +543,7 @@ void PhysicsSystem::Impl::PreStep(float dt) {
             // Moved under a body (re-parented): rebuilt onto it below.
             if (ws == c->syncedScale_ && !NearestBody(c)) {
                 c->ownBody_->SetTransform(ToB2(e.position().xy()), e.rotation() * kDeg2Rad);
+                ShapesChanged();
                 WakeAround(c->ownBody_);
                 c->syncedVersion_ = v;
                 continue;
