@@ -92,17 +92,25 @@ struct MemoKey {
         k[6] = Bits(c);
         k[7] = 0;
     }
+    // Asked a dozen times a frame tick: the words are mixed side by side rather than in one chain.
     size_t Slot() const {
-        uint64_t h = 0x9e3779b97f4a7c15ull;
-        for (uint32_t x : k) h = (h ^ x) * 0x100000001b3ull;
+        const uint64_t a = (uint64_t{k[0]} << 32 | k[1]) * 0x9e3779b97f4a7c15ull;
+        const uint64_t b = (uint64_t{k[2]} << 32 | k[3]) * 0xc2b2ae3d27d4eb4full;
+        const uint64_t c = (uint64_t{k[4]} << 32 | k[5]) * 0x165667b19e3779f9ull;
+        const uint64_t d = (uint64_t{k[6]} << 32 | k[7]) * 0x27d4eb2f165667c5ull;
+        const uint64_t h = (a ^ b ^ c ^ d) * 0x100000001b3ull;
         return static_cast<size_t>(h >> 58) % PhysicsSystem::Impl::kMemoSlots;
+    }
+    bool Same(const uint32_t* other) const {
+        uint32_t diff = 0;
+        for (int i = 0; i < 8; ++i) diff |= k[i] ^ other[i];
+        return diff == 0;
     }
 };
 
 PhysicsSystem::Impl::QueryMemo* FindMemo(PhysicsSystem::Impl* m, const MemoKey& key, bool* found) {
     auto& slot = m->memo[key.Slot()];
-    *found = slot.epoch == m->queryEpoch && slot.layers == Entity::LayerChanges() &&
-             std::memcmp(slot.key, key.k, sizeof key.k) == 0;
+    *found = slot.epoch == m->queryEpoch && slot.layers == Entity::LayerChanges() && key.Same(slot.key);
     return &slot;
 }
 
