@@ -123,9 +123,10 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
     // without, they carry on and the next step decides (a rebuild or a move to another body).
     void Detach(Collider* c, bool leaving);
     void Rebuild(Collider* c);
-    // A one-circle shape on a body moved to where its entity now puts it, keeping its contacts;
-    // false when the collider is not such a shape.
-    bool MoveCircle(Collider* c);
+    // A one-circle shape on a body moved to where its entity now puts it and sized by its scale
+    // (radius: the collider's own), keeping its contacts; false when the collider is not such a
+    // shape, or has none at that size.
+    bool MoveCircle(Collider* c, float radius);
     void ApplyMass(RigidBody* rb);
     void ApplyFilter(Collider* c);
     void RefilterAll();

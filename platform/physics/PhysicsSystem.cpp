@@ -421,16 +421,19 @@ void PhysicsSystem::Impl::Detach(Collider* c, bool leaving) {
     if (rb && rb->body_) ApplyMass(rb);
 }
 
-bool PhysicsSystem::Impl::MoveCircle(Collider* c) {
+bool PhysicsSystem::Impl::MoveCircle(Collider* c, float radius) {
     if (c->fixtures_.size() != 1 || c->ownBody_) return false;
     b2Fixture* f = c->fixtures_.front();
     if (f->GetType() != b2Shape::e_circle) return false;
-    // Where a new shape would have its centre, from the same arithmetic.
+    // Where a new shape would have its centre, and its size, from the same arithmetic.
     b2FixtureDef def;
     const ShapeBuilder sb(*c, c->body_, def);
+    const float r = radius * std::max(std::fabs(sb.scale.x), std::fabs(sb.scale.y));
+    if (!(r > b2_linearSlop)) return false;  // no shape at this size: rebuilt (to none)
     auto* circle = static_cast<b2CircleShape*>(f->GetShape());
     ShapesChangedOn(c->body_);
     circle->m_p = sb.ToBody({0, 0});
+    circle->m_radius = r;
     // The step places its box in the broad phase before it looks for new contacts.
     WakeAround(c->body_);
     if (f->GetDensity() > 0 && c->rigidBody_) ApplyMass(c->rigidBody_);
@@ -522,19 +525,23 @@ void PhysicsSystem::Impl::PreStep(float dt) {
         uint32_t v = ChainVersion(&e, stop);
         Vec2 s = c->rigidBody_ ? e.lossyScale() : c->syncedScale_;
         if (v == c->syncedVersion_ && s == c->syncedScale_) continue;
-        if (c->rigidBody_ && c->placedCount_ >= 0 && s == c->syncedScale_) {
+        if (c->rigidBody_ && c->placedCount_ >= 0) {
             // Turned about a point its shape does not care for (a wheel about its centre): the
             // shape stands where it stood.
             Vec2 pts[Collider::kPlacedPoints];
             float radius = 0;
             const int n = PlacedOnBody(*c, c->rigidBody_->entity(), pts, &radius);
-            if (n == c->placedCount_ && radius == c->placedRadius_ && SamePoints(pts, c->placedPoints_, n)) {
+            if (s == c->syncedScale_ && n == c->placedCount_ && radius == c->placedRadius_ &&
+                SamePoints(pts, c->placedPoints_, n)) {
                 c->syncedVersion_ = v;
                 continue;
             }
-            if (n == 1 && radius == c->placedRadius_ && MoveCircle(c)) {
+            // A lone circle moved or scaled on its body (a wheel carried by the bobbing, squashed
+            // hull) is moved and sized in place, keeping its contacts.
+            if (n == 1 && radius == c->placedRadius_ && MoveCircle(c, radius)) {
                 std::copy(pts, pts + n, c->placedPoints_);
                 c->syncedVersion_ = v;
+                c->syncedScale_ = s;
                 continue;
             }
         }

@@ -251,6 +251,7 @@ TEST_F(BodyTest, ShapesOnABodyFollowTheirEntitiesAsTheyTurnAndMove) {
     } cases[] = {
         {"wheel turned", [&] { wheel->SetLocalRotation(90); }, {2.45f, 0}, {2, 0.55f}, wheelShape},
         {"wheel pushed down", [&] { wheel->SetLocalPosition({2, -0.5f, 0}); }, {2, -0.95f}, {2, 0.2f}, wheelShape},
+        {"wheel squashed, the wider way counts", [&] { wheel->SetLocalScale({1.3f, 0.8f}); }, {2, -1.1f}, {2, -1.2f}, wheelShape},
         {"blade turned", [&] { blade->SetLocalRotation(90); }, {-2, 0.45f}, {-2.45f, 0}, bladeShape},
         {"hub turned", [&] { hub->SetLocalRotation(90); }, {0, 3.45f}, {1, 2}, knobShape},
     };
@@ -265,6 +266,11 @@ TEST_F(BodyTest, ShapesOnABodyFollowTheirEntitiesAsTheyTurnAndMove) {
     EXPECT_NEAR(rb->centerOfMass().x, 0, 1e-4f);
     EXPECT_NEAR(rb->centerOfMass().y, 3 * m / (1 + m), 1e-4f);
     EXPECT_NEAR(car->position().x, 0, 1e-4f) << "nothing pushed the car";
+    // The hull squashed: the wheel comes up with it and is as wide as its widest scale.
+    car->SetLocalScale({1, 0.5f});
+    Steps(1);
+    EXPECT_EQ(Physics::OverlapPoint({2, -0.85f}), wheelShape);
+    EXPECT_EQ(Physics::OverlapPoint({2, -0.95f}), nullptr);
 }
 
 TEST_F(BodyTest, ContentDeclaresBodiesAndTheirColliders) {
