@@ -9,6 +9,14 @@
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsInternal.h"
 
+// Box2D times the parts of its own step for a profile (b2World::GetProfile) that the game never
+// reads, and reads the clock for it a dozen times a step and twice per time-of-impact search:
+// 3-4% of a headless run. The library calls its timer through its exported symbols, so these
+// definitions stand in for the library's own in every program linked with the physics system:
+// the profile reads 0.
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+
 namespace ts {
 
 namespace {
