@@ -15,6 +15,7 @@
 #include "platform/anim/ParticleEffect.h"
 #include "platform/anim/SkinSwitcher.h"
 #include "platform/anim/TweenPreset.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/prefs/PrefStore.h"
@@ -142,6 +143,23 @@ void VehicleController::Update() {
     SetShadows(backWheelHitGround, frontWheelHitGround);
 
     groundCheck = IsGrounded();
+
+    // Out of the world: a tank that has dropped far below the last ground its wheels touched has
+    // gone through or past the street where no pit's kill zone waits for it. Without this its run
+    // would fall for ever, the distance still counting.
+    const float y = body->position().y;
+    if (backWheelHitGround || frontWheelHitGround || !hasTouchedGround_) {
+        if (backWheelHitGround || frontWheelHitGround) hasTouchedGround_ = true;
+        lastGroundY_ = y;
+    }
+    if (hasTouchedGround_ && y < lastGroundY_ - fallOutDepth) {
+        char msg[96];
+        std::snprintf(msg, sizeof msg, "VehicleController: fell out of the world at x %.1f, %.1f below the last ground",
+                      static_cast<double>(body->position().x), static_cast<double>(lastGroundY_ - y));
+        Log::Info(msg);
+        PlayerDeath();
+        return;
+    }
 
     // Hit slow-down.
     if (isHitObstacle) {
@@ -742,6 +760,7 @@ void VehicleController::Describe(Describer<VehicleController>& d) {
     d.Field("EnterRingTrackOffset", &V::EnterRingTrackOffset);
     d.Field("fuelBurnGround", &V::fuelBurnGround);
     d.Field("fuelBurnAir", &V::fuelBurnAir);
+    d.Field("fallOutDepth", &V::fallOutDepth);
 
     // Operations other objects, animator events and buttons call by name.
     d.Method("disableController", &V::disableController);
