@@ -22,6 +22,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Widgets.h"
 #include "world/LevelSpawner.h"
+#include "world/ObjectPoolManager.h"
 
 namespace ts {
 
@@ -612,7 +613,11 @@ void VehicleController::PlayerDeath() {
     if (Slider* hp = vehicleHealthHUD.get()) hp->entity().SetActive(false);
     if (!isSpawnDeathBody) {
         isSpawnDeathBody = true;
-        if (!DeathBody.empty()) world().Instantiate(DeathBody.name, entity().position() + Vec3{0, 5, 0}, 0);
+        // From the scene's pool when it has one (made at load), else made now.
+        const Vec3 at = entity().position() + Vec3{0, 5, 0};
+        ObjectPoolManager* pools = ObjectPoolManager::instance;
+        if (!DeathBody.empty() && !(pools && pools->SpawnFromPool(DeathBody.name, at, 0)))
+            world().Instantiate(DeathBody.name, at, 0);
     }
     if (gm) gm->GameOver();
 }
