@@ -215,6 +215,14 @@ void GameManager::Start() {
     }
 }
 
+float GameManager::StartingFuel(int saved) const {
+    const float f = LoadableFuel(saved);
+    const float tank = Tank();
+    if (f > 1.0f || coinCount >= fuelUpCost || tank <= 0) return f;
+    Log::Info("GameManager: an empty tank and too few coins to fill it; the run starts with a reserve");
+    return std::max(f, tank * std::clamp(rescueFuelShare, 0.0f, 1.0f));
+}
+
 void GameManager::LoadPlayerData() {
     PrefStore& prefs = Prefs::Get();
     activeProfileIndex = prefs.GetInt(NameOf(PlayerData::ActiveProfile), 0);
@@ -225,7 +233,7 @@ void GameManager::LoadPlayerData() {
         coinCount = prefs.GetInt(ProfileKey(p, ProfileSuffix::CoinCount), 0);
         levelsUnlocked = prefs.GetInt(ProfileKey(p, ProfileSuffix::UnlockedLevelsCount), 0);
         checkpointsUnlocked = prefs.GetInt(ProfileKey(p, ProfileSuffix::UnlockedCheckpointsCount), 0);
-        SetFuel(LoadableFuel(prefs.GetInt(ProfileKey(p, ProfileSuffix::FuelValue), 0)));
+        SetFuel(StartingFuel(prefs.GetInt(ProfileKey(p, ProfileSuffix::FuelValue), 0)));
         const bool started = prefs.GetBool(ProfileKey(p, ProfileSuffix::GameStarted), false);
         const int hp = prefs.GetInt(ProfileKey(p, ProfileSuffix::HPValue), 0);
         SetHealth(started && hp != 0 ? hp : startHealth);
@@ -820,7 +828,7 @@ void GameManager::RestartAtLastCheckpoint() {
     Entity* hpBar = nullptr;
     ShowVehiclePicture(&hpBar);
 
-    SetFuel(LoadableFuel(f));
+    SetFuel(StartingFuel(f));
     SetHealth(h);
     ShowInt(currentFuelAmountText, FuelAsInt(Fuel()));
     ShowInt(coinCountText, coinCount);
@@ -1048,6 +1056,7 @@ void GameManager::Describe(Describer<GameManager>& d) {
     d.Field("GasStationText", &GameManager::GasStationText);
     d.Field("levelSpawner", &GameManager::levelSpawner);
     d.Field("fuelUpCost", &GameManager::fuelUpCost);
+    d.Field("rescueFuelShare", &GameManager::rescueFuelShare);
     d.Field("costPerHP", &GameManager::costPerHP);
     d.Field("FullRepairCost", &GameManager::FullRepairCost);
     d.Field("smallVehicleObject", &GameManager::smallVehicleObject);

@@ -114,6 +114,7 @@ public:
     Ref<Entity> GasStationText;
     Ref<LevelSpawner> levelSpawner;
     int fuelUpCost = 0;
+    float rescueFuelShare = 0.25f;
     int costPerHP = 0;
     int FullRepairCost = 0;
     Ref<Entity> smallVehicleObject;
@@ -186,6 +187,11 @@ public:
 
     // ---- the run ----
     void LoadPlayerData();
+    // The fuel a run starts with from the saved `saved`: the saved fuel, except that an empty tank
+    // (at most 1, where the engine stops) that the player has too few coins to fill here starts
+    // with `rescueFuelShare` of the tank instead. Without it such a save could never move again:
+    // every run would end at once and earn nothing.
+    float StartingFuel(int saved) const;
     void GetCurrentLevelIndex();
     void displacementBarHandler();
     void displacementBarColorHandler();

@@ -271,6 +271,31 @@ TEST_F(LevelOutcomeTest, SavedFuelLoadsWithinTheTank) {
     }
 }
 
+// A save with an empty tank and too few coins to fill it here would end every run at once and
+// never earn the coins: such a run starts with a quarter of the tank. One that can pay for the
+// fill (the panel offers it), or that has fuel, starts with what was saved.
+TEST_F(LevelOutcomeTest, AnEmptyTankThePlayerCannotFillStartsWithAReserve) {
+    struct Case { const char* what; int fuel; int coins; float loaded; };
+    const Case cases[] = {
+        {"empty and broke", 1, 40, 25},
+        {"dry and broke", 0, 0, 25},
+        {"empty, can pay", 1, 70, 1},
+        {"low, broke", 5, 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile(1, 1000, 0, c.coins, c.fuel);
+        Load("Level1", "", R"("fuelUpCost": 70)");
+        Tick();
+        EXPECT_FLOAT_EQ(VehicleController::currentFuelValue, c.loaded) << "at the start";
+        // The same at the restart after a game over: what the failed run picked up counts.
+        gm->coinCount = c.coins;
+        gm->RestartAtLastCheckpoint();
+        EXPECT_FLOAT_EQ(VehicleController::currentFuelValue, c.loaded) << "at a checkpoint restart";
+        EXPECT_EQ(store.GetInt("P1FuelValue"), c.fuel) << "nothing is saved until the run earns it";
+    }
+}
+
 TEST_F(LevelOutcomeTest, TheRestartFadeRunsOnRealTimeOverTheStoppedGame) {
     Profile(1, 1000, 300, /*coins*/ 100, /*fuel*/ 50, /*hp*/ 60);
     Load("Level1");
