@@ -9,6 +9,11 @@
 A level is an entry of LEVELS. Everything else those generators write is shared. To add a level,
 add an entry here (and its location on the map): see docs/level.md.
 """
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_map import LEVEL_LENGTHS  # noqa: E402  (the map's level table: every level's length)
 
 
 class Music:
@@ -72,13 +77,12 @@ class Boss:
 
 
 class Level:
-    def __init__(self, number, key, title, length, reward, world, music, boss, backdrop=None, streets=None,
+    def __init__(self, number, key, title, reward, world, music, boss, backdrop=None, streets=None,
                  prices=(2, 80, 60), tutorial=False, sky_colour="#8fd3f4", ambience=None):
         self.number = number
         self.name = "Level%d" % number
         self.key = key                   # art folder content/art/<key>/, segment names Segment_<Key>_...
         self.title = title
-        self.length = length             # the map's level table (tools/make_map.py LEVEL_LENGTHS)
         self.reward = reward             # levelConfigs: coins for passing it
         self.world = world               # the world template's name
         self.music = music
@@ -92,6 +96,11 @@ class Level:
         # the noise floor's level and cutoff, and how many chirps, tinkles, clanks, horns; ticks and
         # a bell for clocks. None: none.
         self.ambience = ambience
+
+    @property
+    def length(self):
+        """The level's length, from the map's level table (tools/make_map.py LEVEL_LENGTHS)."""
+        return LEVEL_LENGTHS[self.number - 1]
 
     def segment_names(self, difficulty):
         if self.streets is None:
@@ -111,11 +120,11 @@ DIFFICULTIES = ("Easy", "Medium", "Hard")
 BOSS_STANDIN = None
 
 LEVELS = [
-    Level(1, "city", "Level 1, the city", 1000, 150, "CityWorld",
+    Level(1, "city", "Level 1, the city", 150, "CityWorld",
           Music("music_loop", 140, ["A", "F", "C", "G", "A", "F", "G", "E"]),
           Boss("Boss_Level1", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "BOSS INCOMING!"),
           tutorial=True, ambience={"seed": 61, "floor": 0.35, "floor_cutoff": 350, "horns": 3}),
-    Level(2, "fair", "Level 2, the fair", 1200, 200, "FairWorld",
+    Level(2, "fair", "Level 2, the fair", 200, "FairWorld",
           Music("music_fair", 152, ["C", "Am", "F", "G", "C", "Am", "Dm", "G"], lead="square", seed=7, swing=0.12),
           # The Hornet's ship starts its flight 22 ahead of and 8 above the boss's own place:
           # placed at 26, it comes in where the entrance's camera looks.
@@ -145,7 +154,7 @@ LEVELS = [
                      ("fair/popcorn", [2.6, 3.2], 0.5)]),
           prices=(2, 90, 70), sky_colour="#f9c784",
           ambience={"seed": 62, "floor": 0.3, "floor_cutoff": 900, "tinkles": 10}),
-    Level(3, "statue", "Level 3, the statue", 1400, 250, "StatueWorld",
+    Level(3, "statue", "Level 3, the statue", 250, "StatueWorld",
           Music("music_statue", 128, ["Dm", "Bb", "F", "C", "Dm", "Bb", "C", "A"], lead="triangle", seed=11),
           Boss(BOSS_STANDIN or "Boss_Level3", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE HOWITZER ROLLS UP!"),
           backdrop=Backdrop(
@@ -170,7 +179,7 @@ LEVELS = [
                      ("statue/planter", [2.4, 1.8], 0.5)]),
           prices=(3, 100, 80), sky_colour="#a6d8ee",
           ambience={"seed": 63, "floor": 0.25, "floor_cutoff": 250, "chirps": 9}),
-    Level(4, "tower", "Level 4, the tower", 1600, 300, "TowerWorld",
+    Level(4, "tower", "Level 4, the tower", 300, "TowerWorld",
           Music("music_tower", 160, ["Em", "C", "D", "B", "Em", "C", "Am", "B"], lead="saw", seed=17),
           Boss(BOSS_STANDIN or "Boss_Level4", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE SILO OPENS FIRE!"),
           backdrop=Backdrop(
@@ -196,7 +205,7 @@ LEVELS = [
                      ("tower/floodlight", [2.0, 7.0], 0.5)]),
           prices=(3, 110, 90), sky_colour="#8a7fb3",
           ambience={"seed": 64, "floor": 0.3, "floor_cutoff": 300, "clanks": 6}),
-    Level(5, "clocks", "Level 5, the twin clocks", 1800, 400, "ClocksWorld",
+    Level(5, "clocks", "Level 5, the twin clocks", 400, "ClocksWorld",
           Music("music_clocks", 172, ["Am", "E", "F", "C", "Dm", "E", "Am", "E"], lead="pulse", seed=23),
           Boss(BOSS_STANDIN or "Boss_Level5", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE DREADNOUGHT!"),
           backdrop=Backdrop(
