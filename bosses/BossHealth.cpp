@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "bosses/BossBlade.h"
 #include "data/SaveKeys.h"
 #include "level/GameManager.h"
 #include "platform/core/Entity.h"
@@ -48,12 +47,6 @@ void BossHealth::WearDown(float dt) {
         healthLastTick_ = -1;
         return;
     }
-    if (hasBlade_ < 0) {
-        const Entity* root = BossHolder.get();
-        hasBlade_ = entity().GetComponentInChildren<BossBlade>(true) != nullptr ||
-                    (root && root->GetComponentInChildren<BossBlade>(true) != nullptr);
-    }
-    if (hasBlade_) return;  // its blade's crush ends that fight
     if (healthLastTick_ < 0 || BossCurrentHealth < healthLastTick_) {
         unhurtFor_ = 0;
         wearTick_ = 0;

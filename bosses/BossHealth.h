@@ -10,10 +10,11 @@
 // `meshRenderer` is the boss's one-piece body, tinted through its material's "_Color";
 // `spriteRenderers` the parts of a boss built from sprites, tinted directly.
 //
-// A fight the tank cannot win must still end. A boss with a blade crushes a tank that cannot hurt
-// it (BossBlade); the level's boss without one (the flying boss, out of a saw's reach) that has
-// lost no health for `wearDownAfter` seconds of the fight wears the tank down, `wearDownDamage`
-// a second, until a hit starts the wait again or the tank is wrecked.
+// A fight the tank cannot win must still end. A boss that has lost no health for `wearDownAfter`
+// seconds of the fight wears the tank down, `wearDownDamage` a second, until a hit starts the
+// wait again or the tank is wrecked: the flying boss out of a saw's reach, and a racing boss that
+// an unarmed tank chases down the street without ever being held at its blade (a held one is
+// crushed sooner, by the blade itself).
 
 #include <string>
 #include <vector>
@@ -65,7 +66,6 @@ private:
     double lastHit_ = 0;       // scaled time of the latest hit
     bool flashRunning_ = false;
     void WearDown(float dt);
-    int hasBlade_ = -1;          // looked up on the first tick of the fight
     float unhurtFor_ = 0;        // seconds of the fight without losing health
     float wearTick_ = 0;
     float healthLastTick_ = -1;

@@ -234,10 +234,10 @@ TEST_F(BossBladeTest, AHeldTankThatCannotFightBackIsCrushed) {
     }
 }
 
-// A fight with a boss that has no blade (the flying one) and that the tank cannot hurt ends too:
-// after 20 s in which the boss has lost no health its BossHealth wears the tank down, 10 a
-// second. A boss with a blade leaves that to its blade's crush.
-TEST_F(BossBladeTest, AFightWithABladelessBossTheTankCannotHurtWearsTheTankDown) {
+// A fight with a boss the tank cannot hurt ends even when the tank never reaches the blade (the
+// flying boss, or a racing boss an unarmed tank only chases): after 20 s in which the boss has
+// lost no health its BossHealth wears the tank down, 10 a second.
+TEST_F(BossBladeTest, AFightWithABossTheTankCannotHurtWearsTheTankDown) {
     for (bool blade : {true, false}) {
         SCOPED_TRACE(blade ? "boss with a blade" : "bladeless boss");
         if (!blade) {
@@ -260,12 +260,12 @@ TEST_F(BossBladeTest, AFightWithABladelessBossTheTankCannotHurtWearsTheTankDown)
         Steps(18 * 50);  // 19.2 s
         EXPECT_EQ(VehicleController::currentHealth(), start);
         Steps(50);  // 20.2 s
-        EXPECT_EQ(VehicleController::currentHealth(), blade ? start : start - 10);
+        EXPECT_EQ(VehicleController::currentHealth(), start - 10);
         Steps(50);  // 21.2 s
-        EXPECT_EQ(VehicleController::currentHealth(), blade ? start : start - 20);
+        EXPECT_EQ(VehicleController::currentHealth(), start - 20);
         health->BossCurrentHealth -= 1;  // a hit starts the wait again
         Steps(15 * 50);
-        EXPECT_EQ(VehicleController::currentHealth(), blade ? start : start - 20);
+        EXPECT_EQ(VehicleController::currentHealth(), start - 20);
     }
 }
 
