@@ -17,6 +17,8 @@ namespace ts {
 namespace {
 // The share of its tilt a held tank loses per physics step.
 constexpr float kLevelling = 0.15f;
+// How much slower than the boss a tank inside it is pushed back out to the blade's front.
+constexpr float kPushOut = 12.0f;
 }  // namespace
 
 void BossBlade::Describe(Describer<BossBlade>& d) {
@@ -56,6 +58,19 @@ void BossBlade::Hold(Collider& other) {
     VehicleController* v = gm ? gm->vehicleController.get() : nullptr;
     RigidBody* body = v ? v->rb.get() : nullptr;
     if (!body || other.attachedRigidbody() != body) return;
+    const Collider* own = entity().GetComponent<Collider>();
+    const RigidBody* boss = own ? own->attachedRigidbody() : nullptr;
+    const float pace = boss && !boss->isKinematic() ? boss->velocity().x : 0.0f;
+    const Vec2 vel = body->velocity();
+    // A tank that came down on the boss, or that the boss overtook, reaches the blade from inside
+    // the boss's body: held there it would ride along on the boss. It is pushed back out through
+    // the blade, slower than the boss, to its front, where the fight goes on.
+    if (own && v->entity().position().x > own->bounds().center().x) {
+        v->isHitObstacle = true;  // its own speed is not imposed meanwhile
+        v->countingTime = 0;
+        body->SetVelocity({std::min(vel.x, pace - kPushOut), vel.y});
+        return;
+    }
     // The hit state, which the vehicle ends itself half a second after it began: started again
     // on every step inside, it lasts as long as the tank is at the blade.
     heldThisStep_ = true;
@@ -63,10 +78,6 @@ void BossBlade::Hold(Collider& other) {
     v->countingTime = 0;
     // Held at the boss's own pace: a boss standing still stops the tank, one racing away drags
     // it along, one lunging back pushes it back.
-    const Collider* own = entity().GetComponent<Collider>();
-    const RigidBody* boss = own ? own->attachedRigidbody() : nullptr;
-    const float pace = boss && !boss->isKinematic() ? boss->velocity().x : 0.0f;
-    const Vec2 vel = body->velocity();
     if (vel.x > pace || pace > 0) body->SetVelocity({pace, vel.y});
     // Square against the blade: a tank that reaches it tipping (nose down from a landing, or up
     // from a bump) is turned back to level instead of standing on its nose for the whole fight.

@@ -4,6 +4,7 @@
 #include "bosses/BossBlade.h"
 #include "bosses/BossHealth.h"
 #include "bosses/BossMovement.h"
+#include "bosses/BossSlam.h"
 #include "enemies/EnemyAttacks.h"
 #include "enemies/EnemyMovement.h"
 #include "enemies/EnemyTopDead.h"
@@ -46,6 +47,8 @@ void RegisterEnemiesComponents() {
     r.Add<BossCanon>("BossCanon");
     r.Add<BossStage2Behavior>("BossStage2Behavior");
     r.Add<BossStage4Behavior>("BossStage4Behavior");
+    r.Add<BossSlam>("BossSlam");
+    r.Add<GroundWave>("GroundWave");
     r.Add<BombDamage>("BombDamage");
     r.Add<FireDamage>("FireDamage");
     r.Add<PlayerDamage>("PlayerDamage");

@@ -34,6 +34,7 @@ public:
     Entity* Fire(Vec3 pos, float rot);
     bool empty() const { return copies_.empty(); }
     int inFlight() const;
+    const std::vector<Ref<Entity>>& copies() const { return copies_; }
 
 private:
     std::vector<Ref<Entity>> copies_;

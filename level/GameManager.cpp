@@ -968,6 +968,7 @@ const char* GameManager::DescribeHitSource(const Entity& source) {
         {"Shot_BossShell", "THE BOSS'S SHELL"}, {"Shot_BossBomb", "THE BOSS'S BOMB"},
         {"Shot_BossRocket", "THE BOSS'S ROCKET"}, {"Shot_EnemyBullet", "AN ENEMY BULLET"},
         {"Shot_EnemyBomb", "AN ENEMY BOMB"},     {"Shot_EnemyRocket", "AN ENEMY ROCKET"},
+        {"Shot_BossWave", "THE BOSS'S SHOCK WAVE"}, {"Shot_BossMine", "THE BOSS'S MINE"},
     };
     for (const Entity* e = &source; e; e = e->parent()) {
         for (const Named& n : kShots)

@@ -26,6 +26,7 @@ stands well ahead of the tank when it comes out.
 import argparse
 import copy
 import json
+import math
 import os
 import sys
 
@@ -223,7 +224,48 @@ def glow_art(colour):
     ])
 
 
+def slam_ring_art():
+    """The slam's warning on the street: a flat ring of red and yellow dashes round the point
+    of impact, with a bright core, seen a little from above."""
+    return svg(400, 120, [
+        '<ellipse cx="200" cy="60" rx="190" ry="50" fill="%s" opacity="0.22"/>' % RED,
+        '<ellipse cx="200" cy="60" rx="186" ry="46" fill="none" stroke="%s" stroke-width="14" stroke-dasharray="46 22"/>' % YELLOW,
+        '<ellipse cx="200" cy="60" rx="150" ry="34" fill="none" stroke="%s" stroke-width="9" stroke-dasharray="30 18"/>' % RED,
+        '<ellipse cx="200" cy="60" rx="40" ry="12" fill="#ffffff" opacity="0.85"/>',
+    ])
+
+
+def shock_wave_art():
+    """The shock wave: a crest of split paving and dust thrown up from the street, running left."""
+    return svg(220, 150, [
+        '<path d="M 6 146 Q 30 40 96 14 Q 84 70 120 96 Q 150 52 196 40 Q 170 100 214 146 Z" fill="%s" stroke="%s" '
+        'stroke-width="8" stroke-linejoin="round"/>' % (ORANGE, INK),
+        '<path d="M 30 146 Q 52 80 92 52 Q 92 100 124 124 Q 150 92 180 84 Q 168 120 190 146 Z" fill="%s"/>' % YELLOW,
+        '<path d="M 40 146 L 58 118 L 74 146 M 110 146 L 130 112 L 146 146" stroke="%s" stroke-width="7" fill="none" '
+        'stroke-linejoin="round"/>' % INK,
+        '<circle cx="70" cy="40" r="10" fill="#ffffff" opacity="0.6"/>',
+    ])
+
+
+def mine_art():
+    """The rolling mine: a spiked steel ball with a blinking red light."""
+    out = []
+    for i in range(8):
+        a = i * math.pi / 4
+        x1, y1 = 70 + 44 * math.cos(a), 70 + 44 * math.sin(a)
+        x2, y2 = 70 + 66 * math.cos(a), 70 + 66 * math.sin(a)
+        out.append('<path d="M %.1f %.1f L %.1f %.1f" stroke="%s" stroke-width="12" stroke-linecap="round"/>' % (x1, y1, x2, y2, INK))
+    out += ['<circle cx="70" cy="70" r="48" fill="%s" stroke="%s" stroke-width="8"/>' % (STEEL_DARK, INK),
+            '<rect x="24" y="62" width="92" height="16" fill="%s"/>' % YELLOW,
+            '<circle cx="70" cy="70" r="14" fill="%s" stroke="%s" stroke-width="5"/>' % (RED, INK),
+            '<ellipse cx="54" cy="46" rx="14" ry="8" fill="#ffffff" opacity="0.35"/>']
+    return svg(140, 140, out)
+
+
 ART = {
+    "slam_ring": slam_ring_art(),
+    "shock_wave": shock_wave_art(),
+    "boss_mine": mine_art(),
     "hornet_ship": gunship_art(),
     "hornet_rotor": rotor_art(),
     "hornet_gun": barrel_art("hornet", 1.6, 0.5),
@@ -304,7 +346,8 @@ def cannon(name, pos, barrel_art, barrel_size, facing_back, period, wind_up, par
     return c
 
 
-def ground_boss(name, w, h, health, boss_name, report, sprites, children, extra_components=(), charge=5, scale=0.7):
+def ground_boss(name, w, h, health, boss_name, report, sprites, children, extra_components=(), charge=5, scale=0.7,
+                level=None):
     """A tracked boss on the street: a trigger hull the weapons hurt, the blade at its front that
     holds the tank there, feet that only the ground meets and a sensor for leaving the ground."""
     return {"name": name, "tag": "Boss", "layer": "Enemy", "scale": [scale, scale], "components": [
@@ -313,7 +356,7 @@ def ground_boss(name, w, h, health, boss_name, report, sprites, children, extra_
         {"type": "BossHealth", "BossStartHealth": health, "bossName": boss_name, "reportName": report,
          "spriteRenderers": sprites, "DeathBody": name + "_Wreck", "DeathBodySpawnPoint": ".", "BossHolder": "."},
         {"type": "BossMovement", "TimeEachCharge": charge}] + list(extra_components),
-        "children": list(children) + [
+        "children": list(children) + ([slam_part(level)] if level else []) + [
             {"name": "Blade", "layer": "Default", "components": [
                 {"type": "BoxCollider", "isTrigger": True, "size": [1.5, 70], "offset": [-w / 2, 15]}, {"type": "BossBlade"}]},
             {"name": "Feet", "layer": "BossFeet", "components": [
@@ -330,6 +373,87 @@ def wreck(name, art, size, smoke_at):
              "maxParticles": 40, "startLifetime": [1.2, 2.2], "startSpeed": [1, 2.5], "startSize": [1.2, 2.4],
              "shape": "cone", "angle": 20, "shapeRotation": 90, "startColor": "#3a3a3acc", "startColor2": "#6a6a6a88",
              "colorOverLifetime": ["#ffffffff", "#ffffff00"], "sprite": "vehicle/fx/smoke", "sortingLayer": "Effects"}]}]}
+
+
+# ---- the slam: the attack only a jump clears ------------------------------------------------
+# Every boss has one. A tank that never leaves the street takes every wave; a player who jumps as
+# the ring closes (or as a wave comes running) takes none. One line a boss, all its numbers:
+#   every   seconds from one slam to the next (the wind-up included)
+#   delay   seconds of the fight before the first one's wind-up can begin
+#   windup  seconds the ring shows and closes before the slam
+#   speed   how much faster than the boss's own pace the wave runs (units a second)
+#   range   how far it runs
+#   damage  what it does to a tank it meets on the street
+#   knock   how hard it throws that tank back (units a second; off the blade, when it was held)
+#   wave    its template: the shock wave, or the Hornet's rolling mine
+#   at      where it starts, in the boss's own units (the front of its treads, or the Hornet's bay)
+
+class Slam:
+    def __init__(self, every, delay, windup, speed, range_, damage, knock, wave, at, rear=None, max_drop=1.5, drop=False):
+        self.every, self.delay, self.windup, self.speed, self.range = every, delay, windup, speed, range_
+        self.damage, self.knock, self.wave, self.at = damage, knock, wave, at
+        self.rear, self.max_drop, self.drop = rear, max_drop, drop
+
+
+# `rear`: how far behind `at` the back of the treads is, where a wave starts for a tank that got
+# ahead of the boss; `max_drop`: how high over the street `at` may be for a slam (a ground boss
+# in the air off a ledge slams once it is down; the Hornet drops its mine only once it is down
+# low, diving at the tank or at the bottom of its sweep); `drop`: the wave falls from `at` onto
+# the street.
+SLAMS = {
+    1: Slam(3.6, 2.0, 1.2, 16, 36, 56, 20, "Shot_BossWave", (-7.4, 0), rear=14.8),
+    2: Slam(2.2, 3.0, 1.0, 10, 40, 62, 16, "Shot_BossMine", (0.4, -1.9), max_drop=3, drop=True),
+    3: Slam(3.6, 2.0, 1.2, 16, 36, 58, 20, "Shot_BossWave", (-5.75, 0), rear=11.5),
+    4: Slam(5.0, 2.0, 1.1, 17, 36, 58, 20, "Shot_BossWave", (-5.0, 0), rear=10.0),
+    5: Slam(3.6, 2.0, 1.1, 18, 40, 60, 20, "Shot_BossWave", (-7.25, 0), rear=14.5),
+}
+CUE_FROM, CUE_TO = 3.0, 0.6   # the ring's size at the start of the wind-up and at the slam
+
+
+def slam_part(level):
+    """The slam of a boss: the ring that warns of it, the dust and thud of the impact, and the
+    pooled waves it sends along the street (bosses/BossSlam.h)."""
+    sl = SLAMS[level]
+    part = {"name": "Slam", "position": list(sl.at), "components": [
+        {"type": "BossSlam", "Wave": sl.wave, "Origin": ".", "Cue": "Cue", "SlamEffect": "Dust",
+         "WarnSound": "Warn", "SlamSound": "Thud", "Every": sl.every, "Delay": sl.delay, "WindUp": sl.windup,
+         "Speed": sl.speed, "Range": sl.range, "Damage": sl.damage, "Knock": sl.knock,
+         "CueFrom": CUE_FROM, "CueTo": CUE_TO, "MaxDrop": sl.max_drop, "Drop": sl.drop, "poolSize": 3}],
+        "children": ([{"name": "Rear", "position": [sl.rear, 0]}] if sl.rear else []) + [
+            {"name": "Cue", "active": False, "components": [
+                sprite("slam_ring", (4.0, 1.2), 9, layer="Effects"),
+                badge("hazard", 1.6, ".")]},
+            {"name": "Dust", "components": [
+                {"type": "ParticleEffect", "playOnAwake": False, "looping": False, "duration": 0.3, "rateOverTime": 0,
+                 "maxParticles": 30, "bursts": [{"time": 0, "count": 24}], "startLifetime": [0.4, 0.8],
+                 "startSpeed": [4, 9], "startSize": [0.8, 1.6], "shape": "cone", "angle": 70, "shapeRotation": 90,
+                 "startColor": "#c9b89a", "startColor2": "#ffb13b", "colorOverLifetime": ["#ffffffff", "#ffffff00"],
+                 "sprite": "vehicle/fx/smoke", "sortingLayer": "Effects"}]},
+            {"name": "Warn", "components": [
+                {"type": "AudioSource", "playOnAwake": False, "volume": 0.8, "mixerGroup": "SFX", "clip": "audio/boss_warn.wav"}]},
+            {"name": "Thud", "components": [
+                {"type": "AudioSource", "playOnAwake": False, "volume": 0.9, "mixerGroup": "SFX", "clip": "audio/boss_slam.wav"}]}]}
+    if sl.rear:
+        part["components"][0]["Rear"] = "Rear"
+    return part
+
+
+def ground_wave(name, art, size, collider, header_art_pivot=(0.5, 0)):
+    """A wave the slam sends along the street: low, kinematic, hurting the tank it meets."""
+    return {"name": name, "layer": "Enemy", "components": [
+        {"type": "RigidBody", "bodyType": "kinematic", "sleepingAllowed": False},
+        {"type": "BoxCollider", "isTrigger": True, "size": list(collider), "offset": [0, collider[1] / 2]},
+        {"type": "GroundWave", "Art": "Art", "Burst": "Burst"},
+        badge("hazard", round(max(size) * 1.1, 2), "Art")],
+        "children": [
+            {"name": "Art", "components": [sprite(art, size, 3, pivot=header_art_pivot, layer="Projectiles")],
+             "children": [{"name": "Trail", "position": [size[0] * 0.4, 0.2], "components": [
+                 {"type": "ParticleEffect", "playOnAwake": True, "looping": True, "duration": 1, "rateOverTime": 24,
+                  "maxParticles": 30, "startLifetime": [0.25, 0.5], "startSpeed": [1, 3], "startSize": [0.4, 0.9],
+                  "shape": "cone", "angle": 30, "shapeRotation": 60, "startColor": "#c9b89a", "startColor2": "#8d7a5c",
+                  "colorOverLifetime": ["#ffffffff", "#ffffff00"], "sprite": "vehicle/fx/smoke",
+                  "sortingLayer": "Effects"}]}]},
+            {"name": "Burst", "active": False, "position": [0, 0.6], "children": [flash("Fire", angle=180, rotation=90, count=18)]}]}
 
 
 # ---- the bosses -----------------------------------------------------------------------------
@@ -371,7 +495,7 @@ def hornet():
                 {"type": "TweenPreset", "tweens": [
                     {"id": "spin", "kind": "scale", "from": [1, 1], "to": [0.35, 1], "duration": 0.08, "loops": -1,
                      "loopType": "yoyo", "autoplay": True}]}]),
-            gun, bay,
+            gun, bay, slam_part(2),
             # The dive's signal: lights at the nose and the tail pulse from the moment it
             # decides to come down until it climbs away.
             {"name": "DiveSignal", "active": False, "components": [
@@ -415,7 +539,7 @@ def howitzer():
                shell="Shot_BossShellForward"),
     ]
     sprites = ["Treads", "Hull", "Cab", "BackGun/Barrel", "FrontGun/Barrel"]
-    return ground_boss("Boss_Level3", w, h, 1200, "Boss3", "Boss_Level3", sprites, kids, charge=4)
+    return ground_boss("Boss_Level3", w, h, 1200, "Boss3", "Boss_Level3", sprites, kids, charge=4, level=3)
 
 
 def rocket_skill_animator(pods):
@@ -458,7 +582,7 @@ def silo():
               "PlaceToSpawnRocketLeft": "PodLeft/Launch", "PlaceToSpawnRocketRight": "PodRight/Launch",
               "TimeForEachShoot": 0.9, "poolSize": 8}
     return ground_boss("Boss_Level4", w, h, 2600, "Boss4", "Boss_Level4", sprites, kids,
-                       [stage4, rocket_skill_animator(["PodLeft", "PodRight"])], charge=6)
+                       [stage4, rocket_skill_animator(["PodLeft", "PodRight"])], charge=6, level=4)
 
 
 def dreadnought():
@@ -501,7 +625,7 @@ def dreadnought():
     stage2 = {"type": "BossStage2Behavior", "Boss": "DronePath1/Drone", "bossHealth": ".", "DistanceToChangeHeight": 6,
               "Path1": "DronePath1", "Path2": "DronePath2", "CoolDownChangePath": 4}
     b = ground_boss("Boss_Level5", w, h, 3000, "", "Boss_Level5", sprites, kids,
-                    [stage4, rocket_skill_animator(["PodLeft", "PodRight"]), stage2], charge=5, scale=0.6)
+                    [stage4, rocket_skill_animator(["PodLeft", "PodRight"]), stage2], charge=5, scale=0.6, level=5)
     return b
 
 
@@ -568,6 +692,15 @@ TEMPLATES = {
                               shot("Shot_BossShellForward", "shot_shell", (0.9, 0.56), 14,
                                    [{"type": "projectileMotion", "speed": 14, "TimeBeforeChangeDirection": 0.15,
                                      "angle": -35}], 0.35, burst_colours=("#ff7a1c", "#ffe36a"))),
+    "Shot_BossWave": (["A boss's shock wave: sent along the street by its slam, it keeps to the street's height and",
+                       "hurts the tank it meets there. It is low: a tank in the air passes over it."],
+                      ground_wave("Shot_BossWave", "shock_wave", (2.2, 1.5), (1.4, 1.2))),
+    "Shot_BossMine": (["The Hornet's rolling mine: dropped from its bay, it lands on the street and rolls along it",
+                       "at the tank. It is low: a tank in the air passes over it."],
+                      ground_wave("Shot_BossMine", "boss_mine", (1.3, 1.3), (1.1, 1.1))),
+    "Boss_Level1_Slam": (["The Wrecker's slam: the ring on the street at the front of its treads, then the shock wave",
+                          "along the street at the tank (bosses/BossSlam.h). Boss_Level1 carries it as a copy."],
+                         slam_part(1)),
 }
 # The bomb keeps the boss's own art.
 TEMPLATES["Shot_BossBomb"][1]["children"][0]["components"][0]["sprite"] = "bosses/boss_bomb.svg"

@@ -281,6 +281,23 @@ def shot():
     return mix_into(crack, zap, 0, 0.45)
 
 
+def boss_warn():
+    """A boss winding up its slam: three rising square blips over a swelling rumble."""
+    d = 0.9
+    out = noise(d, 31, env=lambda t: 0.5 * min(1.0, t / 0.6), cutoff=lambda t: 200 + 500 * t)
+    for i, f in enumerate((440, 554, 740)):
+        mix_into(out, tone(0.14, f, "square", env=expdecay(14)), 0.1 + 0.25 * i, 0.5)
+    return out
+
+
+def boss_slam():
+    """The slam landing: a deep thud and split paving."""
+    d = 0.8
+    thud = tone(d, lambda t: 90 * math.exp(-4 * t) + 32, "sine", env=expdecay(5))
+    crunch = noise(d, 32, env=expdecay(9), cutoff=lambda t: 1800 * math.exp(-6 * t) + 120)
+    return mix_into(thud, crunch, 0, 0.8)
+
+
 def click():
     d = 0.06
     out = tone(d, lambda t: 1800 - 8000 * t, "square", env=expdecay(90))
@@ -490,6 +507,8 @@ SOUNDS = {
     "hit": hit,
     "explosion": explosion,
     "shot": shot,
+    "boss_warn": boss_warn,
+    "boss_slam": boss_slam,
     "click": click,
     "panel": panel,
     "gas_station": gas_station,

@@ -5,6 +5,7 @@
 
 #include "bosses/BossHealth.h"
 #include "bosses/BossMovement.h"
+#include "bosses/BossSlam.h"
 #include "enemies/EnemyAttacks.h"
 #include "enemies/EnemyMovement.h"
 #include "platform/core/Actions.h"
@@ -28,6 +29,9 @@ constexpr float kSample = 1.5f;         // spacing of the ground samples ahead
 constexpr float kMaxPredict = 4.0f;     // seconds of flight predicted at most
 constexpr float kUprightMargin = 25.0f; // a flip is released this many degrees before level
 constexpr float kWallHeight = 4.0f;     // wheels touching this far above the ground touch a wall
+constexpr float kWaveJumpAt = 0.45f;    // a slam's wave is jumped this many seconds before it arrives
+constexpr float kWaveDueIn = 2.5f;      // no jumps for show when one arrives sooner than this
+constexpr float kTankHalf = 1.7f;       // half the hull's length, give or take
 }  // namespace
 
 void VehicleAutopilot::OnSceneUnloading(World&) {
@@ -143,6 +147,7 @@ void VehicleAutopilot::Drive(World& w, VehicleController& v) {
     const float dt = w.time().deltaTime * static_cast<float>(kDecideEvery);
     sinceJump_ += dt;
     grinding_ = HurtingBoss(w);
+    WatchBoss();
     flyerDown_ = FlyerComingDown(w);
     const bool wheels = v.backWheelHitGround || v.frontWheelHitGround;
     if (v.groundCheck && wheels) {
@@ -194,6 +199,14 @@ void VehicleAutopilot::OnGround(World& w, VehicleController& v) {
         prev = gy;
     }
 
+    // The boss's slam: its wave runs along the street; the jump clears it.
+    const float wave = WaveArrival(v);
+    waveDue_ = wave >= 0 && wave < kWaveDueIn;
+    if (!jump && wave >= 0 && wave <= kWaveJumpAt) {
+        jump = true;
+        ++wavesJumped_;
+    }
+
     // A bullet or bomb coming in low.
     if (!jump && ShotComing(v, here)) {
         jump = true;
@@ -217,7 +230,7 @@ void VehicleAutopilot::OnGround(World& w, VehicleController& v) {
     // Not while its weapons are biting into the boss: a jump would only lift them off it.
     flatRun_ = flatAhead ? flatRun_ + w.time().deltaTime : 0;
     if (!jump && flatAhead && flatRun_ > 1.2f && groundedTime_ > 0.8f && !v.isEnterInstantMode && !grinding_ &&
-        !flyerDown_)
+        !flyerDown_ && !waveDue_)
         jump = true;
 
     if (jump) {
@@ -226,15 +239,62 @@ void VehicleAutopilot::OnGround(World& w, VehicleController& v) {
     }
 }
 
+void VehicleAutopilot::WatchBoss() {
+    const GameManager* gm = GameManager::current;
+    const Entity* boss = gm ? gm->BossObject.get() : nullptr;
+    if (!boss || !boss->activeInHierarchy() || boss == watchedBoss_) return;
+    watchedBoss_ = boss;
+    flyer_ = boss->GetComponentInChildren<BossStage2Behavior>();
+    slam_ = boss->GetComponentInChildren<BossSlam>();
+}
+
+float VehicleAutopilot::WaveArrival(VehicleController& v) const {
+    const BossSlam* slam = slam_.get();
+    const GameManager* gm = GameManager::current;
+    const Entity* boss = gm ? gm->BossObject.get() : nullptr;
+    if (!slam || !boss || !boss->activeInHierarchy() || !slam->entity().activeInHierarchy()) return -1;
+    const Vec2 p = v.entity().position().xy();
+    const float vx = v.rb->velocity().x;
+    float best = -1;
+    auto consider = [&](float x, float wx, float delay, float fall) {
+        // How soon a wave at x running at wx meets the hull, `delay` seconds from now; one still
+        // coming down for `fall` seconds that would pass it sooner is harmless (a mine arms as it
+        // lands).
+        const float rel = x - p.x;
+        const float closing = rel > 0 ? vx - wx : wx - vx;
+        const float gap = std::fabs(rel) - kTankHalf;
+        if (gap > 0 && closing < 0.5f) return;
+        const float meet = std::max(gap, 0.0f) / std::max(closing, 0.5f);
+        if (meet < fall) return;
+        const float t = delay + meet;
+        if (best < 0 || t < best) best = t;
+    };
+    const float street = p.y - rideHeight_;
+    auto falling = [&](float y) { return std::max(y - street, 0.0f) / GroundWave::kFall; };
+    // The waves running now.
+    for (const Ref<Entity>& r : slam->waves().copies()) {
+        const Entity* e = r.get();
+        if (!e || !e->activeInHierarchy()) continue;
+        const GroundWave* g = e->GetComponent<GroundWave>();
+        if (!g || g->stopped()) continue;
+        if (std::fabs(g->speed()) < 1e-3f) continue;
+        consider(e->position().x, g->speed(), 0, g->running() ? 0.0f : falling(e->position().y));
+    }
+    // A slam winding up: the ring shows where it lands and, closing, how soon.
+    const float in = slam->SlamSeenIn();
+    if (in >= 0) {
+        const Vec2 at = slam->ImpactPoint();
+        const float dir = p.x < at.x ? -1.0f : 1.0f;
+        consider(at.x, dir * slam->Speed, in, slam->Drop ? falling(slam->entity().position().y) : 0.0f);
+    }
+    return best;
+}
+
 bool VehicleAutopilot::FlyerComingDown(World&) {
+    const BossStage2Behavior* f = flyer_.get();
     const GameManager* gm = GameManager::current;
     const Entity* boss = gm ? gm->BossObject.get() : nullptr;
     if (!boss || !boss->activeInHierarchy()) return false;
-    if (boss != flyerOf_) {  // looked up once a boss
-        flyerOf_ = boss;
-        flyer_ = boss->GetComponentInChildren<BossStage2Behavior>();
-    }
-    const BossStage2Behavior* f = flyer_.get();
     if (!f || !f->enabled() || f->DiveEvery <= 0) return false;
     const auto d = f->dive();
     return d == BossStage2Behavior::Dive::Warning || d == BossStage2Behavior::Dive::Down || d == BossStage2Behavior::Dive::Low;

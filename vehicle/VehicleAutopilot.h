@@ -10,7 +10,11 @@
 //   - against the fight: jump an enemy bullet or bomb it can see coming in low, when it would
 //     reach the tank within a jump's rise and a jump would carry the tank over it; never jump
 //     the boss itself, no jumps or flips for show while its weapons are biting into the boss,
-//     and no jumps for show while a flying boss is on its way down to it.
+//     and no jumps for show while a flying boss is on its way down to it;
+//   - against the boss's slam: jump its wave (a shock wave or a rolling mine running along the
+//     street) just before it reaches the tank, timed by what a player sees: the wave itself, or
+//     the ring closing on the point of impact before it leaves; no jumps for show while a slam
+//     or a wave is due, so the tank is on the street, ready to jump, when it comes.
 // Nothing is allocated per tick; the vehicle is looked up again only when it is gone.
 
 #include <vector>
@@ -22,6 +26,7 @@
 
 namespace ts {
 
+class BossSlam;
 class BossStage2Behavior;
 class Collider;
 class VehicleController;
@@ -35,6 +40,7 @@ public:
     int jumpsPressed() const { return jumpsPressed_; }
     int flipsStarted() const { return flipsStarted_; }
     int dodgesJumped() const { return dodges_; }
+    int wavesJumped() const { return wavesJumped_; }
 
 private:
     VehicleController* Vehicle(World& w);
@@ -56,6 +62,11 @@ private:
     bool HurtingBoss(World& w);
     // True while a flying boss signals its dive, comes down or hovers in reach.
     bool FlyerComingDown(World& w);
+    // Looks up the level's boss's parts the driver watches, once a boss.
+    void WatchBoss();
+    // Seconds until the boss's slam wave reaches the tank as far as a player can see it (the
+    // waves running, the ring of a slam winding up), or a negative number when none is coming.
+    float WaveArrival(VehicleController& v) const;
     void PressJump();
     void SetFlip(bool held);
 
@@ -83,8 +94,11 @@ private:
     float sinceBossHurt_ = 10;
     bool grinding_ = false;   // on the boss: no jumps or flips for show
     bool flyerDown_ = false;  // the flyer on its way down or hovering: no jumps for show
-    const Entity* flyerOf_ = nullptr;
+    const Entity* watchedBoss_ = nullptr;
     Ref<BossStage2Behavior> flyer_;
+    Ref<BossSlam> slam_;
+    int wavesJumped_ = 0;
+    bool waveDue_ = false;  // a slam or a wave due soon: no jumps for show
     LayerMask shots_;
     std::vector<Collider*> near_;  // made room for once
 };

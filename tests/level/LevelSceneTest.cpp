@@ -198,17 +198,23 @@ TEST_F(LevelSceneTest, AFullLoadoutFromTheLastCheckpointKillsTheBossAndUnlocksIt
     EXPECT_EQ(prefs["P1UnlockedLevelsCount"]["value"], 2);
 }
 
-// The starter loadout, a single saw, wins the same fight too, in a while.
+// The starter loadout, a single saw, wins the same fight too, in a while, in the hands of a player
+// who jumps the boss's slams (the autopilot, told to stop at the results panel); a tank nobody
+// steers does not (tests/bosses/BossSlamLevelsTest).
 TEST_F(LevelSceneTest, TheStarterSawAloneKillsTheBossInAWhile) {
     FreshProfile({{"int", "LevelDestination", "400"}, {"int", "Checkpoint", "300"}});
-    nlohmann::json r = Play(20);
+    const std::string plan = (dir.path() / "plan.txt").string();
+    std::ofstream(plan) << "finish Level1\n";
+    const std::vector<std::string> player = {"--autopilot", "--campaign", plan};
+    nlohmann::json r = Play(20, player);
     ASSERT_TRUE(r.is_object());
     EXPECT_EQ(r["outcome"], "playing") << "the fight lasts";
     EXPECT_GT(r["bossHealth"].get<double>(), 0.0);
     EXPECT_LT(r["bossHealth"].get<double>(), r["bossMaxHealth"].get<double>());
-    r = Play(60);
+    r = Play(90, player);
     ASSERT_TRUE(r.is_object());
     EXPECT_EQ(r["outcome"], "passed");
+    EXPECT_TRUE(r["sceneChanges"].empty()) << "on its first run";
     EXPECT_GT(r["weapons"]["HandSawSingle"]["hits"].get<int>(), 1000) << "the saw ground it down, a step at a time";
 }
 

@@ -1,0 +1,79 @@
+// Every boss's slam through the game binary, in its level from the third checkpoint with the
+// loadout the campaign has there (the medium tank): a tank nobody steers drives into the fight
+// and is wrecked by the waves it never jumps, and the autopilot, which jumps them, wins the same
+// fight on the same seed without a game over.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/GameBinaryTest.h"
+
+namespace ts::test {
+namespace {
+
+struct LevelCase {
+    int level;
+    int length;
+    std::vector<std::string> slots;  // the medium tank's four slots
+};
+
+// The campaign's loadout at each level (content/campaign/upgrades.txt, as scripts/level_balance.py
+// reads it).
+const LevelCase kLevels[] = {
+    {1, 1000, {"CounterSink", "HandSawSingle", "EngineLevel1", "SmallTank"}},
+    {2, 1200, {"HandSawDual", "Cannon", "EngineLevel1", "MediumTank"}},
+    {3, 1400, {"HandSawDual", "Cannon", "EngineLevel2", "LargeTank"}},
+    {4, 1600, {"HandSawDual", "LaserGun", "EngineLevel2", "LargeTank"}},
+    {5, 1800, {"HandSawDual", "RocketLauncher", "EngineLevel3", "LargeTank"}},
+};
+constexpr int kSeed = 2;
+
+class BossSlamLevelsTest : public GameBinaryTest {
+protected:
+    // A data folder of its own for each run, the profile at the level's third checkpoint.
+    void AtThirdCheckpoint(const LevelCase& c, const std::string& run) {
+        data = dir.path() / ("data-" + std::to_string(c.level) + "-" + run);
+        std::vector<std::vector<std::string>> changes = {
+            {"int", "P1UnlockedLevelsCount", std::to_string(c.level)},
+            {"int", "P1UnlockedCheckpointsCount", std::to_string(3 * c.level)},
+            {"int", "LevelDestination", std::to_string(c.length)},
+            {"int", "Checkpoint", std::to_string(c.length * 3 / 4)},
+            {"int", "P1FuelValue", "170"},
+            {"int", "P1CoinCount", "400"},
+        };
+        for (size_t i = 0; i < 5; ++i)
+            changes.push_back({"string", "P1Slot" + std::to_string(i + 1), i < c.slots.size() ? c.slots[i] : "NULL"});
+        for (const std::string& m : c.slots) changes.push_back({"bool", "P1" + m + "Unlocked", "true"});
+        FreshProfile(changes);
+    }
+};
+
+TEST_F(BossSlamLevelsTest, NobodySteeringLosesEveryBossFightAndTheAutopilotWinsIt) {
+    for (const LevelCase& c : kLevels) {
+        const std::string scene = "Level" + std::to_string(c.level);
+        AtThirdCheckpoint(c, "idle");
+        const nlohmann::json idle = PlayScene(scene, 400, {"--seed", std::to_string(kSeed)});
+        ASSERT_TRUE(idle.is_object()) << scene;
+        EXPECT_EQ(idle["outcome"], "gameOver") << scene << ": a tank nobody steers must not beat the boss";
+        EXPECT_EQ(idle["gameOverReason"], "wrecked") << scene;
+        ASSERT_TRUE(idle["boss"].is_object()) << scene << ": it reached the fight";
+        EXPECT_GT(idle["bossHealth"].get<double>(), 0.0) << scene;
+
+        AtThirdCheckpoint(c, "autopilot");
+        const std::string plan = (dir.path() / ("plan-" + scene + ".txt")).string();
+        std::ofstream(plan) << "finish " << scene << "\n";
+        const nlohmann::json won =
+            PlayScene(scene, 400, {"--seed", std::to_string(kSeed), "--autopilot", "--campaign", plan});
+        ASSERT_TRUE(won.is_object()) << scene;
+        EXPECT_EQ(won["outcome"], "passed") << scene << ": " << won["gameOverReason"];
+        EXPECT_TRUE(won["sceneChanges"].empty()) << scene << ": won on the first run, with no game over before it";
+    }
+}
+
+}  // namespace
+}  // namespace ts::test
