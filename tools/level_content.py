@@ -163,7 +163,7 @@ LEVELS = [
                      ("fair/popcorn", [2.6, 3.2], 0.5)]),
           prices=(2, 90, 70), sky_colour="#f9c784",
           ambience={"seed": 62, "floor": 0.3, "floor_cutoff": 900, "tinkles": 10},
-          stretches={"Medium": ["Easy", "Medium"]}),
+          stretches={"Medium": ["Easy", "Easy", "Medium"]}),
     Level(3, "statue", "Level 3, the statue", LEVEL_LENGTHS[2], 250, "StatueWorld",
           Music("music_statue", 128, ["Dm", "Bb", "F", "C", "Dm", "Bb", "C", "A"], lead="triangle", seed=11),
           Boss(BOSS_STANDIN or "Boss_Level3", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE HOWITZER ROLLS UP!"),
@@ -177,7 +177,7 @@ LEVELS = [
                   ("#3f7d57", "#cfe3c4"), ("#558f5f", "#e0ecd2"), ("#8e8877", "#d9d3c2")], "seed": 33}),
           streets=Streets(
               seed=300, gaps={"Easy": (1, 2), "Medium": (2, 2), "Hard": (3, 4)},
-              gap_width={"Easy": (10, 12), "Medium": (11, 14), "Hard": (15, 20)},
+              gap_width={"Easy": (10, 12), "Medium": (12, 15), "Hard": (15, 20)},
               runway={"Easy": 90, "Medium": 80},
               heights={"Easy": [0, 0.8], "Medium": [0, 1.0, 1.4], "Hard": [0, 1.2, 1.6]},
               bumps={"Easy": 2, "Medium": 2, "Hard": 2},
@@ -204,7 +204,7 @@ LEVELS = [
               cloud_tint="#c8b6d8", sun=False),
           streets=Streets(
               seed=400, gaps={"Easy": (1, 2), "Medium": (2, 3), "Hard": (3, 5)},
-              gap_width={"Easy": (10, 13), "Medium": (12, 15), "Hard": (15, 20)},
+              gap_width={"Easy": (10, 13), "Medium": (12, 16), "Hard": (15, 20)},
               runway={"Easy": 80, "Medium": 70},
               heights={"Easy": [0, 1.0], "Medium": [0, 1.2, 1.6], "Hard": [0, 1.4, 1.8]},
               bumps={"Easy": 1, "Medium": 2, "Hard": 2},
