@@ -157,7 +157,7 @@ LEVELS = [
               targets={"Easy": ["Target_Crate", "Target_Walker", None, "Target_Crate"],
                        "Medium": ["Target_Walker", "Target_Barricade", "Enemy_Runner", "Target_Walker"],
                        "Hard": ["Target_Brute", "Enemy_Chaser", "Target_Walker", "Enemy_Runner", "Target_Crate"]},
-              rings={"Easy": [], "Medium": [2, 4], "Hard": [1, 3]}, ledges={"Easy": [3], "Medium": [1], "Hard": [4]},
+              rings={"Easy": [], "Medium": [2, 4], "Hard": [3]}, ledges={"Easy": [3], "Medium": [1], "Hard": [4]},
               ground_tint="#f0c08c",
               props=[("fair/lantern", [1.6, 6.4], 0.5), ("fair/balloons", [2.0, 4.6], 0.5),
                      ("fair/popcorn", [2.6, 3.2], 0.5)]),
