@@ -59,7 +59,9 @@ void BossHealth::WearDown(float dt) {
     if (wearTick_ > 0) return;
     wearTick_ = 1;
     if (unhurtFor_ < wearDownAfter + dt) Log::Info("BossHealth: the boss has lost no health for a while; the fight wears the tank down");
-    vc->TakeDamageFrom(wearDownDamage, &entity());
+    // Past the speed mode's shield: a tank that flips on and on would otherwise never be worn
+    // down, and a fight it cannot win would never end.
+    vc->TakeDamageFrom(wearDownDamage, &entity(), true);
 }
 
 void BossHealth::UpdateBossHPslider() {

@@ -30,8 +30,11 @@ void GasStationAutopilot::Plan() {
     n->autopilotButtons.clear();
     int coins = gm->coinCount;
     const float tank = VehicleController::fuelTank;
-    // Before the boss (the last gas station) the fight is long: any tank not nearly full is filled.
-    const float want = gm->cP3 ? 0.9f : 0.5f;
+    // A stretch between gas stations takes about half a tank of the size the campaign has by
+    // then, so a tank under three quarters is filled (at half, one in a few runs came dry to the
+    // next station); before the boss (the last gas station) the fight is long: any tank not
+    // nearly full is filled.
+    const float want = gm->cP3 ? 0.9f : 0.75f;
     if (VehicleController::currentFuelValue < tank * want && coins >= gm->fuelUpCost && fuelUpButton) {
         n->autopilotButtons.push_back(fuelUpButton);
         coins -= gm->fuelUpCost;

@@ -23,10 +23,12 @@ import json
 import os
 import re
 import subprocess
+import sys
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-LENGTHS = [1000, 1200, 1400, 1600, 1800]   # the map's level table (tools/make_map.py)
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from make_map import LEVEL_LENGTHS as LENGTHS  # noqa: E402  (the map's level table)
 HP = {1: 90, 2: 120, 3: 150}
 TANK = {"NULL": 100, "SmallTank": 120, "MediumTank": 150, "LargeTank": 170}
 
@@ -73,18 +75,21 @@ def store(level, body, slots, coins, checkpoint=0):
 
 
 def first_outcome(folder, scene):
-    """The first level visit that ended in a pass or a game over, or the last one."""
+    """The first level visit that ended in a pass or a game over (or the last one), and the game
+    time at which the run last reached a gas station before it (the third one, on a pass)."""
     files = sorted((int(m.group(1)), f) for f in os.listdir(folder) for m in [re.fullmatch(r"(\d+)-(\w+)\.json", f)] if m)
-    last = None
+    last, station = None, 0.0
     for _, f in files:
         with open(os.path.join(folder, f)) as fh:
             r = json.load(fh)
         if r.get("scene") != scene:
             continue
+        if last is not None:
+            station = last.get("gameTime", 0.0)   # a visit that ended in a reload: a gas station
         last = r
         if r.get("outcome") == "gameOver" or (r.get("outcome") == "passed" and r.get("resultsShown")):
-            return r
-    return last
+            return r, station
+    return last, station
 
 
 def run(binary, level, body, seed, slots, coins, seconds, autopilot=True, checkpoint=0):
@@ -105,12 +110,14 @@ def run(binary, level, body, seed, slots, coins, seconds, autopilot=True, checkp
         if autopilot:
             cmd += ["--autopilot", "--campaign", plan]
         subprocess.run(cmd, check=True, capture_output=True, env=dict(os.environ, SDL_AUDIODRIVER="dummy"))
-        r = first_outcome(reports, scene) or {}
+        r, station = first_outcome(reports, scene)
+        r = r or {}
     passed = r.get("outcome") == "passed"
     spent = r.get("gasStationSpending", {})
     return {"level": level, "body": body, "seed": seed, "passed": passed, "checkpoint": checkpoint,
             "outcome": r.get("outcome"), "reason": r.get("gameOverReason"),
             "distance": r.get("currentDisplacement", 0), "minutes": r.get("gameTime", 0) / 60.0,
+            "boss_minutes": (r.get("gameTime", 0) - station) / 60.0 if r.get("checkpoint") == 3 else None,
             # the coins it ended with, less what it began with, plus what it spent on the way
             "earned": r.get("coinCount", coins) - coins + spent.get("coinsOnFuel", 0) + spent.get("coinsOnRepair", 0),
             "spent": spent.get("coinsOnFuel", 0) + spent.get("coinsOnRepair", 0),
@@ -119,6 +126,12 @@ def run(binary, level, body, seed, slots, coins, seconds, autopilot=True, checkp
 
 def mean(xs):
     return sum(xs) / len(xs) if xs else 0.0
+
+
+def median(xs):
+    xs = sorted(xs)
+    n = len(xs)
+    return 0.0 if not n else xs[n // 2] if n % 2 else (xs[n // 2 - 1] + xs[n // 2]) / 2
 
 
 def main():
@@ -140,13 +153,14 @@ def main():
                     for lv in levels for cp in (0, 3) for s in range(1, 6)]
         runs = [f.result() for f in fut]
         idle = [f.result() for f in fut_idle]
-    print("level  loadout (medium)                                  passed  small/med/large  min/run  min/pass  earned  spent  damage/min")
+    print("level  loadout (medium)                                  passed  small/med/large  min/run  min/pass (median)  boss min/pass  earned  spent  damage/min")
     for lv in levels:
         rs = [r for r in runs if r["level"] == lv]
         by_body = "/".join(str(sum(r["passed"] for r in rs if r["body"] == b)) for b in (1, 2, 3))
         won = [r for r in rs if r["passed"]]
-        print("Level%d %-50s %2d/15   %-16s %5.1f    %5.1f    %6.0f  %5.0f  %6.1f" % (
+        print("Level%d %-50s %2d/15   %-16s %5.1f    %5.1f (%4.1f)        %5.1f          %6.0f  %5.0f  %6.1f" % (
             lv, " ".join(loadouts[lv]), len(won), by_body, mean([r["minutes"] for r in rs]), mean([r["minutes"] for r in won]),
+            median([r["minutes"] for r in won]), mean([r["boss_minutes"] for r in won]),
             mean([r["earned"] for r in rs]), mean([r["spent"] for r in rs]),
             mean([r["damage"] / r["minutes"] for r in rs if r["minutes"] > 0])))
         lost = [r for r in rs if not r["passed"]]

@@ -18,5 +18,5 @@ int P1FuelValue 100
 int P1HPValue 120
 int P1CoinCount 100
 int P1UnlockedLevelsCount 1
-int LevelDestination 1000         # the level's length; checkpoints at 1/4, 1/2, 3/4
+int LevelDestination 1000         # the level's length (shortened: the map's table has 6800); checkpoints at 1/4, 1/2, 3/4
 int Checkpoint 0                  # the start distance (e.g. 250 to start at checkpoint 1)

@@ -9,6 +9,11 @@
 A level is an entry of LEVELS. Everything else those generators write is shared. To add a level,
 add an entry here (and its location on the map): see docs/level.md.
 """
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_map import LEVEL_LENGTHS  # noqa: E402  (the map's level table: every level's length)
 
 
 class Music:
@@ -43,7 +48,7 @@ class Streets:
     """How a level's segments are laid out, per difficulty: the gaps' widths, how many, how high
     the raised blocks stand, and what stands on the street (targets by turns)."""
 
-    def __init__(self, seed, gaps, gap_width, heights, bumps, targets, rings, ledges, ground_tint, props):
+    def __init__(self, seed, gaps, gap_width, heights, bumps, targets, rings, ledges, ground_tint, props, runway=None):
         self.seed = seed
         self.gaps = gaps                 # difficulty -> (fewest, most) gaps per segment
         self.gap_width = gap_width       # difficulty -> (narrowest, widest)
@@ -54,6 +59,9 @@ class Streets:
         self.ledges = ledges             # difficulty -> segment numbers with a one-way ledge
         self.ground_tint = ground_tint   # the street tiles' colour
         self.props = props               # scenery standing on the street: (art, size, pivot x)
+        # difficulty -> the shortest block between two gaps (make_segments.BLOCK_MIN where not
+        # given): a tank landing from one jump needs street to reach the next ramp on.
+        self.runway = runway or {}
 
 
 class Boss:
@@ -73,12 +81,12 @@ class Boss:
 
 class Level:
     def __init__(self, number, key, title, length, reward, world, music, boss, backdrop=None, streets=None,
-                 prices=(2, 80, 60), tutorial=False, sky_colour="#8fd3f4", ambience=None):
+                 prices=(2, 80, 60), tutorial=False, sky_colour="#8fd3f4", ambience=None, stretches=None):
         self.number = number
         self.name = "Level%d" % number
         self.key = key                   # art folder content/art/<key>/, segment names Segment_<Key>_...
         self.title = title
-        self.length = length             # the map's level table (tools/make_map.py LEVEL_LENGTHS)
+        self.length = length             # the map's level table (LEVEL_LENGTHS below); 0: no track
         self.reward = reward             # levelConfigs: coins for passing it
         self.world = world               # the world template's name
         self.music = music
@@ -92,15 +100,23 @@ class Level:
         # the noise floor's level and cutoff, and how many chirps, tinkles, clanks, horns; ticks and
         # a bell for clocks. None: none.
         self.ambience = ambience
+        # What each stretch of the run draws its segments from (before the first checkpoint,
+        # to the third, after it): stretch -> difficulties whose four segments join the draw; one
+        # named twice is drawn twice as often. None, or a stretch left out: its own four.
+        self.stretches = stretches or {}
 
     def segment_names(self, difficulty):
         if self.streets is None:
             return ["Segment_%s_%d" % (difficulty, i) for i in range(1, 5)]
         return ["Segment_%s_%s_%d" % (self.key.capitalize(), difficulty, i) for i in range(1, 5)]
 
+    def stretch_segments(self, stretch):
+        """The segments the spawner draws from in `stretch` ("Easy", "Medium", "Hard")."""
+        return [n for d in self.stretches.get(stretch, [stretch]) for n in self.segment_names(d)]
+
     def portal_distances(self):
-        # Level 1's 330, 600 and 820 of 1000: in the medium and hard stretches, clear of the
-        # checkpoint windows.
+        # A third, three fifths and four fifths of the way: in the medium and hard stretches,
+        # clear of the checkpoint windows.
         return [int(round(self.length * f)) for f in (0.33, 0.60, 0.82)]
 
 
@@ -111,11 +127,12 @@ DIFFICULTIES = ("Easy", "Medium", "Hard")
 BOSS_STANDIN = None
 
 LEVELS = [
-    Level(1, "city", "Level 1, the city", 1000, 150, "CityWorld",
+    Level(1, "city", "Level 1, the city", LEVEL_LENGTHS[0], 150, "CityWorld",
           Music("music_loop", 140, ["A", "F", "C", "G", "A", "F", "G", "E"]),
           Boss("Boss_Level1", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "BOSS INCOMING!"),
-          tutorial=True, ambience={"seed": 61, "floor": 0.35, "floor_cutoff": 350, "horns": 3}),
-    Level(2, "fair", "Level 2, the fair", 1200, 200, "FairWorld",
+          tutorial=True, ambience={"seed": 61, "floor": 0.35, "floor_cutoff": 350, "horns": 3},
+          stretches={"Medium": ["Easy", "Easy", "Easy", "Medium"]}),
+    Level(2, "fair", "Level 2, the fair", LEVEL_LENGTHS[1], 200, "FairWorld",
           Music("music_fair", 152, ["C", "Am", "F", "G", "C", "Am", "Dm", "G"], lead="square", seed=7, swing=0.12),
           # The Hornet's ship starts its flight 22 ahead of and 8 above the boss's own place:
           # placed at 26, it comes in where the entrance's camera looks.
@@ -132,20 +149,22 @@ LEVELS = [
                   ("#6a3d91", "#ffd34d")], "seed": 23},
               cloud_tint="#ffe8ea"),
           streets=Streets(
-              seed=200, gaps={"Easy": (1, 2), "Medium": (2, 3), "Hard": (3, 4)},
-              gap_width={"Easy": (10, 14), "Medium": (12, 17), "Hard": (14, 19)},
+              seed=200, gaps={"Easy": (1, 1), "Medium": (1, 2), "Hard": (3, 4)},
+              gap_width={"Easy": (9, 12), "Medium": (10, 14), "Hard": (14, 19)},
+              runway={"Easy": 100, "Medium": 90},
               heights={"Easy": [0], "Medium": [0, 1.0], "Hard": [0, 1.0, 1.4]},
               bumps={"Easy": 2, "Medium": 2, "Hard": 1},
               targets={"Easy": ["Target_Crate", "Target_Walker", None, "Target_Crate"],
                        "Medium": ["Target_Walker", "Target_Barricade", "Enemy_Runner", "Target_Walker"],
                        "Hard": ["Target_Brute", "Enemy_Chaser", "Target_Walker", "Enemy_Runner", "Target_Crate"]},
-              rings={"Easy": [], "Medium": [2, 4], "Hard": [1, 3]}, ledges={"Easy": [3], "Medium": [1], "Hard": [4]},
+              rings={"Easy": [], "Medium": [2, 4], "Hard": [3]}, ledges={"Easy": [3], "Medium": [1], "Hard": [4]},
               ground_tint="#f0c08c",
               props=[("fair/lantern", [1.6, 6.4], 0.5), ("fair/balloons", [2.0, 4.6], 0.5),
                      ("fair/popcorn", [2.6, 3.2], 0.5)]),
           prices=(2, 90, 70), sky_colour="#f9c784",
-          ambience={"seed": 62, "floor": 0.3, "floor_cutoff": 900, "tinkles": 10}),
-    Level(3, "statue", "Level 3, the statue", 1400, 250, "StatueWorld",
+          ambience={"seed": 62, "floor": 0.3, "floor_cutoff": 900, "tinkles": 10},
+          stretches={"Medium": ["Easy", "Easy", "Medium"]}),
+    Level(3, "statue", "Level 3, the statue", LEVEL_LENGTHS[2], 250, "StatueWorld",
           Music("music_statue", 128, ["Dm", "Bb", "F", "C", "Dm", "Bb", "C", "A"], lead="triangle", seed=11),
           Boss(BOSS_STANDIN or "Boss_Level3", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE HOWITZER ROLLS UP!"),
           backdrop=Backdrop(
@@ -157,8 +176,9 @@ LEVELS = [
               near={"shapes": ["tree", "statue", "tree", "pine", "arch", "tree"], "palette": [
                   ("#3f7d57", "#cfe3c4"), ("#558f5f", "#e0ecd2"), ("#8e8877", "#d9d3c2")], "seed": 33}),
           streets=Streets(
-              seed=300, gaps={"Easy": (1, 2), "Medium": (2, 3), "Hard": (3, 4)},
-              gap_width={"Easy": (11, 15), "Medium": (13, 18), "Hard": (15, 20)},
+              seed=300, gaps={"Easy": (1, 2), "Medium": (2, 2), "Hard": (3, 4)},
+              gap_width={"Easy": (10, 12), "Medium": (12, 15), "Hard": (15, 20)},
+              runway={"Easy": 90, "Medium": 80},
               heights={"Easy": [0, 0.8], "Medium": [0, 1.0, 1.4], "Hard": [0, 1.2, 1.6]},
               bumps={"Easy": 2, "Medium": 2, "Hard": 2},
               targets={"Easy": ["Target_Walker", "Target_Crate", "Target_Walker", None],
@@ -170,7 +190,7 @@ LEVELS = [
                      ("statue/planter", [2.4, 1.8], 0.5)]),
           prices=(3, 100, 80), sky_colour="#a6d8ee",
           ambience={"seed": 63, "floor": 0.25, "floor_cutoff": 250, "chirps": 9}),
-    Level(4, "tower", "Level 4, the tower", 1600, 300, "TowerWorld",
+    Level(4, "tower", "Level 4, the tower", LEVEL_LENGTHS[3], 300, "TowerWorld",
           Music("music_tower", 160, ["Em", "C", "D", "B", "Em", "C", "Am", "B"], lead="saw", seed=17),
           Boss(BOSS_STANDIN or "Boss_Level4", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE SILO OPENS FIRE!"),
           backdrop=Backdrop(
@@ -183,8 +203,9 @@ LEVELS = [
                   ("#3d3858", "#ffd27a"), ("#48425f", "#f0b85a"), ("#2f2b45", "#ffcf6b")], "seed": 43},
               cloud_tint="#c8b6d8", sun=False),
           streets=Streets(
-              seed=400, gaps={"Easy": (2, 2), "Medium": (2, 3), "Hard": (3, 5)},
-              gap_width={"Easy": (12, 15), "Medium": (14, 18), "Hard": (15, 20)},
+              seed=400, gaps={"Easy": (1, 2), "Medium": (2, 3), "Hard": (3, 5)},
+              gap_width={"Easy": (10, 13), "Medium": (12, 16), "Hard": (15, 20)},
+              runway={"Easy": 80, "Medium": 70},
               heights={"Easy": [0, 1.0], "Medium": [0, 1.2, 1.6], "Hard": [0, 1.4, 1.8]},
               bumps={"Easy": 1, "Medium": 2, "Hard": 2},
               targets={"Easy": ["Target_Barricade", "Target_Walker", "Target_Crate", "Target_Walker"],
@@ -196,7 +217,7 @@ LEVELS = [
                      ("tower/floodlight", [2.0, 7.0], 0.5)]),
           prices=(3, 110, 90), sky_colour="#8a7fb3",
           ambience={"seed": 64, "floor": 0.3, "floor_cutoff": 300, "clanks": 6}),
-    Level(5, "clocks", "Level 5, the twin clocks", 1800, 400, "ClocksWorld",
+    Level(5, "clocks", "Level 5, the twin clocks", LEVEL_LENGTHS[4], 400, "ClocksWorld",
           Music("music_clocks", 172, ["Am", "E", "F", "C", "Dm", "E", "Am", "E"], lead="pulse", seed=23),
           Boss(BOSS_STANDIN or "Boss_Level5", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE DREADNOUGHT!"),
           backdrop=Backdrop(
@@ -209,8 +230,9 @@ LEVELS = [
                   ("#1e2550", "#ffd56a"), ("#252c5c", "#ffe38c")], "seed": 53},
               cloud_tint="#7f86b8", sun=False),
           streets=Streets(
-              seed=500, gaps={"Easy": (2, 3), "Medium": (3, 4), "Hard": (4, 5)},
-              gap_width={"Easy": (12, 16), "Medium": (14, 19), "Hard": (16, 21)},
+              seed=500, gaps={"Easy": (2, 2), "Medium": (2, 3), "Hard": (4, 5)},
+              gap_width={"Easy": (10, 13), "Medium": (11, 15), "Hard": (16, 21)},
+              runway={"Easy": 70, "Medium": 70},
               heights={"Easy": [0, 1.0], "Medium": [0, 1.2, 1.6], "Hard": [0, 1.4, 2.0]},
               bumps={"Easy": 2, "Medium": 2, "Hard": 2},
               targets={"Easy": ["Target_Walker", "Target_Barricade", "Target_Walker", "Target_Crate"],

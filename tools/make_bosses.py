@@ -581,7 +581,7 @@ def silo():
     stage4 = {"type": "BossStage4Behavior", "Delay": 4, "Rocket": "Shot_BossRocket",
               "PlaceToSpawnRocketLeft": "PodLeft/Launch", "PlaceToSpawnRocketRight": "PodRight/Launch",
               "TimeForEachShoot": 0.9, "poolSize": 8}
-    return ground_boss("Boss_Level4", w, h, 2600, "Boss4", "Boss_Level4", sprites, kids,
+    return ground_boss("Boss_Level4", w, h, 1700, "Boss4", "Boss_Level4", sprites, kids,
                        [stage4, rocket_skill_animator(["PodLeft", "PodRight"])], charge=6, level=4)
 
 
@@ -624,7 +624,7 @@ def dreadnought():
               "TimeForEachShoot": 1.1, "poolSize": 8}
     stage2 = {"type": "BossStage2Behavior", "Boss": "DronePath1/Drone", "bossHealth": ".", "DistanceToChangeHeight": 6,
               "Path1": "DronePath1", "Path2": "DronePath2", "CoolDownChangePath": 4}
-    b = ground_boss("Boss_Level5", w, h, 3000, "", "Boss_Level5", sprites, kids,
+    b = ground_boss("Boss_Level5", w, h, 2000, "", "Boss_Level5", sprites, kids,
                     [stage4, rocket_skill_animator(["PodLeft", "PodRight"]), stage2], charge=5, scale=0.6, level=5)
     return b
 

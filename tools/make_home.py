@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import make_vehicle  # noqa: E402  (the tank on the stand is the level's tank, without its physics)
+from make_map import LEVEL_LENGTHS  # noqa: E402  (the map's level table)
 from ui_kit import (rt, fill_rt, ent, image, text, call, gated, button_sfx, label, icon, big_button, dim,  # noqa: E402
                     panel_box, ribbon, pop_tweens, navigator, popup, close_action, loading_screen, overlay_canvas, NAVY, WHITE, YELLOW, GREEN,
                     RED, BLUE, ORANGE, player_settings_panel)
@@ -21,7 +22,7 @@ from ui_kit import (rt, fill_rt, ent, image, text, call, gated, button_sfx, labe
 HOME = "ui/home/"
 SUB = "#b9c7d6"
 PAPER = "#f4f1e6"
-LEVEL1_LENGTH = 1000  # the first level's length (the map's level table has the same)
+LEVEL1_LENGTH = LEVEL_LENGTHS[0]  # the first level's length, handed over by the home tutorial
 
 # ---------------------------------------------------------------------------------------------
 # Art

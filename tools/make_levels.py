@@ -760,8 +760,8 @@ def ghost_run():
 
 def track_scene_pieces(level):
     """The level's portals and the fuel gauge beside the tank. The portal controller opens a
-    portal 40 ahead of the tank at each of its distances (in the medium and hard stretches of a
-    1000-long level, clear of the checkpoint windows); driving into it sends the tank to
+    portal 40 ahead of the tank at each of its distances (a third, three fifths and four fifths of
+    the level's length: in the medium and hard stretches, clear of the checkpoint windows); driving into it sends the tank to
     PortalExit, which rides 85 ahead of it at street height. Zones in the medium and hard
     segments let the portals open again after a trip."""
     portal = ent("Portals", [{"type": "PortalController", "DistanceToActivePortal": level.portal_distances(),

@@ -2320,9 +2320,15 @@ def finish(name, doc, level=None, pieces=None):
 # gap has a ramp before it, chosen by the gap's width; long blocks carry bumps; the level's props
 # line the street; spawn points stand every 45. The widths, counts and heights are the level's.
 
-RAMPS = [(13, "Ramp_Kicker", 6), (16, "Ramp_Plank", 12), (99, "Ramp_CarWreck", 14)]
+# The ramp before a gap, by the gap's width: (widest it serves, template, how far before the gap).
+# A kicker falls short of a 12-wide gap about one time in six under the autopilot; the plank takes it.
+RAMPS = [(11, "Ramp_Kicker", 6), (16, "Ramp_Plank", 12), (99, "Ramp_CarWreck", 14)]
 BUMPS = ["Bump_Speed", "Bump_Rubble"]
 BLOCK_MIN = 36
+# A gap up onto a raised block is this much narrower per unit of rise, and its ramp is chosen as
+# for a gap this much wider: the far lip stands higher than the take-off, so a jump that clears a
+# level gap of that width hits the wall of the raised block.
+RISE_ALLOWANCE = 5.0
 # The last block is long enough for a launch off the last ramp to come down on it: a gas station
 # may follow, and a tank flying in over the forecourt can end up stood on its nose at the end wall.
 LAST_BLOCK_MIN = 90
@@ -2352,16 +2358,17 @@ def street_plan(streets, difficulty, rng):
     length = 300 + 10 * rng.randint(2, 8)
     lo, hi = streets.gaps[difficulty]
     n = rng.randint(lo, hi)
+    runway = streets.runway.get(difficulty, BLOCK_MIN)
     while True:
         widths = [rng.randint(*streets.gap_width[difficulty]) for _ in range(n)]
-        spare = length - sum(widths) - 70 - LAST_BLOCK_MIN - BLOCK_MIN * (n - 1)
+        spare = length - sum(widths) - 70 - LAST_BLOCK_MIN - runway * (n - 1)
         if spare >= 10 * n or n == 0:
             break
         n -= 1
     cuts = sorted(rng.uniform(0, spare) for _ in range(n))
     # Block lengths: the minimum plus the spare split at the cuts.
     shares = [b - a for a, b in zip([0] + cuts, cuts + [spare])]
-    lengths = [70 + shares[0]] + [BLOCK_MIN + s for s in shares[1:-1]] + [LAST_BLOCK_MIN + shares[-1]] if n else [length]
+    lengths = [70 + shares[0]] + [runway + s for s in shares[1:-1]] + [LAST_BLOCK_MIN + shares[-1]] if n else [length]
     blocks, gaps = [], []
     x = 0.0
     for i, bl in enumerate(lengths):
@@ -2374,7 +2381,20 @@ def street_plan(streets, difficulty, rng):
         if i < n:
             gaps.append((x, x + widths[i]))
             x += widths[i]
+    # Gaps up onto a raised block: the block reaches back over part of the gap.
+    for i, (g0, g1) in enumerate(gaps):
+        rise = blocks[i + 1][2] - blocks[i][2]
+        if rise > 0:
+            g1 -= round(RISE_ALLOWANCE * rise)
+            gaps[i] = (g0, g1)
+            blocks[i + 1] = (g1, blocks[i + 1][1], blocks[i + 1][2])
     return length, blocks, gaps
+
+
+def ramp_for(gap, take_off, landing):
+    """The ramp template before a gap and how far before it it stands."""
+    width = gap[1] - gap[0] + RISE_ALLOWANCE * max(0.0, landing - take_off)
+    return next((t, b) for w, t, b in RAMPS if width <= w)
 
 
 def laid_out_segment(level, difficulty, index):
@@ -2398,7 +2418,7 @@ def laid_out_segment(level, difficulty, index):
         street.append({"name": "KillZone%d" % (i + 1), "layer": "Trigger", "position": [(g0 + g1) / 2, -8.5],
                        "components": [{"type": "BoxCollider", "isTrigger": True, "size": [g1 - g0 + 0.5, 15]},
                                       {"type": "DeadZone"}]})
-        ramp, back = next((t, b) for w, t, b in RAMPS if g1 - g0 <= w)
+        ramp, back = ramp_for((g0, g1), blocks[i][2], blocks[i + 1][2])
         obstacles.append((ramp, blocks[i][1] - back, blocks[i][2]))
     busy = [o[1] for o in obstacles]
     for x0, x1, y in blocks:

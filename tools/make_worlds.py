@@ -288,9 +288,9 @@ def level_spawner(level):
          "sleepingAllowed": False},
         {"type": "BoxCollider", "isTrigger": True, "size": [1, 6]},
         {"type": "LevelSpawner", "LevelHolder": "/LevelHolder",
-         "EasySegments": level.segment_names("Easy"),
-         "MediumSegments": level.segment_names("Medium"),
-         "HardSegment": level.segment_names("Hard"),
+         "EasySegments": level.stretch_segments("Easy"),
+         "MediumSegments": level.stretch_segments("Medium"),
+         "HardSegment": level.stretch_segments("Hard"),
          "GasStation": "GasStation"}], layer="Trigger")
 
 

@@ -560,8 +560,8 @@ void VehicleController::FillFuel() {
 
 void VehicleController::TakeDamage(int Damage) { TakeDamageFrom(Damage, nullptr); }
 
-void VehicleController::TakeDamageFrom(int Damage, Entity* source) {
-    if (isEnterInstantMode || isShield) {
+void VehicleController::TakeDamageFrom(int Damage, Entity* source, bool pastShield) {
+    if ((isEnterInstantMode || isShield) && !pastShield) {
         Play(InvulnerableFX);
         return;
     }

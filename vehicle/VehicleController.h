@@ -171,7 +171,9 @@ public:
     void FillFuel();
     void TakeDamage(int Damage);
     // The same, naming what dealt it (the level keeps the last hits for the game-over panel).
-    void TakeDamageFrom(int Damage, Entity* source);
+    // `pastShield`: a loss the speed mode's and the ring track's shields do not stop (a fight
+    // that wears the tank down is no hit to fend off).
+    void TakeDamageFrom(int Damage, Entity* source, bool pastShield = false);
     void PlayerDeath();
     void PlayerSlowDown();
     void CollisionForce(int ForceValue);

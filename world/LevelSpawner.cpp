@@ -172,7 +172,11 @@ const std::vector<TemplateRef>& LevelSpawner::CurrentSet() const {
 }
 
 void LevelSpawner::OnTriggerExit(Collider& other) {
-    if (!other.entity().CompareTag(SegmentTag()) || isCooldown) return;
+    if (!other.entity().CompareTag(SegmentTag())) return;
+    // The cooldown keeps a zone bouncing on a join from placing twice. Leaving the far end of the
+    // newest piece is never such a bounce: nothing lies ahead of it, and the street would end
+    // under the vehicle. A portal's jump or a fast flight crosses a piece within the cooldown.
+    if (isCooldown && !LeftTheNewestPiece(other)) return;
 
     // The next piece joins the end of the one just left; the height is the spawner's own.
     Vec3 at = entity().position();
@@ -207,6 +211,11 @@ void LevelSpawner::OnTriggerExit(Collider& other) {
         recentNext_ = (recentNext_ + 1) % kRecent;
     }
     StartSequence(Cooldown());
+}
+
+bool LevelSpawner::LeftTheNewestPiece(const Collider& other) const {
+    if (&other.entity() != lastPlaced.get() || other.destroyed() || other.entity().destroyed()) return false;
+    return entity().position().x >= EndOf(other);
 }
 
 Entity* LevelSpawner::Place(const TemplateRef& templ, Vec3 at) {

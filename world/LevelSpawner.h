@@ -23,7 +23,8 @@ namespace ts {
 class LevelSpawner : public Component {
     TS_COMPONENT(LevelSpawner)
 public:
-    // The seconds a placed segment blocks the next one.
+    // The seconds a placed segment blocks the next one, unless the zone leaves the far end of
+    // the newest piece (then the next one is placed at once).
     static constexpr float kCooldownSeconds = 5;
 
     Ref<Entity> Target;  // the vehicle, found by the tag "Player" on the first tick
@@ -71,6 +72,8 @@ private:
         const std::string* templateName;
     };
     Sequence Cooldown();
+    // Whether `other` is the last piece placed and the zone has left it by its far end.
+    bool LeftTheNewestPiece(const Collider& other) const;
     Entity* Place(const TemplateRef& templ, Vec3 at);
     Entity* PlaceSegment(const TemplateRef& templ, Vec3 at);
     void Prefill();

@@ -266,6 +266,13 @@ TEST_F(BossBladeTest, AFightWithABossTheTankCannotHurtWearsTheTankDown) {
         health->BossCurrentHealth -= 1;  // a hit starts the wait again
         Steps(15 * 50);
         EXPECT_EQ(VehicleController::currentHealth(), start - 20);
+        // A tank that keeps its speed mode up (flip after flip) is worn down all the same: the
+        // shield fends off hits, not the fight itself.
+        v->isEnterInstantMode = true;
+        v->instantModeDuration = 100;
+        Steps(6 * 50);
+        EXPECT_TRUE(v->isEnterInstantMode);
+        EXPECT_EQ(VehicleController::currentHealth(), start - 30);
     }
 }
 

@@ -19,6 +19,7 @@ namespace ts::test {
 namespace {
 
 const char* kCard = "Card";
+constexpr int kLevel1Length = 6800;  // Level 1's length in the map's level table
 
 class HomeSceneTest : public HomeFixture {
 protected:
@@ -90,7 +91,7 @@ TEST_F(HomeSceneTest, TheTutorialBuildsAMediumTankAndDrivesIntoLevelOne) {
     EXPECT_EQ(world->activeScene(), "HomeScene");
     Tick();
     EXPECT_EQ(world->activeScene(), "Level1");
-    EXPECT_EQ(store.GetInt("LevelDestination"), 1000) << "a level of length 0 would end as it starts";
+    EXPECT_EQ(store.GetInt("LevelDestination"), kLevel1Length) << "a level of length 0 would end as it starts";
     EXPECT_EQ(store.GetInt("Checkpoint"), 0);
     ASSERT_EQ(SceneTransition::changes().size(), 1u);
     EXPECT_EQ(SceneTransition::changes()[0].to, "Level1");
@@ -213,8 +214,8 @@ TEST_F(HomeSceneTest, PlayGoesToTheMapOrWithoutOneStraightIntoLevelOne) {
     Click("PlayButton");
     Tick();
     EXPECT_EQ(world->activeScene(), "Level1");
-    EXPECT_EQ(store.GetInt("LevelDestination"), 1000);
-    EXPECT_EQ(store.GetInt("Checkpoint"), 500);
+    EXPECT_EQ(store.GetInt("LevelDestination"), kLevel1Length);
+    EXPECT_EQ(store.GetInt("Checkpoint"), kLevel1Length / 2);
 
     // With a map, PLAY and MAP go there and the map hands the level over.
     playable();

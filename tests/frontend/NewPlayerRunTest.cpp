@@ -72,32 +72,33 @@ TEST_F(NewPlayerRunTest, StoryHomeMediumTankAndLevelOneWithInputAlone) {
 }
 
 // On from kNewPlayerScript: the times follow Level 1 as the new tank drives it on its own (its
-// first gas station opens before 19 s once the tutorial is played; seed 1).
+// first gas station, 1700 along the 6800 of the map's table, opens at about 58 s once the
+// tutorial is played; seed 1).
 const char* kRoundTripScript =
     // The gameplay tutorial on Level 1's first stretch: it waits for a jump, then for a flip
     // held in the air until the turn is done.
     "5.5 jump\n6.0 jump\n6.5 jump\n7.0 jump\n7.5 jump\n8.0 jump\n8.5 jump\n9.0 jump\n"
     "13.0 flip-down\n"
     "17.0 flip-up\n"
-    "21.0 click Leave\n"        // the gas station: on from checkpoint 1
-    "23.0 key Escape\n"         // pause
-    "24.0 click PauseHome\n"
-    "26.0 click PlayButton\n"   // home: PLAY goes to the map
-    "28.0 click MapGarage\n"
-    "31.0 click SlotButton1\n"  // the garage's first visit: its tutorial's way
-    "31.5 click CounterSink\n"
-    "32.0 click TakeCoins\n"
-    "32.5 click BuyButton\n"
-    "33.0 click BuyYes\n"
-    "33.5 click SelectButton\n"
-    "34.5 click TutorialDone\n"
-    "35.0 click MapButton\n"
-    "37.5 click Checkpoint1\n"  // the map: Level 1 from its first checkpoint
-    "38.0 click StartPlay\n";
+    "61.0 click Leave\n"        // the gas station: on from checkpoint 1
+    "63.0 key Escape\n"         // pause
+    "64.0 click PauseHome\n"
+    "66.0 click PlayButton\n"   // home: PLAY goes to the map
+    "68.0 click MapGarage\n"
+    "71.0 click SlotButton1\n"  // the garage's first visit: its tutorial's way
+    "71.5 click CounterSink\n"
+    "72.0 click TakeCoins\n"
+    "72.5 click BuyButton\n"
+    "73.0 click BuyYes\n"
+    "73.5 click SelectButton\n"
+    "74.5 click TutorialDone\n"
+    "75.0 click MapButton\n"
+    "77.5 click Checkpoint1\n"  // the map: Level 1 from its first checkpoint
+    "78.0 click StartPlay\n";
 
 TEST_F(NewPlayerRunTest, TheRoundTripThroughMapAndGarageBackIntoLevelOneWithInputAlone) {
     const auto script = dir.Write("round_trip.txt", std::string(kNewPlayerScript) + kRoundTripScript);
-    nlohmann::json r = Play(42, {"--input", script.string()});
+    nlohmann::json r = Play(82, {"--input", script.string()});
     ASSERT_TRUE(r.is_object());
     std::vector<std::string> scenes;
     for (const auto& c : r["sceneChanges"]) scenes.push_back(c["to"]);
@@ -106,14 +107,15 @@ TEST_F(NewPlayerRunTest, TheRoundTripThroughMapAndGarageBackIntoLevelOneWithInpu
     EXPECT_EQ(r["scene"], "Level1");
     EXPECT_EQ(r["outcome"], "playing");
     EXPECT_EQ(r["checkpoint"], 1);
-    EXPECT_GT(r["currentDisplacement"].get<double>(), 250.0);
+    EXPECT_GT(r["currentDisplacement"].get<double>(), 1700.0);
     EXPECT_EQ(Get("P1Slot1"), "CounterSink");
     EXPECT_EQ(Get("P1CounterSinkUnlocked"), "true");
-    // 100 to start, the coins picked up on the road to the first gas station, the garage
-    // tutorial's 100, less the counter-sink's 150 taken once.
+    // 100 to start, the coins picked up on the road to the first gas station (a few dozen to
+    // a hundred on its 1700), the garage tutorial's 100, less the counter-sink's 150 taken once
+    // (taken twice, fewer than 50 would be left).
     const int coins = std::stoi(Get("P1CoinCount"));
     EXPECT_GE(coins, 50);
-    EXPECT_LT(coins, 100);
+    EXPECT_LT(coins, 200);
     EXPECT_EQ(Get("P1UnlockedCheckpointsCount"), "1");
 }
 

@@ -218,7 +218,7 @@ TEST_F(GasStationServiceTest, LeavingSavesAndReloadsTheLevelAtTheCheckpoint) {
 namespace ts::test {
 namespace {
 
-TEST_F(GasStationServiceTest, TheAutopilotFillsABelowHalfTankItCanPayForThenRepairsWhatIsLeft) {
+TEST_F(GasStationServiceTest, TheAutopilotFillsATankBelowThreeQuartersItCanPayForThenRepairsWhatIsLeft) {
     const std::string nav = std::string(kPopups) + R"(,
         {"name": "Service", "components": [
             {"type": "PanelNavigator", "buttons": ["FuelUp", "FullRepair", "Leave"], "defaultButton": 2},
@@ -237,11 +237,13 @@ TEST_F(GasStationServiceTest, TheAutopilotFillsABelowHalfTankItCanPayForThenRepa
     auto* navigator = Find("Service")->GetComponent<PanelNavigator>();
     VehicleController::fuelTank = 150;
 
-    // At the last station (the third checkpoint, the boss next) a tank below nine tenths is filled.
+    // A tank below three quarters of its 150 is filled; at the last station (the third
+    // checkpoint, the boss next) one below nine tenths.
     struct Case { float fuel; int hp, coins; bool lastStation, fuelUp, repair; };
     const Case cases[] = {
-        {70, 100, 100, false, true, false}, {80, 100, 100, false, false, false}, {70, 100, 20, false, false, false},
-        {70, 40, 60, false, true, true},    {70, 40, 50, false, true, false},    {100, 40, 30, false, false, true},
+        {70, 100, 100, false, true, false}, {100, 100, 100, false, true, false}, {120, 100, 100, false, false, false},
+        {70, 100, 20, false, false, false}, {70, 40, 60, false, true, true},     {70, 40, 50, false, true, false},
+        {120, 40, 30, false, false, true},
         {120, 100, 100, true, true, false}, {140, 100, 100, true, false, false}, {120, 100, 20, true, false, false},
     };
     for (const Case& c : cases) {

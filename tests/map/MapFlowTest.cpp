@@ -121,8 +121,9 @@ TEST_F(MapBlackBoxTest, TheMapStartsLevelOneAtAReachedCheckpointWithInputAlone) 
     ASSERT_TRUE(j.is_object());
     EXPECT_EQ(j["scene"], "Level1");
     EXPECT_EQ(j["checkpoint"], 2) << "the run began at the second checkpoint";
-    EXPECT_GE(j["currentDisplacement"].get<double>(), 500.0);
-    EXPECT_LT(j["currentDisplacement"].get<double>(), 750.0);
+    // The map hands over Level 1's length from its table (6800), whatever the profile held.
+    EXPECT_GE(j["currentDisplacement"].get<double>(), 3400.0);
+    EXPECT_LT(j["currentDisplacement"].get<double>(), 5100.0);
     EXPECT_EQ(j["outcome"], "playing");
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 using MapLevelsTest = MapFixture;
 
-constexpr int kLengths[5] = {1000, 1200, 1400, 1600, 1800};  // the scene's distancePerLevel
+constexpr int kLengths[5] = {6800, 7000, 5800, 5600, 5800};  // the scene's distancePerLevel
 
 TEST_F(MapLevelsTest, EveryCheckpointFlagHandsItsOwnStartToTheLevel) {
     Levels({1, 2, 3, 4, 5});
@@ -52,10 +52,10 @@ TEST_F(MapLevelsTest, ChoicesOutsideTheListsClearTheHandOverAndKeepTheScene) {
     Profile(1, 2, 1, 0);
     Load();
     map->AssignCheckpointValue(5);
-    EXPECT_EQ(Int("Checkpoint"), 600);  // 2 x 1200 / 4
+    EXPECT_EQ(Int("Checkpoint"), kLengths[1] / 2);  // checkpoint 5: Level 2's second
     map->AssignCheckpointValue(0);
     EXPECT_EQ(Int("Checkpoint"), 0);
-    EXPECT_EQ(Int("LevelDestination"), 1000);
+    EXPECT_EQ(Int("LevelDestination"), kLengths[0]);
     EXPECT_EQ(map->sceneNameString, "Level1");
     for (int bad : {-1, 16, 99}) {
         map->AssignCheckpointValue(bad);
@@ -137,7 +137,7 @@ TEST_F(MapLevelsTest, LevelsNotInTheGameYetAreComingSoonAndCannotBeStarted) {
     // PLAY picks the furthest point of a level that is in the game: level 1's third checkpoint.
     ASSERT_TRUE(Click("MapPlay"));
     EXPECT_EQ(map->sceneNameString, "Level1");
-    EXPECT_EQ(Int("Checkpoint"), 750);
+    EXPECT_EQ(Int("Checkpoint"), kLengths[0] * 3 / 4);
     EXPECT_TRUE(Active("StartPlay"));
 
     // Asked for directly, a missing level keeps the map up, saying so.
@@ -156,8 +156,8 @@ TEST_F(MapLevelsTest, PlayStartsTheMarkersPointAndLoadsTheLevel) {
     Load();
     ASSERT_TRUE(Click("MapPlay"));
     EXPECT_EQ(map->sceneNameString, "Level2");
-    EXPECT_EQ(Int("Checkpoint"), 300);
-    EXPECT_EQ(Int("LevelDestination"), 1200);
+    EXPECT_EQ(Int("Checkpoint"), kLengths[1] / 4);
+    EXPECT_EQ(Int("LevelDestination"), kLengths[1]);
     ASSERT_TRUE(Active("StartPlay"));
     ClickInTick("StartPlay");
     EXPECT_EQ(world->activeScene(), "Level2");

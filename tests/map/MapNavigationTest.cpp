@@ -115,7 +115,7 @@ TEST_F(MapNavigationTest, KeyboardFocusBringsAPinIntoViewAndEnterChoosesIt) {
     EXPECT_GT(ViewX(), 80.0f) << "the view followed the focus";
     Input::InjectKeyTap("Return");
     Tick(2);
-    EXPECT_EQ(Int("Checkpoint"), 1350);
+    EXPECT_EQ(Int("Checkpoint"), 4350);  // three quarters of Level 5's 5800
     EXPECT_TRUE(Active("StartPanel"));
     Input::InjectKeyTap("Escape");
     Tick(2);
@@ -151,7 +151,7 @@ TEST_F(MapNavigationTest, AControllerStepsThroughTheLocationsAndChoosesAPin) {
     Tick();
     EXPECT_TRUE(Active("StartPanel"));
     EXPECT_EQ(map->chosenCheckpoint(), 1);
-    EXPECT_EQ(Int("Checkpoint"), 250);
+    EXPECT_EQ(Int("Checkpoint"), 1700);  // a quarter of Level 1's 6800
     EXPECT_EQ(view->LocationAt(ViewX()), 0) << "the view came back with the focus";
     Input::InjectController(ControllerButton::B, true);
     Tick();

@@ -258,8 +258,16 @@ TEST_F(CityContentTest, CityWorldStartsStreamingFromTheStartGround) {
     ASSERT_NE(spawner, nullptr);
     EXPECT_EQ(spawner->LevelHolder.get(), city->Find("LevelHolder"));
     EXPECT_EQ(spawner->EasySegments.size(), 4u);
-    EXPECT_EQ(spawner->MediumSegments.size(), 4u);
     EXPECT_EQ(spawner->HardSegment.size(), 4u);
+    // The medium stretch: the four medium streets among three draws of the easy ones.
+    int medium = 0, easy = 0;
+    for (const TemplateRef& t : spawner->MediumSegments) {
+        medium += t.name.rfind("Segment_Medium_", 0) == 0;
+        easy += t.name.rfind("Segment_Easy_", 0) == 0;
+    }
+    EXPECT_EQ(medium, 4);
+    EXPECT_EQ(easy, 12);
+    EXPECT_EQ(spawner->MediumSegments.size(), 16u) << "nothing but the city's own streets";
     EXPECT_EQ(spawner->GasStation.name, "GasStation");
     EXPECT_FLOAT_EQ(spawnerEntity->position().y, 0) << "segments are placed at the spawner's height";
     // The spawner starts inside the start ground's "Segment" zone, so leaving it places the first

@@ -69,27 +69,36 @@ TEST_F(WorldTest, CheckpointFlagsChooseTheDifficultySet) {
     }
 }
 
-TEST_F(WorldTest, ExitsDuringTheCooldownPlaceNothingNotEvenAGasStation) {
+TEST_F(WorldTest, WithinTheCooldownOnlyLeavingTheNewestPieceByItsFarEndPlaces) {
+    Level(R"(["Short"])");
+    Entity* first = DriveUntilPlaced(25, 3);  // Short over 40..60, cooldown starts
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->position().x, 40);
+    EXPECT_TRUE(spawner_->isCooldown);
+    // Back out of Short by its near end, into the start ground, and out of that again: a zone
+    // bouncing on a join places nothing within the cooldown.
+    Drive(-25, 0.4f);
+    Drive(25, 0.4f);
+    EXPECT_EQ(HolderChildren(), 1);
+    EXPECT_EQ(spawner_->segmentsPlaced, 1);
+    // Out of Short's far end 1.6 s after it was placed (as after a portal's jump or a fast
+    // flight): nothing lies ahead, so the next piece goes on at once.
+    Entity* next = DriveUntilPlaced(25, 1.5f);
+    ASSERT_NE(next, nullptr) << "the street would end under the vehicle";
+    EXPECT_FLOAT_EQ(next->position().x, 60);
+    EXPECT_EQ(HolderChildren(), 2);
+    EXPECT_TRUE(spawner_->isCooldown);
+}
+
+TEST_F(WorldTest, LeavingTheNewestPieceWithinTheCooldownPlacesADueGasStationOnce) {
     Level(R"(["Short"])");
     ASSERT_NE(DriveUntilPlaced(25, 3), nullptr);  // Short over 40..60, cooldown starts
-    EXPECT_TRUE(spawner_->isCooldown);
+    ASSERT_TRUE(spawner_->isCooldown);
     // The checkpoint is reached after its window: a gas station is due.
     gm_->cP1 = true;
     spawner_->isPreventSpawnGasStation = false;
     spawner_->isStopSpawnSegment = true;
     Drive(25, 1.5f);  // the spawner leaves Short about 0.8 s after it was placed
-    EXPECT_GT(spawner_->entity().position().x, 61);
-    EXPECT_EQ(HolderChildren(), 1);
-    EXPECT_FALSE(spawner_->isSpawnGastation_cP1);
-
-    Drive(0, 4);  // the cooldown runs out: still nothing without an exit
-    EXPECT_FALSE(spawner_->isCooldown);
-    EXPECT_EQ(HolderChildren(), 1);
-
-    // Back into Short and out again: the first exit after the cooldown places the gas station,
-    // on the end of Short, and nothing else.
-    Drive(-25, 1.0f);
-    Drive(25, 0.6f);
     ASSERT_TRUE(spawner_->isSpawnGastation_cP1);
     Entity* gas = spawner_->lastPlaced.get();
     ASSERT_NE(gas, nullptr);
@@ -97,7 +106,14 @@ TEST_F(WorldTest, ExitsDuringTheCooldownPlaceNothingNotEvenAGasStation) {
     EXPECT_FLOAT_EQ(gas->position().x, 60);
     EXPECT_EQ(gas->parent(), holder_);
     EXPECT_EQ(HolderChildren(), 2);
+
+    // Back into Short and out again, after the cooldown: nothing more.
+    Drive(0, 4);
     EXPECT_FALSE(spawner_->isCooldown) << "a stopped spawner starts no cooldown";
+    Drive(-25, 1.0f);
+    Drive(25, 0.6f);
+    EXPECT_EQ(spawner_->gasStationsPlaced, 1);
+    EXPECT_EQ(HolderChildren(), 2);
 }
 
 TEST_F(WorldTest, TheGasStationOfACheckpointIsPlacedOnce) {
