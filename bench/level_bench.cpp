@@ -73,6 +73,13 @@ bench::HeadlessRun HeadlessOnce(double seconds, bool armed, const char* scene = 
 }
 
 double Displacement(const bench::HeadlessRun& r) { return r.report.value("currentDisplacement", 0.0); }
+// The tank's height at the end: far below the street (under -50) it fell out of the level, and
+// the run measured a fall, not a drive.
+double Height(const bench::HeadlessRun& r) {
+    auto v = r.report.find("vehicle");
+    return v != r.report.end() && v->is_object() ? v->value("y", 0.0) : 0.0;
+}
+const char* FellOut(const bench::HeadlessRun& r) { return Height(r) < -50 ? " (FELL below the street)" : ""; }
 std::string Outcome(const bench::HeadlessRun& r) { return r.report.value("outcome", std::string("?")); }
 
 void Headless(double seconds) {
@@ -87,9 +94,9 @@ void Headless(double seconds) {
             rates.push_back(last.gamePerWall);
             ratios.push_back(last.runtimePerStep);
             std::printf("  core %2d: %6.0f game s per wall s, runtime / Box2D step %.2f, %.4f allocations per tick, "
-                        "driven %.0f, %s\n",
+                        "driven %.0f, %s, height %.0f%s\n",
                         core, last.gamePerWall, last.runtimePerStep, last.allocsPerTick, Displacement(last),
-                        Outcome(last).c_str());
+                        Outcome(last).c_str(), Height(last), FellOut(last));
         });
         bench::Spread r = bench::SpreadOf(rates), q = bench::SpreadOf(ratios);
         std::printf("  simulated game seconds per wall-clock second: slowest core %.0f, median %.0f (goal: at least 1000 on every core)\n",
@@ -105,9 +112,9 @@ void Headless(double seconds) {
 void HeadlessHere(double seconds, bool armed) {
     bench::HeadlessRun r = HeadlessOnce(seconds, armed, "Level1", true);  // in this process, for a profiler
     std::printf("%s: %.0f game s per wall s, runtime / Box2D step %.2f, %.4f allocations per tick, "
-                "displacement %.0f, outcome %s\n",
+                "displacement %.0f, outcome %s, height %.0f%s\n",
                 armed ? "large body, five weapons" : "starter loadout", r.gamePerWall, r.runtimePerStep,
-                r.allocsPerTick, Displacement(r), Outcome(r).c_str());
+                r.allocsPerTick, Displacement(r), Outcome(r).c_str(), Height(r), FellOut(r));
 }
 
 // The whole of Level 1 as the test profile plays it (1000 long, a fresh profile): the autopilot

@@ -114,6 +114,8 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyed_ = false;
     bool startPending_ = false;
+    uint8_t hookLists_ = 0;    // the world's hook lists it is in
+    uint64_t hookOrder_ = 0;   // when its hooks were made: its place in those lists
 };
 
 #define TS_COMPONENT(Class)                                                   \

@@ -16,9 +16,15 @@ World::World(std::filesystem::path contentDir) : contentDir_(std::move(contentDi
     content_ = std::make_unique<ContentLoader>(*this, contentDir_);
     slots_.reserve(4096);
     allEntities_.reserve(4096);
-    updaters_.reserve(1024);
-    lateUpdaters_.reserve(256);
-    fixedUpdaters_.reserve(256);
+    updaters_.hook = kHookUpdate;
+    updaters_.bit = 1;
+    lateUpdaters_.hook = kHookLateUpdate;
+    lateUpdaters_.bit = 2;
+    fixedUpdaters_.hook = kHookFixedUpdate;
+    fixedUpdaters_.bit = 4;
+    updaters_.items.reserve(1024);
+    lateUpdaters_.items.reserve(256);
+    fixedUpdaters_.items.reserve(256);
     startQueue_.reserve(1024);
     sequences_.reserve(256);
     newSequences_.reserve(64);
@@ -195,16 +201,51 @@ void World::CreateComponentHooks(Component* c) {
     if (c->created_) return;
     BuildComponent(c);
     c->created_ = true;
-    uint32_t h = c->Desc().hooks;
-    if (h & kHookUpdate) updaters_.push_back(c);
-    if (h & kHookLateUpdate) lateUpdaters_.push_back(c);
-    if (h & kHookFixedUpdate) fixedUpdaters_.push_back(c);
+    c->hookOrder_ = ++hookOrder_;
+    if (c->enabledCalled_) JoinHookLists(c);
     c->OnCreate();
+}
+
+void World::JoinHookLists(Component* c) {
+    const uint32_t h = c->Desc().hooks;
+    if (h & kHookUpdate) JoinHookList(updaters_, c);
+    if (h & kHookLateUpdate) JoinHookList(lateUpdaters_, c);
+    if (h & kHookFixedUpdate) JoinHookList(fixedUpdaters_, c);
+}
+
+void World::JoinHookList(HookList& list, Component* c) {
+    if (c->hookLists_ & list.bit) return;  // still there from its last time enabled
+    c->hookLists_ |= list.bit;
+    auto& v = list.items;
+    auto at = std::upper_bound(v.begin(), v.end(), c->hookOrder_,
+                               [](uint64_t order, const HookList::Item& x) { return order < x.order; });
+    const size_t pos = static_cast<size_t>(at - v.begin());
+    v.insert(at, {c->hookOrder_, c});
+    // Joined behind the item being visited: that item moved one place on.
+    if (list.iterating && pos <= list.cursor) ++list.cursor;
+}
+
+void World::TidyHookList(HookList& list) {
+    if (!list.untidy || list.iterating) return;
+    list.untidy = false;
+    auto& v = list.items;
+    size_t kept = 0;
+    for (const HookList::Item& item : v) {
+        Component* c = item.c;
+        if (!c) continue;
+        if (c->enabledCalled_ && !c->destroyed_) {
+            v[kept++] = item;
+        } else {
+            c->hookLists_ &= static_cast<uint8_t>(~list.bit);
+        }
+    }
+    v.resize(kept);
 }
 
 void World::OnComponentEnabled(Component* c) {
     if (c->destroyed_ || c->enabledCalled_) return;
     c->enabledCalled_ = true;
+    if (c->created_) JoinHookLists(c);
     if (!c->started_ && !c->startPending_) {
         c->startPending_ = true;
         startQueue_.push_back(c);
@@ -215,6 +256,10 @@ void World::OnComponentEnabled(Component* c) {
 void World::OnComponentDisabled(Component* c) {
     if (!c->enabledCalled_) return;
     c->enabledCalled_ = false;
+    // It leaves the hook lists when they are next tidied.
+    if (c->hookLists_ & updaters_.bit) updaters_.untidy = true;
+    if (c->hookLists_ & lateUpdaters_.bit) lateUpdaters_.untidy = true;
+    if (c->hookLists_ & fixedUpdaters_.bit) fixedUpdaters_.untidy = true;
     c->OnDisable();
     if (!c->entity_->activeInHierarchy_) StopSequences(c);
 }
@@ -222,11 +267,17 @@ void World::OnComponentDisabled(Component* c) {
 // ---- the tick ------------------------------------------------------------------------------
 
 template <class F>
-void World::ForEachHook(std::vector<Component*>& list, F&& f) {
-    for (size_t i = 0, n = list.size(); i < n; ++i) {
-        Component* c = list[i];
+void World::ForEachHook(HookList& list, F&& f) {
+    TidyHookList(list);
+    // Components enabled during the visit join in creation order: one that was created (and
+    // started) before it and joins ahead of the cursor is visited this time, as are all those
+    // that were in the list; one created during it has not started.
+    list.iterating = true;
+    for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
+        Component* c = list.items[list.cursor].c;
         if (c && c->started_ && !c->destroyed_ && c->enabled_ && c->entity_->activeInHierarchy_) f(c);
     }
+    list.iterating = false;
 }
 
 void World::Tick() {
@@ -465,12 +516,22 @@ void World::DestroyTree(Entity* root) {
             if (it != allEntities_.end()) *it = nullptr;
         }
     }
-    // Drop the hook lists' pointers before the memory goes.
+    // Drop the hook lists' pointers before the memory goes (a list being visited keeps a null
+    // in their place).
     auto dead = [](Component* c) { return c->destroyed_; };
     auto compact = [&](std::vector<Component*>& v) { v.erase(std::remove_if(v.begin(), v.end(), dead), v.end()); };
-    compact(updaters_);
-    compact(lateUpdaters_);
-    compact(fixedUpdaters_);
+    for (HookList* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_}) {
+        auto& items = list->items;
+        if (!list->iterating) {
+            items.erase(std::remove_if(items.begin(), items.end(),
+                                       [](const HookList::Item& x) { return !x.c || x.c->destroyed_; }),
+                        items.end());
+            continue;
+        }
+        for (HookList::Item& x : items)
+            if (x.c && x.c->destroyed_) x.c = nullptr;
+        list->untidy = true;
+    }
     compact(startQueue_);
     for (Entity* e : tree) delete e;
 }

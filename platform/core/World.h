@@ -171,8 +171,9 @@ private:
     void DestroyTree(Entity* e);
     void CollectTree(Entity* e, std::vector<Entity*>& out);
     void CallOnCreate(Component* c);
+    struct HookList;
     template <class F>
-    void ForEachHook(std::vector<Component*>& list, F&& f);
+    void ForEachHook(HookList& list, F&& f);
 
     friend class ContentLoader;
     static World* current_;
@@ -191,9 +192,26 @@ private:
     std::vector<Entity*> allEntities_;  // creation order, swept lazily
 
     std::vector<Component*> startQueue_;
-    std::vector<Component*> updaters_;
-    std::vector<Component*> lateUpdaters_;
-    std::vector<Component*> fixedUpdaters_;
+    // The components of one hook that are enabled in an active entity (and a few that have just
+    // stopped being so, until the list is next tidied), in the order they were created: a frame
+    // tick visits only these, not every pooled copy that ever had the hook.
+    struct HookList {
+        uint32_t hook = 0;            // kHookUpdate, kHookLateUpdate or kHookFixedUpdate
+        uint8_t bit = 0;              // the component's mark for being in this list
+        struct Item {
+            uint64_t order;  // the component's creation order (kept for a null)
+            Component* c;    // null: destroyed while the list was being visited
+        };
+        std::vector<Item> items;
+        size_t cursor = 0;            // the item being visited
+        bool iterating = false;
+        bool untidy = false;          // holds items no longer enabled, or nulls
+    };
+    HookList updaters_, lateUpdaters_, fixedUpdaters_;
+    uint64_t hookOrder_ = 0;  // creation order of components, the lists' order
+    void JoinHookLists(Component* c);
+    void JoinHookList(HookList& list, Component* c);
+    void TidyHookList(HookList& list);
     bool hooksDirty_ = false;
 
     std::vector<RunningSequence> sequences_;

@@ -72,15 +72,44 @@ void ShapeBuilder::AddConvex(const b2Vec2* pts, int n, float radius) {
 }
 
 namespace {
+// A convex piece of a concave polygon: corners by their place in the polygon, counter-clockwise.
+struct Piece {
+    int n = 0;
+    int v[b2_maxPolygonVertices];
+};
+
 // Scratch kept from call to call: colliders attached again (a recycled piece of track) rebuild
 // their shapes without allocating, and the physics system makes room up front for the first.
 thread_local std::vector<b2Vec2> scratchPts;
 thread_local std::vector<int> scratchIdx;
+thread_local std::vector<Piece> scratchPieces;
+
+// Joins a and b across the edge they share (a runs u -> w where b runs w -> u) when the two make
+// one convex piece of at most eight corners.
+bool Join(const Piece& a, const Piece& b, const b2Vec2* p, Piece* out) {
+    if (a.n + b.n - 2 > b2_maxPolygonVertices) return false;
+    for (int i = 0; i < a.n; ++i) {
+        const int u = a.v[i], w = a.v[(i + 1) % a.n];
+        for (int j = 0; j < b.n; ++j) {
+            if (b.v[j] != w || b.v[(j + 1) % b.n] != u) continue;
+            Piece m;
+            for (int k = 0; k < a.n; ++k) m.v[m.n++] = a.v[(i + 1 + k) % a.n];  // w .. u
+            for (int k = 2; k < b.n; ++k) m.v[m.n++] = b.v[(j + k) % b.n];      // after u, before w
+            b2Vec2 pts[b2_maxPolygonVertices];
+            for (int k = 0; k < m.n; ++k) pts[k] = p[m.v[k]];
+            if (!IsConvex(pts, m.n)) return false;
+            *out = m;
+            return true;
+        }
+    }
+    return false;
+}
 }  // namespace
 
 void ShapeBuilder::ReserveScratch(size_t points) {
     scratchPts.reserve(points);
     scratchIdx.reserve(points);
+    scratchPieces.reserve(points);
 }
 
 void ShapeBuilder::AddPolygon(const Vec2* local, int n, float radius) {
@@ -111,8 +140,12 @@ void ShapeBuilder::AddPolygon(const Vec2* local, int n, float radius) {
         }
         return;
     }
-    // Concave: clip ears into triangles.
+    // Concave: clip ears into triangles, then join neighbouring triangles into convex pieces of
+    // up to eight corners. Every piece is a proxy in the broad phase, moved and paired again on
+    // each step its body moves; a tank's hull with a turret is three or four pieces, not ten.
     std::vector<int>& idx = scratchIdx;
+    std::vector<Piece>& pieces = scratchPieces;
+    pieces.clear();
     idx.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) idx[static_cast<size_t>(i)] = i;
     int guard = 0;
@@ -128,8 +161,12 @@ void ShapeBuilder::AddPolygon(const Vec2* local, int n, float radius) {
                 if (PointInTriangle(p[j], a, b, c)) { inside = true; break; }
             }
             if (inside) continue;
-            b2Vec2 tri[3] = {a, b, c};
-            AddConvex(tri, 3, r);
+            Piece t;
+            t.n = 3;
+            t.v[0] = ia;
+            t.v[1] = ib;
+            t.v[2] = ic;
+            pieces.push_back(t);
             idx.erase(idx.begin() + static_cast<long>(i));
             clipped = true;
             break;
@@ -137,8 +174,29 @@ void ShapeBuilder::AddPolygon(const Vec2* local, int n, float radius) {
         if (!clipped) break;  // not a simple polygon; keep what was cut
     }
     if (idx.size() == 3) {
-        b2Vec2 tri[3] = {p[idx[0]], p[idx[1]], p[idx[2]]};
-        AddConvex(tri, 3, r);
+        Piece t;
+        t.n = 3;
+        t.v[0] = idx[0];
+        t.v[1] = idx[1];
+        t.v[2] = idx[2];
+        pieces.push_back(t);
+    }
+    // Greedy joins, first pair first; a few dozen pieces at most in any content.
+    for (bool joined = true; joined && pieces.size() <= 64;) {
+        joined = false;
+        for (size_t i = 0; i < pieces.size() && !joined; ++i)
+            for (size_t j = i + 1; j < pieces.size() && !joined; ++j) {
+                Piece m;
+                if (!Join(pieces[i], pieces[j], p, &m)) continue;
+                pieces[i] = m;
+                pieces.erase(pieces.begin() + static_cast<long>(j));
+                joined = true;
+            }
+    }
+    for (const Piece& piece : pieces) {
+        b2Vec2 pts[b2_maxPolygonVertices];
+        for (int k = 0; k < piece.n; ++k) pts[k] = p[piece.v[k]];
+        AddConvex(pts, piece.n, r);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -122,9 +123,10 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
     // without, they carry on and the next step decides (a rebuild or a move to another body).
     void Detach(Collider* c, bool leaving);
     void Rebuild(Collider* c);
-    // A one-circle shape on a body moved to where its entity now puts it, keeping its contacts;
-    // false when the collider is not such a shape.
-    bool MoveCircle(Collider* c);
+    // A one-circle shape on a body moved to where its entity now puts it and sized by its scale
+    // (radius: the collider's own), keeping its contacts; false when the collider is not such a
+    // shape, or has none at that size.
+    bool MoveCircle(Collider* c, float radius);
     void ApplyMass(RigidBody* rb);
     void ApplyFilter(Collider* c);
     void RefilterAll();
@@ -155,7 +157,21 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
     // Grows whenever a query could find something else: a step, a shape added, rebuilt or taken
     // away, a body placed by code, a trigger flag or a body type changed.
     uint64_t queryEpoch = 1;
-    void ShapesChanged() { ++queryEpoch; }
+    // Grows only when a piece of a static body could be found elsewhere: such a shape added,
+    // rebuilt or taken away, a static body placed by code, a trigger flag or a body type changed.
+    // A step moves none of them.
+    uint64_t fixedEpoch = 1;
+    void ShapesChanged() {
+        ++queryEpoch;
+        ++fixedEpoch;
+    }
+    // Only pieces of bodies that move (dynamic, kinematic) changed: a step, or a shape of such a
+    // body added, moved or taken away.
+    void MovingShapesChanged() { ++queryEpoch; }
+    void ShapesChangedOn(const b2Body* b) {
+        if (!b || b->GetType() == b2_staticBody) ShapesChanged();
+        else MovingShapesChanged();
+    }
     // Answers to recent queries, kept while the epoch and every entity's layer stay as they were:
     // a camera or a wheel probing every frame tick asks the same between two physics steps.
     struct QueryMemo {
@@ -166,9 +182,11 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
     };
     static constexpr size_t kMemoSlots = 64;
     QueryMemo memo[kMemoSlots];
-    // Every shape piece of the simulation in one flat list, made again on the first query after
-    // the epoch (or any entity's layer) changed: a long ray or a wheel probe looks through a few
-    // dozen boxes instead of walking the broad phase's tree.
+    // Every shape piece of the simulation in flat lists, so that a long ray or a wheel probe looks
+    // through a few dozen boxes instead of walking the broad phase's tree. The pieces of static
+    // bodies (the streets, most of the world) are kept by the left edge of their box and made
+    // again only when one of them changes; the pieces of bodies that move are made again on the
+    // first query after a step.
     struct IndexedShape {
         float lo[2], hi[2];  // the piece's box in the broad phase, with a little room
         uint32_t layerBit;   // 1 << the collider's layer (0 off the 32 layers)
@@ -176,9 +194,28 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
         int32_t child;
         b2Fixture* fixture;
     };
-    std::vector<IndexedShape> index;
-    uint64_t indexEpoch = 0, indexLayers = 0;
-    const std::vector<IndexedShape>& Index();
+    // Static pieces at most this wide are found by a binary search on their left edge; a wider
+    // one is looked at by every query.
+    static constexpr float kNarrowPiece = 16.0f;
+    std::vector<IndexedShape> fixedNarrow;  // by lo[0]
+    std::vector<IndexedShape> fixedWide;
+    std::vector<IndexedShape> moving;
+    float fixedNarrowWidth = 0;  // the widest of fixedNarrow
+    uint64_t fixedIndexEpoch = 0, fixedIndexLayers = 0, movingIndexEpoch = 0, movingIndexLayers = 0;
+    void RefreshIndex();
+    // Calls f(piece) for every indexed piece whose box may reach over [x0, x1] in x (a few more
+    // do; none that does is left out), in no particular order.
+    template <class F>
+    void ForEachIndexed(float x0, float x1, F&& f) {
+        RefreshIndex();
+        for (const IndexedShape& s : moving) f(s);
+        for (const IndexedShape& s : fixedWide) f(s);
+        // Rounding in the width: a little more to the left than the widest piece reaches.
+        const float from = x0 - fixedNarrowWidth * 1.001f - 1e-3f;
+        auto it = std::lower_bound(fixedNarrow.begin(), fixedNarrow.end(), from,
+                                   [](const IndexedShape& s, float x) { return s.lo[0] < x; });
+        for (; it != fixedNarrow.end() && !(it->lo[0] > x1); ++it) f(*it);
+    }
 
     // b2ContactFilter
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override;

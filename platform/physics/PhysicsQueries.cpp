@@ -92,17 +92,25 @@ struct MemoKey {
         k[6] = Bits(c);
         k[7] = 0;
     }
+    // Asked a dozen times a frame tick: the words are mixed side by side rather than in one chain.
     size_t Slot() const {
-        uint64_t h = 0x9e3779b97f4a7c15ull;
-        for (uint32_t x : k) h = (h ^ x) * 0x100000001b3ull;
+        const uint64_t a = (uint64_t{k[0]} << 32 | k[1]) * 0x9e3779b97f4a7c15ull;
+        const uint64_t b = (uint64_t{k[2]} << 32 | k[3]) * 0xc2b2ae3d27d4eb4full;
+        const uint64_t c = (uint64_t{k[4]} << 32 | k[5]) * 0x165667b19e3779f9ull;
+        const uint64_t d = (uint64_t{k[6]} << 32 | k[7]) * 0x27d4eb2f165667c5ull;
+        const uint64_t h = (a ^ b ^ c ^ d) * 0x100000001b3ull;
         return static_cast<size_t>(h >> 58) % PhysicsSystem::Impl::kMemoSlots;
+    }
+    bool Same(const uint32_t* other) const {
+        uint32_t diff = 0;
+        for (int i = 0; i < 8; ++i) diff |= k[i] ^ other[i];
+        return diff == 0;
     }
 };
 
 PhysicsSystem::Impl::QueryMemo* FindMemo(PhysicsSystem::Impl* m, const MemoKey& key, bool* found) {
     auto& slot = m->memo[key.Slot()];
-    *found = slot.epoch == m->queryEpoch && slot.layers == Entity::LayerChanges() &&
-             std::memcmp(slot.key, key.k, sizeof key.k) == 0;
+    *found = slot.epoch == m->queryEpoch && slot.layers == Entity::LayerChanges() && key.Same(slot.key);
     return &slot;
 }
 
@@ -245,38 +253,69 @@ Collider* IndexedInside(PhysicsSystem::Impl* m, b2Vec2 p, uint32_t mask, bool tr
     box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
     box.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
     Collider* found = nullptr;
-    for (const IndexedShape& s : m->Index()) {
-        if (!Takes(s, mask, triggers) || !Overlaps(s.lo, s.hi, box) || !s.fixture->TestPoint(p)) continue;
+    m->ForEachIndexed(box.lowerBound.x, box.upperBound.x, [&](const IndexedShape& s) {
+        if (!Takes(s, mask, triggers) || !Overlaps(s.lo, s.hi, box) || !s.fixture->TestPoint(p)) return;
         Collider* c = ColliderOf(s.fixture);
         if (!found || c->serial() < found->serial()) found = c;
-    }
+    });
     return found;
 }
 }  // namespace
 
-const std::vector<PhysicsSystem::Impl::IndexedShape>& PhysicsSystem::Impl::Index() {
-    if (indexEpoch == queryEpoch && indexLayers == Entity::LayerChanges()) return index;
-    indexEpoch = queryEpoch;
-    indexLayers = Entity::LayerChanges();
-    index.clear();
-    // The broad phase keeps each piece's box around the piece where it stands (after a step,
-    // around where it stood and where it stands); a little room covers rounding.
-    auto room = [](float x) { return 0.02f + 2e-6f * std::fabs(x); };
-    for (b2Body* b = b2w.GetBodyList(); b; b = b->GetNext()) {
-        if (!b->IsEnabled()) continue;
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            const int layer = ColliderOf(f)->entity().layer();
-            const uint32_t bit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
-            const int32 n = f->GetShape()->GetChildCount();
-            for (int32 i = 0; i < n; ++i) {
-                const b2AABB& a = f->GetAABB(i);
-                index.push_back({{a.lowerBound.x - room(a.lowerBound.x), a.lowerBound.y - room(a.lowerBound.y)},
-                                 {a.upperBound.x + room(a.upperBound.x), a.upperBound.y + room(a.upperBound.y)},
-                                 bit, f->IsSensor(), i, f});
-            }
+namespace {
+// The broad phase keeps each piece's box around the piece where it stands (after a step, around
+// where it stood and where it stands); a little room covers rounding.
+float Room(float x) { return 0.02f + 2e-6f * std::fabs(x); }
+
+void IndexPieces(b2Body* b, std::vector<IndexedShape>& out) {
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+        const int layer = ColliderOf(f)->entity().layer();
+        const uint32_t bit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
+        const int32 n = f->GetShape()->GetChildCount();
+        for (int32 i = 0; i < n; ++i) {
+            const b2AABB& a = f->GetAABB(i);
+            out.push_back({{a.lowerBound.x - Room(a.lowerBound.x), a.lowerBound.y - Room(a.lowerBound.y)},
+                           {a.upperBound.x + Room(a.upperBound.x), a.upperBound.y + Room(a.upperBound.y)},
+                           bit, f->IsSensor(), i, f});
         }
     }
-    return index;
+}
+}  // namespace
+
+void PhysicsSystem::Impl::RefreshIndex() {
+    const uint64_t layers = Entity::LayerChanges();
+    if (fixedIndexEpoch != fixedEpoch || fixedIndexLayers != layers) {
+        fixedIndexEpoch = fixedEpoch;
+        fixedIndexLayers = layers;
+        fixedNarrow.clear();
+        fixedWide.clear();
+        for (b2Body* b = b2w.GetBodyList(); b; b = b->GetNext())
+            if (b->IsEnabled() && b->GetType() == b2_staticBody) IndexPieces(b, fixedNarrow);
+        fixedNarrowWidth = 0;
+        size_t kept = 0;
+        for (const IndexedShape& s : fixedNarrow) {
+            const float w = s.hi[0] - s.lo[0];
+            if (!(w <= kNarrowPiece)) {
+                fixedWide.push_back(s);
+                continue;
+            }
+            fixedNarrowWidth = std::max(fixedNarrowWidth, w);
+            fixedNarrow[kept++] = s;
+        }
+        fixedNarrow.resize(kept);
+        // (Ties in any order: no answer depends on the order of the pieces.)
+        std::sort(fixedNarrow.begin(), fixedNarrow.end(),
+                  [](const IndexedShape& a, const IndexedShape& b) { return a.lo[0] < b.lo[0]; });
+    }
+    if (movingIndexEpoch != queryEpoch || movingIndexLayers != layers) {
+        movingIndexEpoch = queryEpoch;
+        movingIndexLayers = layers;
+        moving.clear();
+        for (const RigidBody* rb : bodies) {
+            b2Body* b = rb->body_;
+            if (b && b->IsEnabled() && b->GetType() != b2_staticBody) IndexPieces(b, moving);
+        }
+    }
 }
 
 bool PhysicsSystem::Impl::PassesQuery(const b2Fixture* f, uint32_t mask, bool hitTriggers) const {
@@ -320,8 +359,9 @@ static RaycastHit RaycastNow(PhysicsSystem::Impl* m, Vec2 origin, Vec2 direction
             }
         if (dist <= 0) return {};
         RayWalk walk(p1, ToB2(origin + d * dist));
-        for (const IndexedShape& s : m->Index())
+        m->ForEachIndexed(walk.seg.lowerBound.x, walk.seg.upperBound.x, [&](const IndexedShape& s) {
             if (Takes(s, mask.value, trig)) walk.Offer(s.lo, s.hi, s.fixture, s.child);
+        });
         return MakeHit(walk.best, dist);
     }
     if (Physics::queriesStartInColliders) {
@@ -408,12 +448,12 @@ int Physics::OverlapCircleAll(Vec2 center, float radius, LayerMask mask, std::ve
     const CircleProbe probe(center, radius);
     if (!g_queriesWalkTree) {
         const bool trig = HitTriggers(triggers);
-        for (const IndexedShape& s : m->Index()) {
-            if (!Takes(s, mask.value, trig) || !Overlaps(s.lo, s.hi, probe.box)) continue;
+        m->ForEachIndexed(probe.box.lowerBound.x, probe.box.upperBound.x, [&](const IndexedShape& s) {
+            if (!Takes(s, mask.value, trig) || !Overlaps(s.lo, s.hi, probe.box)) return;
             Collider* c = ColliderOf(s.fixture);
-            if (std::find(out.begin(), out.end(), c) != out.end()) continue;
+            if (std::find(out.begin(), out.end(), c) != out.end()) return;
             if (probe.Touches(s)) out.push_back(c);
-        }
+        });
         std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
         return static_cast<int>(out.size());
     }
@@ -443,12 +483,12 @@ Collider* Physics::OverlapCircle(Vec2 center, float radius, LayerMask mask, Quer
         if (radius > 0) {
             const CircleProbe probe(center, radius);
             const bool trig = HitTriggers(triggers);
-            for (const IndexedShape& s : m->Index()) {
-                if (!Takes(s, mask.value, trig) || !Overlaps(s.lo, s.hi, probe.box)) continue;
+            m->ForEachIndexed(probe.box.lowerBound.x, probe.box.upperBound.x, [&](const IndexedShape& s) {
+                if (!Takes(s, mask.value, trig) || !Overlaps(s.lo, s.hi, probe.box)) return;
                 Collider* k = ColliderOf(s.fixture);
-                if (c && k->serial() >= c->serial()) continue;
+                if (c && k->serial() >= c->serial()) return;
                 if (probe.Touches(s)) c = k;
-            }
+            });
         }
     } else {
         std::vector<Collider*>& scratch = m->overlapScratch;
@@ -534,11 +574,11 @@ void RaycastBatch::Begin(Vec2 lo, Vec2 hi, LayerMask mask, QueryTriggers trigger
     b2AABB box;
     box.lowerBound = ToB2(lo);
     box.upperBound = ToB2(hi);
-    for (const IndexedShape& s : m->Index()) {
-        if (!Takes(s, mask.value, hitTriggers_) || !Overlaps(s.lo, s.hi, box)) continue;
+    m->ForEachIndexed(box.lowerBound.x, box.upperBound.x, [&](const IndexedShape& s) {
+        if (!Takes(s, mask.value, hitTriggers_) || !Overlaps(s.lo, s.hi, box)) return;
         Shape sh{{s.lo[0], s.lo[1]}, {s.hi[0], s.hi[1]}, s.fixture, s.child};
         (sh.hi[0] - sh.lo[0] <= kNarrowShape ? narrow_ : wide_).push_back(sh);
-    }
+    });
     std::sort(narrow_.begin(), narrow_.end(), [](const Shape& a, const Shape& b) { return a.lo[0] < b.lo[0]; });
 }
 

@@ -9,6 +9,14 @@
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsInternal.h"
 
+// Box2D times the parts of its own step for a profile (b2World::GetProfile) that the game never
+// reads, and reads the clock for it a dozen times a step and twice per time-of-impact search:
+// 3-4% of a headless run. The library calls its timer through its exported symbols, so these
+// definitions stand in for the library's own in every program linked with the physics system:
+// the profile reads 0.
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+
 namespace ts {
 
 namespace {
@@ -85,7 +93,7 @@ void PhysicsSystem::Sync() { impl_->Sync(); }
 void PhysicsSystem::PhysicsStep(World&, float dt) {
     Impl& m = *impl_;
     m.Sync();
-    m.ShapesChanged();
+    m.MovingShapesChanged();
     if (!(Physics::gravity == m.appliedGravity)) {
         m.appliedGravity = Physics::gravity;
         m.b2w.SetGravity(ToB2(Physics::gravity));
@@ -95,7 +103,7 @@ void PhysicsSystem::PhysicsStep(World&, float dt) {
     m.b2w.Step(dt, kVelocityIterations, kPositionIterations);
     stepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
     m.PostStep();
-    m.ShapesChanged();
+    m.MovingShapesChanged();
     m.CollectPairs();
     m.Dispatch();
 }
@@ -151,7 +159,9 @@ PhysicsSystem::Impl::Impl(World& w) : world(w), b2w(ToB2(Physics::gravity)), app
     overlapScratch.reserve(64);
     queryScratch.reserve(64);
     subtreeScratch.reserve(64);
-    index.reserve(1024);
+    fixedNarrow.reserve(1024);
+    fixedWide.reserve(64);
+    moving.reserve(256);
     LoadCollisionMatrix();
     WarmUp();
 }
@@ -221,7 +231,7 @@ void PhysicsSystem::Impl::RemoveBody(RigidBody* rb) {
     b2Body* b = rb->body_;
     rb->body_ = nullptr;
     EraseOne(bodies, rb);
-    ShapesChanged();
+    ShapesChangedOn(b);
     while (b2Fixture* f = b->GetFixtureList()) {
         Collider* c = ColliderOf(f);
         EntityId id = c->entity().id();
@@ -291,8 +301,8 @@ void PhysicsSystem::Impl::CreateBody(RigidBody* rb) {
         rb->created_ = true;
     }
     bd.userData.pointer = reinterpret_cast<uintptr_t>(rb);
-    ShapesChanged();
     rb->body_ = b2w.CreateBody(&bd);
+    ShapesChangedOn(rb->body_);
     rb->frozenPos_ = p;
     rb->hasMove_ = rb->hasMoveRot_ = false;
     rb->syncedVersion_ = ChainVersion(&e);
@@ -346,8 +356,8 @@ bool SamePoints(const Vec2* a, const Vec2* b, int n) {
 }  // namespace
 
 void PhysicsSystem::Impl::Attach(Collider* c) {
-    ShapesChanged();
     RigidBody* rb = NearestBody(c);
+    ShapesChangedOn(rb ? rb->body_ : nullptr);
     Entity& e = c->entity();
     b2Body* body;
     if (rb) {
@@ -404,7 +414,7 @@ void PhysicsSystem::Impl::Detach(Collider* c, bool leaving) {
         if (!world.IsAlive(id) || !c->simulated()) return;
     }
     RigidBody* rb = c->rigidBody_;
-    ShapesChanged();
+    ShapesChangedOn(c->body_);
     WakeAround(c->body_);
     if (c->ownBody_) {
         b2w.DestroyBody(c->ownBody_);
@@ -419,16 +429,19 @@ void PhysicsSystem::Impl::Detach(Collider* c, bool leaving) {
     if (rb && rb->body_) ApplyMass(rb);
 }
 
-bool PhysicsSystem::Impl::MoveCircle(Collider* c) {
+bool PhysicsSystem::Impl::MoveCircle(Collider* c, float radius) {
     if (c->fixtures_.size() != 1 || c->ownBody_) return false;
     b2Fixture* f = c->fixtures_.front();
     if (f->GetType() != b2Shape::e_circle) return false;
-    // Where a new shape would have its centre, from the same arithmetic.
+    // Where a new shape would have its centre, and its size, from the same arithmetic.
     b2FixtureDef def;
     const ShapeBuilder sb(*c, c->body_, def);
+    const float r = radius * std::max(std::fabs(sb.scale.x), std::fabs(sb.scale.y));
+    if (!(r > b2_linearSlop)) return false;  // no shape at this size: rebuilt (to none)
     auto* circle = static_cast<b2CircleShape*>(f->GetShape());
-    ShapesChanged();
+    ShapesChangedOn(c->body_);
     circle->m_p = sb.ToBody({0, 0});
+    circle->m_radius = r;
     // The step places its box in the broad phase before it looks for new contacts.
     WakeAround(c->body_);
     if (f->GetDensity() > 0 && c->rigidBody_) ApplyMass(c->rigidBody_);
@@ -478,6 +491,7 @@ void PhysicsSystem::Impl::PreStep(float dt) {
             // Moved by code since the last step: the body follows its entity.
             Vec2 p = e.position().xy();
             b->SetTransform(ToB2(p), e.rotation() * kDeg2Rad);
+            ShapesChangedOn(b);
             WakeAround(b);
             rb->frozenPos_ = p;
             rb->syncedVersion_ = v;
@@ -519,19 +533,23 @@ void PhysicsSystem::Impl::PreStep(float dt) {
         uint32_t v = ChainVersion(&e, stop);
         Vec2 s = c->rigidBody_ ? e.lossyScale() : c->syncedScale_;
         if (v == c->syncedVersion_ && s == c->syncedScale_) continue;
-        if (c->rigidBody_ && c->placedCount_ >= 0 && s == c->syncedScale_) {
+        if (c->rigidBody_ && c->placedCount_ >= 0) {
             // Turned about a point its shape does not care for (a wheel about its centre): the
             // shape stands where it stood.
             Vec2 pts[Collider::kPlacedPoints];
             float radius = 0;
             const int n = PlacedOnBody(*c, c->rigidBody_->entity(), pts, &radius);
-            if (n == c->placedCount_ && radius == c->placedRadius_ && SamePoints(pts, c->placedPoints_, n)) {
+            if (s == c->syncedScale_ && n == c->placedCount_ && radius == c->placedRadius_ &&
+                SamePoints(pts, c->placedPoints_, n)) {
                 c->syncedVersion_ = v;
                 continue;
             }
-            if (n == 1 && radius == c->placedRadius_ && MoveCircle(c)) {
+            // A lone circle moved or scaled on its body (a wheel carried by the bobbing, squashed
+            // hull) is moved and sized in place, keeping its contacts.
+            if (n == 1 && radius == c->placedRadius_ && MoveCircle(c, radius)) {
                 std::copy(pts, pts + n, c->placedPoints_);
                 c->syncedVersion_ = v;
+                c->syncedScale_ = s;
                 continue;
             }
         }
@@ -540,6 +558,7 @@ void PhysicsSystem::Impl::PreStep(float dt) {
             // Moved under a body (re-parented): rebuilt onto it below.
             if (ws == c->syncedScale_ && !NearestBody(c)) {
                 c->ownBody_->SetTransform(ToB2(e.position().xy()), e.rotation() * kDeg2Rad);
+                ShapesChanged();
                 WakeAround(c->ownBody_);
                 c->syncedVersion_ = v;
                 continue;

@@ -158,7 +158,7 @@ void RigidBody::SetPosition(Vec2 p) {
     const bool entityMoved = Body() && ChainVersion(&e) != syncedVersion_;
     e.SetPosition(Vec3{p, e.position().z});
     if (b2Body* b = Body()) {
-        PhysicsImpl()->ShapesChanged();
+        PhysicsImpl()->ShapesChangedOn(b);
         b->SetTransform(ToB2(p), entityMoved ? e.rotation() * kDeg2Rad : b->GetAngle());
         b->SetAwake(true);
         frozenPos_ = p;
@@ -173,7 +173,7 @@ void RigidBody::SetRotation(float deg) {
     e.SetRotation(deg);
     if (b2Body* b = Body()) {
         const b2Vec2 at = entityMoved ? ToB2(e.position().xy()) : b->GetPosition();
-        PhysicsImpl()->ShapesChanged();
+        PhysicsImpl()->ShapesChangedOn(b);
         b->SetTransform(at, deg * kDeg2Rad);
         if (entityMoved) frozenPos_ = e.position().xy();
         b->SetAwake(true);

@@ -25,21 +25,34 @@ Material::Param& Material::Upsert(std::string_view name, Param::Kind kind) {
         return *p;
     }
     params_.push_back({});
-    params_.back().name = std::string(name);
-    params_.back().kind = kind;
-    return params_.back();
+    Param& p = params_.back();
+    p.name = std::string(name);
+    p.kind = kind;
+    using E = Param::Effect;
+    p.effect = name == "_Color"                        ? E::Tint
+               : name == "OffsetUV_Y_1"                ? E::Fill
+               : name == "_BlurHQ_Intensity_1"         ? E::Blur
+               : name == "_InnerGlowHQ_Size_1"         ? E::GlowSize
+               : name == "_InnerGlowHQ_Color_1"        ? E::GlowColor
+               : name == "_InnerGlowHQ_Intensity_1"    ? E::GlowIntensity
+               : name == "_WorldGrassUV_WindDirection_1" ? E::Sway
+                                                       : E::None;
+    return p;
 }
 
 // Keeps the effect values the renderer reads in step with the named parameters.
 void Material::Sync(const Param& p) {
-    const std::string& n = p.name;
-    if (n == "_Color") fx_.tint = {p.v[0], p.v[1], p.v[2], p.v[3]};
-    else if (n == "OffsetUV_Y_1") { fx_.hasFill = true; fx_.fillOffset = p.v[0]; }
-    else if (n == "_BlurHQ_Intensity_1") fx_.blur = p.v[0];
-    else if (n == "_InnerGlowHQ_Size_1") fx_.glowSize = p.v[0];
-    else if (n == "_InnerGlowHQ_Color_1") fx_.glowColor = {p.v[0], p.v[1], p.v[2], p.v[3]};
-    else if (n == "_InnerGlowHQ_Intensity_1") fx_.glowIntensity = p.v[0];
-    else if (n == "_WorldGrassUV_WindDirection_1") fx_.sway = p.v[0];
+    using E = Param::Effect;
+    switch (p.effect) {
+        case E::Tint: fx_.tint = {p.v[0], p.v[1], p.v[2], p.v[3]}; break;
+        case E::Fill: fx_.hasFill = true; fx_.fillOffset = p.v[0]; break;
+        case E::Blur: fx_.blur = p.v[0]; break;
+        case E::GlowSize: fx_.glowSize = p.v[0]; break;
+        case E::GlowColor: fx_.glowColor = {p.v[0], p.v[1], p.v[2], p.v[3]}; break;
+        case E::GlowIntensity: fx_.glowIntensity = p.v[0]; break;
+        case E::Sway: fx_.sway = p.v[0]; break;
+        case E::None: break;
+    }
     ++version_;
 }
 

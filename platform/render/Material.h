@@ -85,6 +85,10 @@ private:
         std::string name;
         enum class Kind { Float, Color, Vector } kind = Kind::Float;
         float v[4] = {0, 0, 0, 0};
+        // Which of the effect values the name sets, looked up once: a swaying tree sets its wind
+        // every frame tick.
+        enum class Effect : uint8_t { None, Tint, Fill, Blur, GlowSize, GlowColor, GlowIntensity, Sway };
+        Effect effect = Effect::None;
     };
     Param* Find(std::string_view name);
     const Param* Find(std::string_view name) const;

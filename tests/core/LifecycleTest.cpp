@@ -60,8 +60,31 @@ public:
     }
 };
 
+// On its Update, once armed, switches another entity's probe on or off, or destroys it at once.
+class Switch : public Component {
+    TS_COMPONENT(Switch)
+public:
+    std::string target, action;
+    bool armed = false;
+    void Update() override {
+        g_log.push_back("switch.update");
+        if (!armed) return;
+        armed = false;
+        Entity* e = world().FindByName(target, true);
+        if (action == "destroy") world().DestroyImmediate(e);
+        else e->GetComponent<Probe>()->SetEnabled(action == "enable");
+    }
+    static void Describe(Describer<Switch>& d) {
+        d.Field("target", &Switch::target);
+        d.Field("action", &Switch::action);
+    }
+};
+
 struct Register {
-    Register() { Registry::Get().Add<Probe>("Probe"); }
+    Register() {
+        Registry::Get().Add<Probe>("Probe");
+        Registry::Get().Add<Switch>("Switch");
+    }
 } g_register;
 
 class LifecycleTest : public ::testing::Test {
@@ -163,6 +186,68 @@ TEST_F(LifecycleTest, DelayedDestroyCountsScaledTime) {
     EXPECT_TRUE(ra);
     world.RunFrames(2);
     EXPECT_FALSE(ra);
+}
+
+// A frame tick visits the Update hooks of enabled components in the order they were created,
+// also when they are switched on, off or destroyed during the visit: one switched on by an
+// earlier component is visited in the same tick, one switched on by a later component from the
+// next tick on, one destroyed is not visited, and nobody twice.
+TEST_F(LifecycleTest, UpdatesKeepCreationOrderWhileComponentsAreSwitchedDuringTheVisit) {
+    struct Case {
+        const char* what;
+        const char* order;   // the entities, in creation order: a probe's label or "S", the switch
+        const char* action;  // what the switch does to probe "c" in the tick looked at
+        bool cOffBefore;     // c is switched off (and a tick passes) before that tick
+        std::vector<std::string> tick, next;
+    };
+    const Case cases[] = {
+        {"switched on again, in its old place", "acb", "", true, {"a", "c", "b"}, {"a", "c", "b"}},
+        {"switched on by an earlier one", "aScb", "enable", true, {"a", "S", "c", "b"}, {"a", "S", "c", "b"}},
+        {"switched on by a later one", "acSb", "enable", true, {"a", "S", "b"}, {"a", "c", "S", "b"}},
+        {"switched off by an earlier one", "aScb", "disable", false, {"a", "S", "b"}, {"a", "S", "b"}},
+        {"switched off by a later one", "acSb", "disable", false, {"a", "c", "S", "b"}, {"a", "S", "b"}},
+        {"destroyed by an earlier one", "aScb", "destroy", false, {"a", "S", "b"}, {"a", "S", "b"}},
+        {"destroyed by a later one", "acSb", "destroy", false, {"a", "c", "S", "b"}, {"a", "S", "b"}},
+        {"the last destroyed by an earlier one", "aSbc", "destroy", false, {"a", "S", "b"}, {"a", "S", "b"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::vector<EntityId> made;
+        for (const char* x = k.order; *x; ++x) {
+            const std::string label(1, *x);
+            made.push_back((*x == 'S' ? Build(R"({"name":"S","components":[{"type":"Switch","target":"c"}]})")
+                                     : Build(("{\"name\":\"" + label + "\",\"components\":[{\"type\":\"Probe\",\"label\":\"" +
+                                              label + "\"}]}").c_str()))->id());
+        }
+        world.Tick();  // everything starts
+        Entity* c = world.FindByName("c");
+        if (k.cOffBefore) {
+            c->GetComponent<Probe>()->SetEnabled(false);
+            world.Tick();
+            if (!*k.action) c->GetComponent<Probe>()->SetEnabled(true);
+        }
+        if (Entity* sw = world.FindByName("S")) {
+            sw->GetComponent<Switch>()->action = k.action;
+            sw->GetComponent<Switch>()->armed = *k.action != 0;
+        }
+        auto updates = [&] {
+            std::vector<std::string> out;
+            for (auto& s : g_log) {
+                if (s == "switch.update") out.push_back("S");
+                else if (s.size() > 7 && s.compare(s.size() - 7, 7, ".update") == 0) out.push_back(s.substr(0, s.size() - 7));
+            }
+            return out;
+        };
+        g_log.clear();
+        world.Tick();
+        EXPECT_EQ(updates(), k.tick);
+        g_log.clear();
+        world.Tick();
+        EXPECT_EQ(updates(), k.next);
+        for (EntityId id : made)
+            if (world.IsAlive(id)) world.DestroyImmediate(world.Get(id));
+        g_log.clear();
+    }
 }
 
 TEST_F(LifecycleTest, RefsToDestroyedEntitiesGoNullAndSlotsAreReused) {

@@ -1,5 +1,8 @@
 // Steady-state physics steps allocate nothing: a scene with bodies resting and sliding, a
-// trigger being crossed, contacts beginning and ending, and queries every tick.
+// trigger being crossed, contacts beginning and ending, and queries every tick. Nor do they
+// read the clock for Box2D's own profile.
+
+#include <box2d/box2d.h>
 
 #include "tests/physics/PhysicsFixture.h"
 #include "tests/support/AllocCounter.h"
@@ -85,6 +88,34 @@ TEST_F(AllocationTest, AFreshWorldTakesInAStreetOfBodiesAndTheirContactsWithoutA
     EXPECT_EQ(made, 0u);
     EXPECT_EQ(sys().BodyCount(), 151);
     EXPECT_EQ(sys().TouchingPairCount(), 150) << "every crate stands on the street";
+}
+
+// Box2D's timer is replaced by the physics system's own, which never reads the clock: a step of
+// falling and colliding bodies, with a time-of-impact search for a fast one, profiles as 0.
+TEST_F(AllocationTest, BoxTwoDsOwnProfileClockIsNeverRead) {
+    b2World world({0, -10});
+    b2BodyDef ground;
+    b2PolygonShape box;
+    box.SetAsBox(20, 0.5f);
+    world.CreateBody(&ground)->CreateFixture(&box, 0);
+    for (int i = 0; i < 20; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position.Set(static_cast<float>(i % 5) - 2, 1.0f + static_cast<float>(i) * 0.6f);
+        def.bullet = i == 0;
+        def.linearVelocity.Set(0, i == 0 ? -200.0f : 0.0f);
+        b2PolygonShape crate;
+        crate.SetAsBox(0.25f, 0.25f);
+        world.CreateBody(&def)->CreateFixture(&crate, 1);
+    }
+    float total = 0;
+    for (int i = 0; i < 60; ++i) {
+        world.Step(0.02f, 8, 3);
+        const b2Profile& p = world.GetProfile();
+        total += p.step + p.collide + p.solve + p.solveTOI + p.broadphase;
+    }
+    EXPECT_EQ(total, 0.0f);
+    EXPECT_GT(world.GetContactCount(), 0) << "the bodies did meet";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "tests/physics/PhysicsFixture.h"
 
@@ -250,6 +251,7 @@ TEST_F(BodyTest, ShapesOnABodyFollowTheirEntitiesAsTheyTurnAndMove) {
     } cases[] = {
         {"wheel turned", [&] { wheel->SetLocalRotation(90); }, {2.45f, 0}, {2, 0.55f}, wheelShape},
         {"wheel pushed down", [&] { wheel->SetLocalPosition({2, -0.5f, 0}); }, {2, -0.95f}, {2, 0.2f}, wheelShape},
+        {"wheel squashed, the wider way counts", [&] { wheel->SetLocalScale({1.3f, 0.8f}); }, {2, -1.1f}, {2, -1.2f}, wheelShape},
         {"blade turned", [&] { blade->SetLocalRotation(90); }, {-2, 0.45f}, {-2.45f, 0}, bladeShape},
         {"hub turned", [&] { hub->SetLocalRotation(90); }, {0, 3.45f}, {1, 2}, knobShape},
     };
@@ -264,6 +266,11 @@ TEST_F(BodyTest, ShapesOnABodyFollowTheirEntitiesAsTheyTurnAndMove) {
     EXPECT_NEAR(rb->centerOfMass().x, 0, 1e-4f);
     EXPECT_NEAR(rb->centerOfMass().y, 3 * m / (1 + m), 1e-4f);
     EXPECT_NEAR(car->position().x, 0, 1e-4f) << "nothing pushed the car";
+    // The hull squashed: the wheel comes up with it and is as wide as its widest scale.
+    car->SetLocalScale({1, 0.5f});
+    Steps(1);
+    EXPECT_EQ(Physics::OverlapPoint({2, -0.85f}), wheelShape);
+    EXPECT_EQ(Physics::OverlapPoint({2, -0.95f}), nullptr);
 }
 
 TEST_F(BodyTest, ContentDeclaresBodiesAndTheirColliders) {
@@ -307,6 +314,66 @@ TEST_F(BodyTest, ContentDeclaresBodiesAndTheirColliders) {
                   .find("floaty"), std::string::npos);
     EXPECT_NE(refused(R"({"name": "B", "components": [{"type": "RigidBody", "constraints": ["FreezeZ"]}]})")
                   .find("FreezeZ"), std::string::npos);
+}
+
+// A concave outline is cut into convex pieces, as few as a greedy join of its triangles gives:
+// each piece is a proxy that the broad phase moves and pairs again on every step its body moves.
+// The pieces cover the outline exactly: the same points are inside, the same area (as mass).
+TEST_F(BodyTest, ConcavePolygonsBecomeAFewConvexPiecesCoveringTheOutline) {
+    struct Case {
+        const char* what;
+        std::vector<Vec2> outline;
+        int mostPieces;
+    };
+    const Case cases[] = {
+        {"a hull with a turret",
+         {{-1.96f, 0.23f}, {-1.96f, 1.15f}, {-1.8f, 1.23f}, {-0.92f, 1.23f}, {-0.82f, 1.37f}, {0.52f, 1.37f},
+          {0.62f, 1.23f}, {1.2f, 1.23f}, {1.46f, 1.09f}, {1.88f, 0.59f}, {1.96f, 0.37f}, {1.94f, 0.23f}},
+         4},
+        {"an L", {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}, 2},
+        {"a U, clockwise", {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 0}}, 3},
+        {"a comb of five teeth",
+         {{0, 0}, {9, 0}, {9, 2}, {8, 2}, {8, 1}, {7, 1}, {7, 2}, {6, 2}, {6, 1}, {5, 1}, {5, 2}, {4, 2}, {4, 1},
+          {3, 1}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}},
+         7},
+    };
+    auto inside = [](const std::vector<Vec2>& poly, Vec2 q) {  // even-odd rule
+        bool in = false;
+        for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+            const Vec2 a = poly[i], b = poly[j];
+            if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x) in = !in;
+        }
+        return in;
+    };
+    Physics::gravity = {0, 0};  // the shapes stay where they are made
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        float area = 0;
+        Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (size_t i = 0; i < k.outline.size(); ++i) {
+            const Vec2 a = k.outline[i], b = k.outline[(i + 1) % k.outline.size()];
+            area += 0.5f * (a.x * b.y - b.x * a.y);
+            lo = {std::min(lo.x, a.x), std::min(lo.y, a.y)};
+            hi = {std::max(hi.x, a.x), std::max(hi.y, a.y)};
+        }
+        Entity* e = w().CreateEntity("Shape");
+        auto* rb = e->AddComponent<RigidBody>();
+        rb->SetUseAutoMass(true);
+        auto* poly = e->AddComponent<PolygonCollider>();
+        poly->density = 1;
+        poly->points = k.outline;
+        Steps(1);
+        EXPECT_GE(sys().FixtureCount(), 1);
+        EXPECT_LE(sys().FixtureCount(), k.mostPieces);
+        EXPECT_NEAR(rb->mass(), std::fabs(area), 1e-3f);
+        int wrong = 0;
+        for (float x = lo.x + 0.013f; x < hi.x; x += 0.07f)
+            for (float y = lo.y + 0.011f; y < hi.y; y += 0.07f)
+                wrong += inside(k.outline, {x, y}) != (Physics::OverlapPoint({x, y}, LayerMask::kEverything) != nullptr);
+        EXPECT_EQ(wrong, 0);
+        w().DestroyImmediate(e);
+        Steps(1);
+    }
 }
 
 }  // namespace

@@ -117,12 +117,16 @@ TEST_F(KeptQueryTest, EveryQueryAnswersAsTheBroadPhaseWalkDoes) {
     }
 }
 
-// A kept answer is only good until something that could change it happens.
+// A kept answer is only good until something that could change it happens, to a shape that
+// moves (a crate) or to one that stands still (a shape of its own, or on a static body), which
+// the queries keep apart from the others between changes.
 TEST_F(KeptQueryTest, KeptAnswersGoWhenAnythingTheyDependOnChanges) {
     Physics::gravity = {0, -10};
+    enum Kind { Falling, Still, OnStaticBody };
     struct Case {
         const char* what;
         std::function<void(Entity* crate)> change;
+        Kind crate = Falling;
     };
     const uint32_t notLayer2 = LayerMask::kEverything & ~(1u << 2);
     const Case cases[] = {
@@ -144,13 +148,36 @@ TEST_F(KeptQueryTest, KeptAnswersGoWhenAnythingTheyDependOnChanges) {
              hat->SetLocalPosition({0, 2, 0});
              hat->AddComponent<CircleCollider>()->radius = 0.5f;
          }},
+        {"a still shape moved by its entity, then a step",
+         [this](Entity* c) {
+             c->SetPosition(c->position().xy() + Vec2{0, 2});
+             Steps(1);
+         },
+         Still},
+        {"a still shape disabled", [](Entity* c) { c->GetComponent<BoxCollider>()->SetEnabled(false); }, Still},
+        {"a still shape resized", [](Entity* c) { c->GetComponent<BoxCollider>()->SetSize({1, 6}); }, Still},
+        {"a still shape moved off the mask's layers", [](Entity* c) { c->SetLayer(2); }, Still},
+        {"a still shape made a trigger", [](Entity* c) { c->GetComponent<BoxCollider>()->SetTrigger(true); }, Still},
+        {"a still shape added above another", [this](Entity* c) { Box("Lid", c->position().xy() + Vec2{0, 3}, {2, 0.5f}); },
+         Still},
+        {"a static body moved by code",
+         [](Entity* c) { c->GetComponent<RigidBody>()->SetPosition(c->position().xy() + Vec2{0, 2}); }, OnStaticBody},
+        {"a static body turned by code", [](Entity* c) { c->GetComponent<RigidBody>()->SetRotation(45); }, OnStaticBody},
+        {"a static body made dynamic, then a step",
+         [this](Entity* c) {
+             c->GetComponent<RigidBody>()->SetBodyType(RigidBodyType::Dynamic);
+             Steps(1);
+         },
+         OnStaticBody},
     };
-    Box("Ground", {60, -0.5f}, {140, 1}, nullptr, 1);
+    static const RigidBodyType kStatic = RigidBodyType::Static;
+    Box("Ground", {120, -0.5f}, {260, 1}, nullptr, 1);
     float x = 0;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         x += 10;
-        Entity* crate = Crate("Crate", {x, 4}, 4);
+        Entity* crate = k.crate == Falling ? Crate("Crate", {x, 4}, 4)
+                        : Box("Crate", {x, 4}, {1, 1}, k.crate == OnStaticBody ? &kStatic : nullptr, 4);
         const Vec2 from{x, 12};
         Steps(1);
         RaycastBatch batch;
