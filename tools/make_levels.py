@@ -706,7 +706,9 @@ def scene(level, world_template, vehicle_template):
         game_manager(level),
         {"template": vehicle_template, "name": "PlayerVehicle", "position": [0, 1.5]},
         world_template,
-        ent("ObjectPoolManager", [{"type": "ObjectPoolManager", "pools": []}]),
+        # The wreck a death leaves is made at load, not in the middle of the run's last frames.
+        ent("ObjectPoolManager", [{"type": "ObjectPoolManager", "pools": [
+            {"poolName": "VehicleWreck", "template": "VehicleWreck", "size": 1}]}]),
         explosives(),
         # Roaming zombie dogs, placed on the spawn points of each segment as it comes into view.
         ent("DynamicObstacles", [{"type": "DynamicObstacleController", "dogTemplate": "ZombieDog",

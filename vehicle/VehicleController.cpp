@@ -15,12 +15,14 @@
 #include "platform/anim/ParticleEffect.h"
 #include "platform/anim/SkinSwitcher.h"
 #include "platform/anim/TweenPreset.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Widgets.h"
 #include "world/LevelSpawner.h"
+#include "world/ObjectPoolManager.h"
 
 namespace ts {
 
@@ -142,6 +144,23 @@ void VehicleController::Update() {
     SetShadows(backWheelHitGround, frontWheelHitGround);
 
     groundCheck = IsGrounded();
+
+    // Out of the world: a tank that has dropped far below the last ground its wheels touched has
+    // gone through or past the street where no pit's kill zone waits for it. Without this its run
+    // would fall for ever, the distance still counting.
+    const float y = body->position().y;
+    if (backWheelHitGround || frontWheelHitGround || !hasTouchedGround_) {
+        if (backWheelHitGround || frontWheelHitGround) hasTouchedGround_ = true;
+        lastGroundY_ = y;
+    }
+    if (hasTouchedGround_ && y < lastGroundY_ - fallOutDepth) {
+        char msg[96];
+        std::snprintf(msg, sizeof msg, "VehicleController: fell out of the world at x %.1f, %.1f below the last ground",
+                      static_cast<double>(body->position().x), static_cast<double>(lastGroundY_ - y));
+        Log::Info(msg);
+        PlayerDeath();
+        return;
+    }
 
     // Hit slow-down.
     if (isHitObstacle) {
@@ -594,7 +613,11 @@ void VehicleController::PlayerDeath() {
     if (Slider* hp = vehicleHealthHUD.get()) hp->entity().SetActive(false);
     if (!isSpawnDeathBody) {
         isSpawnDeathBody = true;
-        if (!DeathBody.empty()) world().Instantiate(DeathBody.name, entity().position() + Vec3{0, 5, 0}, 0);
+        // From the scene's pool when it has one (made at load), else made now.
+        const Vec3 at = entity().position() + Vec3{0, 5, 0};
+        ObjectPoolManager* pools = ObjectPoolManager::instance;
+        if (!DeathBody.empty() && !(pools && pools->SpawnFromPool(DeathBody.name, at, 0)))
+            world().Instantiate(DeathBody.name, at, 0);
     }
     if (gm) gm->GameOver();
 }
@@ -742,6 +765,7 @@ void VehicleController::Describe(Describer<VehicleController>& d) {
     d.Field("EnterRingTrackOffset", &V::EnterRingTrackOffset);
     d.Field("fuelBurnGround", &V::fuelBurnGround);
     d.Field("fuelBurnAir", &V::fuelBurnAir);
+    d.Field("fallOutDepth", &V::fallOutDepth);
 
     // Operations other objects, animator events and buttons call by name.
     d.Method("disableController", &V::disableController);

@@ -116,6 +116,9 @@ public:
     float fuelBurnAir = 0.2f;
     bool dontDamage = false;
     bool playerDead = false;
+    // How far below the last ground its wheels touched the tank may drop before it counts as
+    // fallen out of the world (the deepest drop the levels mean is a few tens of units).
+    float fallOutDepth = 120;
     bool isSpawnDeathBody = false;
     float timeHealHp = 0.15f;
     float timer = 0;
@@ -219,6 +222,8 @@ private:
     // wins: a coin grabbed during a hit face shows the coin face for its whole time).
     float faceLeft_ = 0;
     uint64_t faceFrame_ = 0;  // the tick it was asked for: counting starts on the next one
+    bool hasTouchedGround_ = false;
+    float lastGroundY_ = 0;   // height of the body when a wheel last touched the ground
 };
 
 }  // namespace ts

@@ -58,3 +58,33 @@ TEST_F(LevelAllocationTest, LevelOneRunsWithoutAllocatingOnceUnderWay) {
 
 }  // namespace
 }  // namespace ts::test
+
+namespace ts::test {
+namespace {
+
+// A death under way allocates nothing either: the wreck comes out of the level's pool, made at
+// load. (The game-over panel, once a run, still does: its buttons' scene checks.)
+TEST_F(LevelAllocationTest, ADeathInLevelOneAllocatesNothing) {
+    ApplyLevel1Profile(store);
+    store.SetInt("LevelDestination", 100000);
+    store.SetInt("PlayTime", 3);
+    RuntimeConfig rc;
+    rc.contentDir = ContentDir();
+    rc.dataDir = dir.path();
+    rc.headless = true;
+    Runtime rt(rc);
+    rt.world().LoadScene("Level1");
+    rt.world().RunFrames(600);
+    ASSERT_NE(GameManager::current, nullptr);
+    VehicleController* vc = GameManager::current->vehicleController.get();
+    ASSERT_NE(vc, nullptr);
+    const unsigned long long before = HeapAllocationCount();
+    vc->PlayerDeath();
+    rt.world().RunFrames(300);  // the wreck drops and smokes; the game-over panel is 1.8 s away
+    const unsigned long long made = HeapAllocationCount() - before;
+    EXPECT_TRUE(vc->playerDead);
+    EXPECT_EQ(made, 0u) << "allocations in the first second of a death";
+}
+
+}  // namespace
+}  // namespace ts::test

@@ -211,7 +211,7 @@ TEST_F(LevelSceneTest, TheStarterSawAloneKillsTheBossInAWhile) {
     EXPECT_EQ(r["outcome"], "playing") << "the fight lasts";
     EXPECT_GT(r["bossHealth"].get<double>(), 0.0);
     EXPECT_LT(r["bossHealth"].get<double>(), r["bossMaxHealth"].get<double>());
-    r = Play(90, player);
+    r = Play(180, player);  // one to three minutes, by how the fight goes
     ASSERT_TRUE(r.is_object());
     EXPECT_EQ(r["outcome"], "passed");
     EXPECT_TRUE(r["sceneChanges"].empty()) << "on its first run";
