@@ -36,7 +36,8 @@ Options:
                         always the scene changes)
   --report-dir DIR      write the report of every scene visit into DIR, one file each, numbered
                         in the order of the visits (01-StoryScene.json, 02-HomeScene.json, ...),
-                        when the scene is left (a reload is a new visit) and at exit
+                        when the scene is left (a reload is a new visit) and at exit; each
+                        lists the visit's own scene changes
   --campaign FILE       with --autopilot: spend the coins on the upgrade path in FILE (garage
                         clicks, taken when the coins and the levels passed allow; see
                         content/campaign/upgrades.txt) and end the run once its last level is passed

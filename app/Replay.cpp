@@ -9,6 +9,7 @@
 
 #include "frontend/MenuReport.h"
 #include "frontend/SceneTransition.h"
+#include "level/PanelAutopilot.h"
 #include "platform/core/Actions.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/LocalTime.h"
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 
 const char* BuildId() { return TREADSTORM_BUILD_ID; }
 
-nlohmann::json RunReport(World& world, size_t sceneChangesFrom) {
+nlohmann::json RunReport(World& world, unsigned long long sceneChangesFrom) {
     nlohmann::json r = nlohmann::json::object();
     r["scene"] = world.activeScene();
     r["frames"] = world.time().frameCount;
@@ -35,12 +36,7 @@ nlohmann::json RunReport(World& world, size_t sceneChangesFrom) {
     r["realTime"] = world.time().unscaledTime;
     world.WriteReport(r);
     WriteMenuReport(world, r);
-    if (sceneChangesFrom > 0 && r.contains("sceneChanges") && r["sceneChanges"].is_array()) {
-        nlohmann::json& list = r["sceneChanges"];
-        nlohmann::json kept = nlohmann::json::array();
-        for (size_t i = sceneChangesFrom; i < list.size(); ++i) kept.push_back(list[i]);
-        list = std::move(kept);
-    }
+    if (sceneChangesFrom > 0) SceneTransition::WriteReport(r, sceneChangesFrom);
     return r;
 }
 
@@ -73,6 +69,28 @@ nlohmann::json TallyJson(const RunTally& t) {
             {"gasStationVisits", t.gasStationVisits}, {"coinsSpentOnFuel", t.coinsSpentOnFuel},
             {"coinsSpentOnRepair", t.coinsSpentOnRepair}, {"fuelUps", t.fuelUps},
             {"repairs", t.repairs}, {"damageTaken", t.damageTaken}};
+}
+
+nlohmann::json CampaignJson(const CampaignPlan& plan, size_t next) {
+    nlohmann::json lines = nlohmann::json::array();
+    for (const CampaignPlan::Upgrade& u : plan.upgrades) lines.push_back({u.line, u.after, u.coins, u.clicks});
+    return {{"source", plan.source}, {"finish", plan.finishScene}, {"upgrades", lines}, {"next", next}};
+}
+
+void CampaignFromJson(const nlohmann::json& j, CampaignPlan* plan, size_t* next) {
+    plan->source = j.at("source").get<std::string>();
+    plan->finishScene = j.at("finish").get<std::string>();
+    plan->upgrades.clear();
+    for (const nlohmann::json& l : j.at("upgrades")) {
+        CampaignPlan::Upgrade u;
+        u.line = l.at(0).get<int>();
+        u.after = l.at(1).get<int>();
+        u.coins = l.at(2).get<int>();
+        u.clicks = l.at(3).get<std::vector<std::string>>();
+        if (u.clicks.empty()) throw nlohmann::json::other_error::create(501, "a campaign line without buttons", &l);
+        plan->upgrades.push_back(std::move(u));
+    }
+    *next = j.at("next").get<size_t>();
 }
 
 RunTally TallyFromJson(const nlohmann::json& j) {
@@ -151,9 +169,14 @@ void RunRecorder::OnSceneBuilding(World& w) {
     start_.physicsAccumulator = w.physicsAccumulator();
     start_.tally = RunTally::Get();
     start_.autopilot = autopilot_;
+    if (const auto* hands = w.GetSystem<PanelAutopilot>(); hands && hands->hasCampaign()) {
+        start_.hasCampaign = true;
+        start_.campaign = hands->campaign();
+        start_.campaignNext = hands->nextUpgrade();
+    }
     start_.windowed = windowed_;
     if (Prefs::Installed()) start_.store = Prefs::Get().All();
-    sceneChangesAtStart_ = SceneTransition::changes().size();
+    sceneChangesAtStart_ = SceneTransition::made();
     input_.Clear();
     InputRecording::SetActive(&input_);
     recording_ = true;
@@ -203,6 +226,7 @@ void RunRecorder::Write(const nlohmann::json& report, uint64_t endFrame, bool by
     j["clock"] = ClockJson(start_.clock, start_.physicsAccumulator);
     j["tally"] = TallyJson(start_.tally);
     j["autopilot"] = start_.autopilot;
+    j["campaign"] = start_.hasCampaign ? CampaignJson(start_.campaign, start_.campaignNext) : nlohmann::json();
     j["windowed"] = start_.windowed;
     nlohmann::json store = nlohmann::json::object();
     for (const PrefEntry& e : start_.store) {
@@ -325,6 +349,11 @@ bool LoadReplay(const fs::path& file, ReplayData* out, std::string* error) {
         d.physicsAccumulator = c.at("physicsAccumulator").get<double>();
         d.tally = TallyFromJson(j.at("tally"));
         d.autopilot = j.at("autopilot").get<bool>();
+        // Replays recorded before campaigns were kept have no "campaign".
+        if (auto c = j.find("campaign"); c != j.end() && !c->is_null()) {
+            CampaignFromJson(*c, &d.campaign, &d.campaignNext);
+            d.hasCampaign = true;
+        }
         d.windowed = j.at("windowed").get<bool>();
         d.complete = j.at("complete").get<bool>();
         for (auto it = j.at("store").begin(); it != j.at("store").end(); ++it) {

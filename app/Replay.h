@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "level/CampaignPlan.h"
 #include "level/RunTally.h"
 #include "platform/core/InputRecording.h"
 #include "platform/core/Time.h"
@@ -28,8 +29,9 @@ inline constexpr int kReplayVersion = 1;
 const char* BuildId();
 
 // The report of the run so far: scene, frames, clocks, every component's figures and the menu
-// figures; scene changes from the `sceneChangesFrom`-th on.
-nlohmann::json RunReport(World& world, size_t sceneChangesFrom = 0);
+// figures; the scene changes from change number `sceneChangesFrom` on (SceneTransition::made()
+// counts them; the last 64 are kept).
+nlohmann::json RunReport(World& world, unsigned long long sceneChangesFrom = 0);
 
 // The first place where two reports differ ("" when they do not).
 std::string ReportDifference(const nlohmann::json& want, const nlohmann::json& got);
@@ -43,6 +45,11 @@ struct ReplayData {
     double physicsAccumulator = 0;
     RunTally tally;  // the run's pickups so far (they outlive the level's reloads)
     bool autopilot = false;
+    // A --campaign run: the plan the autopilot followed, and its next line as the level began
+    // (the game-over panel's MAP, the garage's clicks and the map's PLAY come from it).
+    bool hasCampaign = false;
+    CampaignPlan campaign;
+    size_t campaignNext = 0;
     bool windowed = false;
     bool complete = true;  // false: the input buffer filled up during the run
     std::vector<PrefEntry> store;
@@ -91,7 +98,7 @@ private:
     bool recording_ = false;
     bool paused_ = false;
     ReplayData start_;
-    size_t sceneChangesAtStart_ = 0;
+    unsigned long long sceneChangesAtStart_ = 0;
     std::filesystem::path lastFile_;
     // The level's figures as it was left; a reload of the same level (a gas station, RESTART)
     // goes on with the same run, another scene ends it with these.

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/Replay.h"
+#include "frontend/SceneTransition.h"
 #include "platform/core/Log.h"
 
 namespace ts {
@@ -20,6 +21,13 @@ void ReportFolder::OnSceneUnloading(World& w) {
     if (!w.activeScene().empty()) Write(w);
 }
 
+void ReportFolder::OnSceneBuilding(World&) {
+    // The change that asked for this scene is the visit's first; a scene built without one
+    // (the first, or a load by code) starts with the next.
+    const unsigned long long made = SceneTransition::made();
+    visitFrom_ = SceneTransition::loading() && made > 0 ? made - 1 : made;
+}
+
 void ReportFolder::Finish(World& w) {
     if (!w.activeScene().empty()) Write(w);
 }
@@ -27,7 +35,7 @@ void ReportFolder::Finish(World& w) {
 void ReportFolder::Write(World& w) {
     const std::filesystem::path file = dir_ / FileName(written_ + 1, w.activeScene());
     std::ofstream out(file, std::ios::trunc);
-    if (out) out << RunReport(w).dump(2) << "\n";
+    if (out) out << RunReport(w, visitFrom_).dump(2) << "\n";
     out.close();
     if (!out) {
         Log::Error("--report-dir: cannot write the report of " + w.activeScene() + " to " + file.string());

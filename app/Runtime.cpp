@@ -33,14 +33,19 @@ Runtime::Runtime(const RuntimeConfig& config) : config_(config) {
     // replay, and is idle otherwise (until a run is watched in the game).
     player_ = &world_->AddSystem<ReplayPlayer>(config.replay);
     if (!config.replay) world_->AddSystem<InputScriptSystem>(config.events);
+    // Before the recorder, which takes the tally a run starts with.
+    world_->AddSystem<RunTallyKeeper>(config.replay ? config.replay->scene : std::string());
     InstallPhysicsSystem(*world_);
     InstallMediaSystems(*world_);
     // Headless, sounds keep time without being decoded: no one hears them.
     AudioDevice::SetDecoding(!config.headless);
     InstallAudioSystem(*world_, config.headless);
     if (config.autopilot) InstallAutopilot(*world_);
-    if (config.autopilot && config.campaign)
-        if (auto* hands = world_->GetSystem<PanelAutopilot>()) hands->SetCampaign(*config.campaign);
+    // A replay of a campaign's run follows the plan from where its run was.
+    const CampaignPlan* plan = config.replay && config.replay->hasCampaign ? &config.replay->campaign : config.campaign;
+    if (config.autopilot && plan)
+        if (auto* hands = world_->GetSystem<PanelAutopilot>())
+            hands->SetCampaign(*plan, config.replay && config.replay->hasCampaign ? config.replay->campaignNext : 0);
     if (!config.reportDir.empty()) reportFolder_ = &world_->AddSystem<ReportFolder>(config.reportDir);
     InstallSceneTransitions(*world_);
     if (config.recordRuns && !config.replay)
@@ -78,7 +83,7 @@ void Runtime::StartWatching() {
     Input::BlockDevices(true);
     ReplayRequest::SetWatching(true);
     watching_ = true;
-    changesBeforeWatching_ = SceneTransition::changes().size();
+    changesBeforeWatching_ = SceneTransition::made();
     player_->Start(watched_.get());
     player_->RestoreStart(w);
     w.LoadScene(watched_->scene);

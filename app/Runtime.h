@@ -97,7 +97,7 @@ private:
     std::unique_ptr<ReplayData> watched_;
     std::unique_ptr<PrefStore> watchStore_;
     PrefStore* savedStore_ = nullptr;
-    size_t changesBeforeWatching_ = 0;
+    unsigned long long changesBeforeWatching_ = 0;
 };
 
 }  // namespace ts

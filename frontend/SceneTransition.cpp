@@ -1,5 +1,6 @@
 #include "frontend/SceneTransition.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@ unsigned long long SceneTransition::requestTick_ = 0;
 unsigned long long SceneTransition::presentedAtRequest_ = 0;
 unsigned long long SceneTransition::presented_ = 0;
 std::vector<SceneChange> SceneTransition::changes_;
+unsigned long long SceneTransition::made_ = 0;
 
 namespace {
 double MsSince(SceneTransition::Clock::time_point t) {
@@ -36,8 +38,9 @@ void SceneTransition::Requested(std::string_view from, std::string_view to, unsi
     requestedAt_ = Clock::now();
     requestTick_ = tick;
     presentedAtRequest_ = presented_;
-    if (changes_.size() >= 64) changes_.erase(changes_.begin());
+    if (changes_.size() >= kMaxKept) changes_.erase(changes_.begin());
     changes_.push_back({std::string(from), std::string(to)});
+    ++made_;
 }
 
 bool SceneTransition::ReadyToLoad(unsigned long long tick) {
@@ -85,21 +88,27 @@ void InstallSceneTransitions(World& world) {
     if (!world.GetSystem<TransitionSystem>()) world.AddSystem<TransitionSystem>();
 }
 
-void SceneTransition::WriteReport(nlohmann::json& out) {
+void SceneTransition::WriteReport(nlohmann::json& out, unsigned long long from) {
     nlohmann::json list = nlohmann::json::array();
-    for (const SceneChange& c : changes_)
-        list.push_back({{"from", c.from}, {"to", c.to}});
+    const unsigned long long first = made_ - changes_.size();  // the number of changes_[0]
+    for (size_t i = from > first ? static_cast<size_t>(from - first) : 0; i < changes_.size(); ++i)
+        list.push_back({{"from", changes_[i].from}, {"to", changes_[i].to}});
     out["sceneChanges"] = std::move(list);
 }
 
-void SceneTransition::KeepFirst(size_t n) {
-    if (changes_.size() > n) changes_.resize(n);
+void SceneTransition::KeepFirst(unsigned long long n) {
+    if (made_ > n) {
+        const unsigned long long drop = std::min<unsigned long long>(made_ - n, changes_.size());
+        changes_.resize(changes_.size() - static_cast<size_t>(drop));
+        made_ = n;
+    }
     state_ = State::Idle;
 }
 
 void SceneTransition::Reset() {
     state_ = State::Idle;
     changes_.clear();
+    made_ = 0;
 }
 
 }  // namespace ts

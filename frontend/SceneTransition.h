@@ -47,11 +47,18 @@ public:
     // Frames put on screen so far (0 headless).
     static unsigned long long framesPresented() { return presented_; }
 
+    // The last kMaxKept changes, oldest first; made() counts every change since the start, so
+    // change number n (from 0) is changes()[n - (made() - changes().size())] while it is kept.
+    static constexpr size_t kMaxKept = 64;
     static const std::vector<SceneChange>& changes() { return changes_; }
-    static void WriteReport(nlohmann::json& out);
+    static unsigned long long made() { return made_; }
+    // True while the scene being built is the last change's (the loader asked for it).
+    static bool loading() { return state_ == State::Loading; }
+    // "sceneChanges": the kept changes from change number `from` on.
+    static void WriteReport(nlohmann::json& out, unsigned long long from = 0);
     static void Reset();
-    // Forgets the changes after the first n (a playback's own, once it is over).
-    static void KeepFirst(size_t n);
+    // Forgets the changes after the first n made (a playback's own, once it is over).
+    static void KeepFirst(unsigned long long n);
 
 private:
     enum class State { Idle, Requested, Loading, Built };
@@ -61,6 +68,7 @@ private:
     static unsigned long long presentedAtRequest_;
     static unsigned long long presented_;
     static std::vector<SceneChange> changes_;
+    static unsigned long long made_;
 };
 
 }  // namespace ts

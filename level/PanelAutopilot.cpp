@@ -1,5 +1,7 @@
 #include "level/PanelAutopilot.h"
 
+#include <algorithm>
+
 #include "data/SaveKeys.h"
 #include "level/GameManager.h"
 #include "level/PanelNavigator.h"
@@ -28,10 +30,11 @@ Button* Listed(const PanelNavigator& p, const std::string& name) {
 
 void PanelAutopilot::OnSceneUnloading(World&) { panel_ = nullptr; }
 
-void PanelAutopilot::SetCampaign(CampaignPlan plan) {
+void PanelAutopilot::SetCampaign(CampaignPlan plan, size_t next) {
     plan_ = std::move(plan);
     hasPlan_ = true;
-    upgrade_ = click_ = 0;
+    upgrade_ = std::min(next, plan_.upgrades.size());
+    click_ = 0;
     done_ = dropped_ = 0;
     finished_ = false;
 }

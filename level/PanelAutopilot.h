@@ -29,7 +29,12 @@ public:
     void BeforeTick(World& w) override;
     void OnSceneUnloading(World& w) override;
 
-    void SetCampaign(CampaignPlan plan);
+    // The plan to follow, from its line `next` on (a replay takes it up where its run was).
+    void SetCampaign(CampaignPlan plan, size_t next = 0);
+    bool hasCampaign() const { return hasPlan_; }
+    const CampaignPlan& campaign() const { return plan_; }
+    // The plan's next line (the number of lines taken or dropped so far).
+    size_t nextUpgrade() const { return upgrade_; }
     int pressed() const { return pressed_; }
     // The plan's last level has shown its results.
     bool campaignFinished() const { return finished_; }

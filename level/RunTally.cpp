@@ -38,6 +38,11 @@ int RunTally::coinsFromPickups() const {
     return n;
 }
 
+void RunTallyKeeper::OnSceneBuilding(World& w) {
+    if (w.activeScene() != last_) RunTally::Get().Reset();
+    last_ = w.activeScene();
+}
+
 void RunTally::Write(nlohmann::json& out) const {
     nlohmann::json kinds = nlohmann::json::object();
     for (size_t i = 0; i < coinKindCount; ++i)

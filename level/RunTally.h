@@ -11,6 +11,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/core/World.h"
+
 namespace ts {
 
 struct RunTally {
@@ -41,6 +43,20 @@ struct RunTally {
     int coinsFromPickups() const;
     void Reset() { *this = RunTally{}; }
     void Write(nlohmann::json& out) const;
+};
+
+// Starts the tally afresh with each run: whenever a scene is built that is not the one before it
+// (a level entered from the map, the garage or another level). A reload of the same scene (a gas
+// station's CONTINUE, RESTART, watching the run) goes on with it, as the run does.
+class RunTallyKeeper : public System {
+public:
+    // The first scene built goes on with the tally as it was set when it is `continuing` (a
+    // replay restores its run's tally first).
+    explicit RunTallyKeeper(std::string continuing = {}) : last_(std::move(continuing)) {}
+    void OnSceneBuilding(World& w) override;
+
+private:
+    std::string last_;
 };
 
 }  // namespace ts

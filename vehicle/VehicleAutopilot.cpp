@@ -40,6 +40,23 @@ void VehicleAutopilot::OnSceneUnloading(World&) {
     if (jumpDown_) Actions::Release("jump");
     jumpDown_ = false;
     nextSearch_ = 0;
+    // The next scene is driven as by a driver that never saw this one: the same level plays
+    // the same whichever scenes came before it (a replay of it starts with it alone). Only the
+    // figures carry on.
+    tutorialFlip_ = false;
+    flipStartRotation_ = flipTarget_ = 0;
+    rideHeight_ = 1.0f;
+    groundedTime_ = airTime_ = 0;
+    tickCount_ = 0;
+    sinceJump_ = 10;
+    flatRun_ = 0;
+    bossHealthSeen_ = -1;
+    sinceBossHurt_ = 10;
+    grinding_ = flyerDown_ = waveDue_ = false;
+    // Looked up again with the next scene's boss (which may even come at the old one's address).
+    watchedBoss_ = nullptr;
+    flyer_ = nullptr;
+    slam_ = nullptr;
 }
 
 VehicleController* VehicleAutopilot::Vehicle(World& w) {

@@ -131,6 +131,8 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
     void ApplyFilter(Collider* c);
     void RefilterAll();
     void LoadCollisionMatrix();
+    // A fresh Box2D world for a new scene (nothing of the last one is left in it).
+    void Renew();
     // Grows Box2D's own pools while the world is still empty (PhysicsWarmUp.cpp).
     void WarmUp();
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Log.h"
@@ -121,6 +122,8 @@ void PhysicsSystem::OnSceneUnloading(World&) {
     impl_->unloading = true;
 }
 
+void PhysicsSystem::OnSceneBuilding(World&) { impl_->Renew(); }
+
 void PhysicsSystem::OnSceneLoaded(World&) { impl_->unloading = false; }
 
 int PhysicsSystem::BodyCount() const { return impl_->b2w.GetBodyCount(); }
@@ -163,6 +166,32 @@ PhysicsSystem::Impl::Impl(World& w) : world(w), b2w(ToB2(Physics::gravity)), app
     fixedWide.reserve(64);
     moving.reserve(256);
     LoadCollisionMatrix();
+    WarmUp();
+}
+
+void PhysicsSystem::Impl::Renew() {
+    // Box2D's broad phase hands out proxy ids from a free list that remembers every shape the
+    // scenes before put in it, and the order of new contacts (and so the solver's order) follows
+    // those ids. A scene starts on a world as fresh as the first one's, so a level plays the same
+    // whichever scenes came before it in the process (a replay starts with it alone).
+    if (b2w.GetBodyCount() != 0) {
+        Log::Warning("physics: " + std::to_string(b2w.GetBodyCount()) +
+                     " bodies outlived the last scene; the Box2D world is kept as it is");
+        return;
+    }
+    b2w.~b2World();
+    new (&b2w) b2World(ToB2(Physics::gravity));
+    appliedGravity = Physics::gravity;
+    b2w.SetContactListener(this);
+    b2w.SetContactFilter(this);
+    pairs.clear();
+    listed.clear();
+    listedKeys.clear();
+    sortedOrder.clear();
+    ShapesChanged();
+    events.clear();
+    dispatchCursor = 0;
+    oneWayIgnored.clear();
     WarmUp();
 }
 

@@ -32,6 +32,7 @@ public:
     void PhysicsStep(World& world, float dt) override;
     void OnEntityDestroyed(Entity& e) override;
     void OnSceneUnloading(World& world) override;
+    void OnSceneBuilding(World& world) override;
     void OnSceneLoaded(World& world) override;
 
     // Brings bodies and shapes of components enabled since the last step up to date.

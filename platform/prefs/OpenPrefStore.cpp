@@ -8,6 +8,7 @@
 
 #include "platform/core/LocalTime.h"
 #include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/PathExists.h"
 #include "platform/prefs/SqliteFaults.h"
 #include "platform/prefs/SqlitePrefStore.h"
 
@@ -21,12 +22,6 @@ constexpr const char* kNotSaved = "Progress will not be saved this session.";
 constexpr int kOpenAttempts = 3;
 
 fs::path WithSuffix(const fs::path& p, const std::string& suffix) { return fs::path(p.string() + suffix); }
-
-bool Exists(const fs::path& p) {
-    std::error_code ec;
-    return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
-}
-
 
 PrefStoreOpenResult InMemory(std::string message, std::unique_ptr<PrefStore> store = nullptr) {
     PrefStoreOpenResult r;
@@ -43,7 +38,7 @@ fs::path MoveAsideDamaged(const fs::path& file, std::string* error) {
     fs::path target;
     for (int n = 1;; ++n) {
         target = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
-        if (!Exists(target) && !Exists(WithSuffix(target, "-wal")) && !Exists(WithSuffix(target, "-shm"))) break;
+        if (!PathExists(target) && !PathExists(WithSuffix(target, "-wal")) && !PathExists(WithSuffix(target, "-shm"))) break;
     }
     std::error_code ec;
     fs::rename(file, target, ec);
@@ -53,7 +48,7 @@ fs::path MoveAsideDamaged(const fs::path& file, std::string* error) {
     }
     for (const char* companion : {"-wal", "-shm"}) {
         fs::path from = WithSuffix(file, companion);
-        if (!Exists(from)) continue;
+        if (!PathExists(from)) continue;
         fs::rename(from, WithSuffix(target, companion), ec);
         if (ec) {
             // A -wal left behind would be replayed into the new file; the caller must not
@@ -70,11 +65,11 @@ fs::path MoveAsideOrphans(const fs::path& file, std::string* error) {
     fs::path target;
     for (int n = 1;; ++n) {
         target = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
-        if (!Exists(target) && !Exists(WithSuffix(target, "-wal")) && !Exists(WithSuffix(target, "-shm"))) break;
+        if (!PathExists(target) && !PathExists(WithSuffix(target, "-wal")) && !PathExists(WithSuffix(target, "-shm"))) break;
     }
     for (const char* companion : {"-wal", "-shm"}) {
         fs::path from = WithSuffix(file, companion);
-        if (!Exists(from)) continue;
+        if (!PathExists(from)) continue;
         std::error_code ec;
         fs::rename(from, WithSuffix(target, companion), ec);
         if (ec) {
@@ -96,16 +91,16 @@ PrefStoreOpenResult OpenPrefStoreIn(const fs::path& dataDir) {
                         (ec ? ec.message() : std::string("a file is in the way")) + "). " + kNotSaved);
     }
     const fs::path file = dataDir / kPrefsFileName;
-    if (Exists(file) && !fs::is_regular_file(file, ec)) {
+    if (PathExists(file) && !fs::is_regular_file(file, ec)) {
         return InMemory("The save file " + file.string() + " is not a regular file. " + kNotSaved);
     }
-    const bool existed = Exists(file);
+    const bool existed = PathExists(file);
 
     // A -wal or -shm without its save file belongs to a file that is gone (or was moved away by
     // hand): SQLite would throw it away, or replay it into a fresh file. Keep it aside instead.
     std::string orphanNote;
-    if (!existed && (Exists(WithSuffix(file, "-wal")) || Exists(WithSuffix(file, "-shm")))) {
-        const std::string suffix = Exists(WithSuffix(file, "-wal")) ? "-wal" : "-shm";
+    if (!existed && (PathExists(WithSuffix(file, "-wal")) || PathExists(WithSuffix(file, "-shm")))) {
+        const std::string suffix = PathExists(WithSuffix(file, "-wal")) ? "-wal" : "-shm";
         std::string moveError;
         fs::path kept = MoveAsideOrphans(file, &moveError);
         if (kept.empty()) {
@@ -135,7 +130,7 @@ PrefStoreOpenResult OpenPrefStoreIn(const fs::path& dataDir) {
         // writable file fail to save; give them the owner's write permission back.
         for (const char* companion : {"-wal", "-shm"}) {
             fs::path c = WithSuffix(file, companion);
-            if (Exists(c) && !SqliteCanWrite(c.c_str())) {
+            if (PathExists(c) && !SqliteCanWrite(c.c_str())) {
                 std::error_code pec;
                 fs::permissions(c, fs::perms::owner_write, fs::perm_options::add, pec);
             }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/core/LocalTime.h"
+#include "platform/prefs/PathExists.h"
 #include "platform/prefs/SqlitePrefStore.h"
 
 namespace ts {
@@ -21,11 +22,6 @@ std::string DayOf(const std::string& name) {
     for (char c : day)
         if (!std::isdigit(static_cast<unsigned char>(c))) return {};
     return day;
-}
-
-bool Exists(const fs::path& p) {
-    std::error_code ec;
-    return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
 }
 
 }  // namespace
@@ -49,7 +45,7 @@ DailyBackupResult MakeDailyBackup(SqlitePrefStore& store, const fs::path& dataDi
                                   std::string* error) {
     const fs::path dir = BackupDir(dataDir);
     const fs::path file = dir / ("prefs-" + day + ".db");
-    if (Exists(file)) return DailyBackupResult::AlreadyToday;
+    if (PathExists(file)) return DailyBackupResult::AlreadyToday;
     if (store.All().empty()) return DailyBackupResult::NothingToKeep;
     std::error_code ec;
     fs::create_directories(dir, ec);
@@ -68,7 +64,7 @@ fs::path KeepStoreAside(SqlitePrefStore& store, const fs::path& dataDir, const s
     fs::path target;
     for (int n = 1;; ++n) {
         target = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
-        if (!Exists(target)) break;
+        if (!PathExists(target)) break;
     }
     if (!store.CopyTo(target, error)) return {};
     return target;

@@ -247,7 +247,8 @@ Vec2 CameraImpulses::Offset() {
 }
 
 int CameraImpulses::ActiveCount() { return Imp().count; }
-void CameraImpulses::Clear() { Imp().count = 0; }
+// A new scene shakes as the first one did: the phases count again from the first impulse.
+void CameraImpulses::Clear() { Imp().count = Imp().made = 0; }
 
 // ---- visibility ----------------------------------------------------------------------------
 

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +17,7 @@
 #include "platform/prefs/SqlitePrefStore.h"
 #include "tests/support/AllocCounter.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/GameBinaryTest.h"
 #include "tests/support/Process.h"
 #include "tests/support/TestProfile.h"
 
@@ -22,6 +25,13 @@ namespace ts {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A tally's figures, to compare and print.
+nlohmann::json TallyOf(const RunTally& t) {
+    nlohmann::json j;
+    t.Write(j);
+    return j;
+}
 
 std::string Slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -177,6 +187,113 @@ TEST_F(ReplayTest, TheLastTenRunsAreKept) {
     // Outside a level nothing is recorded.
     ASSERT_EQ(Game({"--scene", "Sandbox", "--headless", "--frames", "5"}).status, 0);
     EXPECT_EQ(Replays().size(), 10u);
+}
+
+// One process plays the map and level after level under the autopilot (each level shortened to
+// 400 and started at its third checkpoint, with the full loadout, so the boss comes at once):
+// every level's run replays from its file alone to its run's report, whatever the process played
+// before it (the physics world, the driver's memory and the camera's shake start afresh in each
+// scene), and the last run's report is the session's own. Each run's tally starts from nothing
+// (and goes on through the level's reloads); each visit's report in the report folder lists the
+// visit's own scene changes, not the session's.
+class SessionReplayTest : public test::GameBinaryTest {};
+
+TEST_F(SessionReplayTest, EveryLevelOfASessionReplaysToItsRunsReportAndEachRunAndVisitReportsItsOwn) {
+    FreshProfile({{"int", "LevelDestination", "400"},   {"int", "Checkpoint", "300"},
+                  {"int", "P1UnlockedCheckpointsCount", "3"}, {"int", "PlayTime", "3"},
+                  {"int", "P1VehicleType", "3"},      {"string", "P1Slot1", "HandSawDual"},
+                  {"string", "P1Slot2", "CounterSink"}, {"string", "P1Slot3", "RocketLauncher"},
+                  {"string", "P1Slot4", "HailStormer"}, {"string", "P1Slot5", "LargeTank"}});
+    const fs::path folder = dir.path() / "visits";
+    const nlohmann::json session = PlayScene("Map", 300, {"--autopilot", "--seed", "5", "--report-dir", folder.string()});
+    ASSERT_TRUE(session.is_object());
+
+    std::vector<fs::path> files = ListReplays(data);
+    std::reverse(files.begin(), files.end());  // oldest first
+    std::set<std::string> levels;
+    ReplayData last;
+    for (const fs::path& f : files) {
+        ReplayData rec;
+        std::string err;
+        ASSERT_TRUE(LoadReplay(f, &rec, &err)) << err;
+        levels.insert(rec.scene);
+        EXPECT_EQ(TallyOf(rec.tally), TallyOf(RunTally{})) << f.filename() << ": a run starts with nothing picked up";
+        const fs::path out = dir.path() / "replayed.json";
+        test::ProcessResult r = test::Run({test::Binary(), "--data-dir", (dir.path() / "replay-data").string(),
+                                           "--replay", f.string(), "--headless", "--report", out.string()});
+        EXPECT_EQ(r.status, 0) << f.filename() << ": " << r.out;
+        EXPECT_EQ(nlohmann::json::parse(Slurp(out)), rec.report) << f.filename();
+        last = std::move(rec);
+    }
+    EXPECT_TRUE(levels.count("Level1") && levels.count("Level2") && levels.count("Level3"))
+        << "the session should reach Level 3; it played " << files.size() << " runs";
+    // The session ended in its last run: that run's report is the session's from the run's start.
+    nlohmann::json tail = session;
+    const nlohmann::json& all = session["sceneChanges"];
+    const size_t own = last.report["sceneChanges"].size();
+    ASSERT_GE(all.size(), own);
+    tail["sceneChanges"] = nlohmann::json(std::vector<nlohmann::json>(all.end() - static_cast<long>(own), all.end()));
+    EXPECT_EQ(last.report, tail);
+    EXPECT_FALSE(last.endedBySceneChange);
+
+    // The visits: 01-Map.json, 02-Level1.json, ...; each with the change that led into it and
+    // the one that left it; a reload goes on with its run's tally.
+    std::vector<fs::path> visits;
+    for (const auto& e : fs::directory_iterator(folder)) visits.push_back(e.path());
+    std::sort(visits.begin(), visits.end());
+    ASSERT_GE(visits.size(), 6u);
+    nlohmann::json before;
+    for (size_t i = 0; i < visits.size(); ++i) {
+        const nlohmann::json v = nlohmann::json::parse(Slurp(visits[i]));
+        const nlohmann::json& changes = v["sceneChanges"];
+        const std::string name = visits[i].filename().string();
+        ASSERT_EQ(changes.size(), i == 0 || i + 1 == visits.size() ? 1u : 2u) << name << ": " << changes.dump();
+        if (i > 0) {
+            EXPECT_EQ(changes.front()["to"], v["scene"]) << name;
+        }
+        if (i + 1 < visits.size()) {
+            EXPECT_EQ(changes.back()["from"], v["scene"]) << name;
+        }
+        if (i > 0 && before["scene"] == v["scene"] && v.contains("coinsCollected")) {
+            EXPECT_GE(v["coinsCollected"]["pickups"].get<int>(), before["coinsCollected"]["pickups"].get<int>())
+                << name << ": a reload goes on with the run's tally";
+        }
+        before = v;
+    }
+}
+
+// A campaign run whose plan sends the autopilot from the game-over panel's MAP to the garage:
+// the replay follows the same plan from the same line, so it leaves through MAP too (without the
+// plan the autopilot would press CHECKPOINT); the next run starts at the plan's next line.
+TEST_F(SessionReplayTest, ACampaignRunLeftThroughTheGameOverPanelsMapReplaysWithItsPlan) {
+    FreshProfile({{"int", "PlayTime", "3"}, {"int", "Checkpoint", "750"}, {"int", "P1UnlockedCheckpointsCount", "3"},
+                  {"int", "P1FuelValue", "4"}});  // dry soon after the start
+    const fs::path plan = dir.Write("plan.txt", "finish Level5\n0 0 SlotButton1 HandSawSingle SelectButton\n");
+    PlayScene("Level1", 60, {"--autopilot", "--campaign", plan.string()});
+    std::vector<fs::path> files = ListReplays(data);
+    ASSERT_EQ(files.size(), 2u) << "the run left through MAP, and the one after the garage";
+    std::reverse(files.begin(), files.end());
+    for (size_t i = 0; i < files.size(); ++i) {
+        ReplayData rec;
+        std::string err;
+        ASSERT_TRUE(LoadReplay(files[i], &rec, &err)) << err;
+        ASSERT_TRUE(rec.hasCampaign);
+        EXPECT_EQ(rec.campaign.finishScene, "Level5");
+        ASSERT_EQ(rec.campaign.upgrades.size(), 1u);
+        EXPECT_EQ(rec.campaign.upgrades[0].clicks, (std::vector<std::string>{"SlotButton1", "HandSawSingle", "SelectButton"}));
+        EXPECT_EQ(rec.campaignNext, i) << "the line was taken between the runs";
+        if (i == 0) {
+            EXPECT_TRUE(rec.endedBySceneChange);
+            EXPECT_EQ(rec.report["outcome"], "gameOver");
+            ASSERT_EQ(rec.report["sceneChanges"].size(), 1u);
+            EXPECT_EQ(rec.report["sceneChanges"][0]["to"], "Map");
+        }
+        const fs::path out = dir.path() / "replayed.json";
+        test::ProcessResult r = test::Run({test::Binary(), "--data-dir", (dir.path() / "replay-data").string(),
+                                           "--replay", files[i].string(), "--headless", "--report", out.string()});
+        EXPECT_EQ(r.status, 0) << files[i].filename() << ": " << r.out;
+        EXPECT_EQ(nlohmann::json::parse(Slurp(out)), rec.report) << files[i].filename();
+    }
 }
 
 TEST(InputRecordingTest, RecordingDeviceEventsAllocatesNothingAndAFullBufferSaysSo) {

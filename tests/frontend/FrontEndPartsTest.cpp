@@ -9,6 +9,7 @@
 
 #include "frontend/MenuReport.h"
 #include "frontend/SaveProfileHandler.h"
+#include "frontend/SceneTransition.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/ScrollbarIncrementer.h"
 #include "frontend/StorySceneController.h"
@@ -208,6 +209,40 @@ TEST_F(FrontEndPartsTest, ADoubleTapLoadsOnceAndAMissingSceneStaysPut) {
     Tick(3);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(world->activeScene(), "Level1");
+}
+
+// A long session keeps only the last changes, but a run or a visit that began at change number n
+// still gets its own from n on: the numbers count every change, not the places in what is kept.
+TEST(SceneTransitionTest, ChangesAreNumberedFromTheStartWhenTheOldestAreNoLongerKept) {
+    SceneTransition::Reset();
+    const unsigned long long total = SceneTransition::kMaxKept + 6;
+    for (unsigned long long i = 0; i < total; ++i)
+        SceneTransition::Requested("Level" + std::to_string(i), "Level" + std::to_string(i + 1), i);
+    EXPECT_EQ(SceneTransition::made(), total);
+    EXPECT_EQ(SceneTransition::changes().size(), SceneTransition::kMaxKept);
+    const auto froms = [](unsigned long long from) {
+        nlohmann::json r;
+        SceneTransition::WriteReport(r, from);
+        std::vector<std::string> out;
+        for (const auto& c : r["sceneChanges"]) out.push_back(c["from"]);
+        return out;
+    };
+    const struct {
+        unsigned long long from;
+        std::vector<std::string> want;
+    } cases[] = {
+        {total - 2, {"Level68", "Level69"}},
+        {total, {}},
+        {total + 3, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(froms(c.from), c.want) << "from " << c.from;
+    EXPECT_EQ(froms(0).size(), SceneTransition::kMaxKept) << "from the start: the kept ones";
+    EXPECT_EQ(froms(0).front(), "Level6");
+    // A playback's own changes are forgotten, and the count goes back with them.
+    SceneTransition::KeepFirst(total - 1);
+    EXPECT_EQ(SceneTransition::made(), total - 1);
+    EXPECT_EQ(froms(total - 2), (std::vector<std::string>{"Level68"}));
+    SceneTransition::Reset();
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "tests/support/AllocCounter.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/GameBinaryTest.h"
 #include "tests/support/Process.h"
 #include "tests/support/TestProfile.h"
 #include "world/LevelSpawner.h"
@@ -190,36 +190,21 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, CampaignLevelsTest, ::testing::ValuesIn(kLe
 
 // Through the binary, as a player's run: a shortened level (400 long) from its third checkpoint,
 // the autopilot driving and fighting with what a campaign has fitted by then.
-class CampaignAutopilotTest : public ::testing::Test {
+class CampaignAutopilotTest : public GameBinaryTest {
 protected:
-    void Prefs(const std::string& type, const std::string& key, const std::string& value) {
-        ProcessResult r = test::Run({Binary(), "--data-dir", data.string(), "prefs", "set", type, key, value});
-        ASSERT_EQ(r.status, 0) << r.out;
-    }
     nlohmann::json Play(int level, double seconds) {
-        for (const ProfileSetting& s : ReadProfile(Level1ProfilePath())) Prefs(s.type, s.key, s.value);
-        Prefs("int", "P1UnlockedLevelsCount", std::to_string(level));
-        Prefs("int", "LevelDestination", "400");
-        Prefs("int", "Checkpoint", "300");
-        Prefs("int", "PlayTime", "3");
-        Prefs("int", "P1VehicleType", "3");
-        Prefs("string", "P1Slot1", "HandSawDual");
-        Prefs("string", "P1Slot2", "CounterSink");
-        Prefs("string", "P1Slot3", "RocketLauncher");
-        Prefs("string", "P1Slot4", "HailStormer");
-        Prefs("string", "P1Slot5", "LargeTank");
-        const std::string report = (dir.path() / "report.json").string();
-        ProcessResult r = test::Run({Binary(), "--data-dir", data.string(), "--headless", "--scene",
-                                     "Level" + std::to_string(level), "--autopilot", "--seed", "5", "--seconds",
-                                     std::to_string(seconds), "--report", report});
-        EXPECT_EQ(r.status, 0) << r.out;
-        std::ifstream in(report);
-        nlohmann::json j;
-        if (in) in >> j;
-        return j;
+        FreshProfile({{"int", "P1UnlockedLevelsCount", std::to_string(level)},
+                      {"int", "LevelDestination", "400"},
+                      {"int", "Checkpoint", "300"},
+                      {"int", "PlayTime", "3"},
+                      {"int", "P1VehicleType", "3"},
+                      {"string", "P1Slot1", "HandSawDual"},
+                      {"string", "P1Slot2", "CounterSink"},
+                      {"string", "P1Slot3", "RocketLauncher"},
+                      {"string", "P1Slot4", "HailStormer"},
+                      {"string", "P1Slot5", "LargeTank"}});
+        return PlayScene("Level" + std::to_string(level), seconds, {"--autopilot", "--seed", "5"});
     }
-    TempDir dir;
-    std::filesystem::path data = dir.path() / "data";
 };
 
 // Level 3's Howitzer falls to the full loadout: the level is passed, its results panel's NEXT

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "app/Runtime.h"
@@ -16,6 +14,7 @@
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/GameBinaryTest.h"
 #include "tests/support/Process.h"
 #include "tests/support/TestProfile.h"
 
@@ -108,27 +107,18 @@ TEST_F(MapFlowTest, TheGameOverPanelsMapButtonLandsOnTheMapWithNothingSaved) {
     EXPECT_EQ(rt->world().time().timeScale, 1.0f);
 }
 
-TEST(MapBlackBoxTest, TheMapStartsLevelOneAtAReachedCheckpointWithInputAlone) {
-    TempDir dir;
-    const std::string data = (dir.path() / "data").string();
-    auto prefs = [&](const std::string& type, const std::string& key, const std::string& value) {
-        ProcessResult r = test::Run({Binary(), "--data-dir", data, "prefs", "set", type, key, value});
-        ASSERT_EQ(r.status, 0) << r.out;
-    };
-    for (const ProfileSetting& s : ReadProfile(Level1ProfilePath())) prefs(s.type, s.key, s.value);
-    prefs("int", "P1UnlockedCheckpointsCount", "2");
+// Through the game binary, on a data folder of its own.
+class MapBlackBoxTest : public GameBinaryTest {};
+
+TEST_F(MapBlackBoxTest, TheMapStartsLevelOneAtAReachedCheckpointWithInputAlone) {
+    FreshProfile({{"int", "P1UnlockedCheckpointsCount", "2"}});
     const std::string input = dir.Write("input.txt",
                                         "0.4 click TravelFair\n"     // look around first
                                         "0.8 click TravelCity\n"
                                         "1.2 click Checkpoint2\n"
                                         "1.6 click StartPlay\n").string();
-    const std::string report = (dir.path() / "report.json").string();
-    ProcessResult r = test::Run({Binary(), "--data-dir", data, "--headless", "--scene", "Map", "--input", input,
-                           "--seconds", "3", "--report", report});
-    ASSERT_EQ(r.status, 0) << r.out;
-    std::ifstream in(report);
-    nlohmann::json j;
-    in >> j;
+    const nlohmann::json j = PlayScene("Map", 3, {"--input", input});
+    ASSERT_TRUE(j.is_object());
     EXPECT_EQ(j["scene"], "Level1");
     EXPECT_EQ(j["checkpoint"], 2) << "the run began at the second checkpoint";
     EXPECT_GE(j["currentDisplacement"].get<double>(), 500.0);
@@ -136,21 +126,10 @@ TEST(MapBlackBoxTest, TheMapStartsLevelOneAtAReachedCheckpointWithInputAlone) {
     EXPECT_EQ(j["outcome"], "playing");
 }
 
-TEST(MapBlackBoxTest, TheAutopilotPlaysTheMapIntoTheNextLevel) {
-    TempDir dir;
-    const std::string data = (dir.path() / "data").string();
-    for (const ProfileSetting& s : ReadProfile(Level1ProfilePath())) {
-        ProcessResult r = test::Run({Binary(), "--data-dir", data, "prefs", "set", s.type, s.key, s.value});
-        ASSERT_EQ(r.status, 0) << r.out;
-    }
-    ASSERT_EQ(test::Run({Binary(), "--data-dir", data, "prefs", "set", "int", "P1UnlockedCheckpointsCount", "1"}).status, 0);
-    const std::string report = (dir.path() / "report.json").string();
-    ProcessResult r = test::Run({Binary(), "--data-dir", data, "--headless", "--scene", "Map", "--autopilot",
-                                 "--seconds", "5", "--report", report});
-    ASSERT_EQ(r.status, 0) << r.out;
-    std::ifstream in(report);
-    nlohmann::json j;
-    in >> j;
+TEST_F(MapBlackBoxTest, TheAutopilotPlaysTheMapIntoTheNextLevel) {
+    FreshProfile({{"int", "P1UnlockedCheckpointsCount", "1"}});
+    const nlohmann::json j = PlayScene("Map", 5, {"--autopilot"});
+    ASSERT_TRUE(j.is_object());
     EXPECT_EQ(j["scene"], "Level1") << "PLAY, then the start panel's PLAY";
     EXPECT_GE(j["currentDisplacement"].get<double>(), 250.0) << "from the furthest checkpoint reached";
 }
