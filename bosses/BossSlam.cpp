@@ -23,9 +23,9 @@ LayerMask GroundMask() {
     return m;
 }
 
-// The street under `p`, looking down from a little above it (a ledge or a step up to 2 high is
-// climbed). A ray that starts inside something (a wall, the underside of a platform) is cast
-// again from nearer the street; inside that too, there is no street to run on: a wall.
+// The street under `p`, looking down from a little above it. A ray that starts inside something
+// (a wall, the underside of a platform) is cast again from nearer the street; inside that too,
+// there is no street to run on: a wall.
 bool StreetUnder(Vec2 p, float* y) {
     for (const float above : {2.0f, 0.4f}) {
         const RaycastHit hit = Physics::Raycast({p.x, p.y + above}, {0, -1}, GroundWave::kLookDown + above, GroundMask(),
@@ -109,8 +109,9 @@ void GroundWave::OnTriggerEnter(Collider& other) {
     VehicleController* v = rb ? rb->entity().GetComponent<VehicleController>() : nullptr;
     if (!v) return;
     v->TakeDamageFrom(Damage, &entity());
-    // Thrown back along the wave's way (off the boss's blade, when it was held there).
-    if (Knock != 0 && v->rb) {
+    // Thrown back along the wave's way (off the boss's blade, when it was held there); a tank the
+    // hit cannot hurt (speed mode, the shield) rides it out.
+    if (Knock != 0 && v->rb && !v->isEnterInstantMode && !v->isShield) {
         const Vec2 vel = v->rb->velocity();
         v->rb->SetVelocity({vx_ < 0 ? std::min(vel.x, -Knock) : std::max(vel.x, Knock), vel.y});
     }

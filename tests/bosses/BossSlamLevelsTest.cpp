@@ -31,7 +31,7 @@ const LevelCase kLevels[] = {
     {4, 1600, {"HandSawDual", "LaserGun", "EngineLevel2", "LargeTank"}},
     {5, 1800, {"HandSawDual", "RocketLauncher", "EngineLevel3", "LargeTank"}},
 };
-constexpr int kSeed = 2;
+constexpr int kSeed = 3;
 
 class BossSlamLevelsTest : public GameBinaryTest {
 protected:
