@@ -4,7 +4,10 @@ has by then, 3 bodies x 5 seeds; how many of the 15 runs pass, what a run earns 
 damage taken per minute; and whether any level can be passed with no input at all.
 
 Usage: python3 scripts/level_balance.py [--binary build/treadstorm] [--jobs 3] [--levels 1,2,3,4,5]
-         [--seconds 900] [--coins 400]
+         [--seconds 900] [--coins 400] [--seeds 5]
+
+--seeds N plays seeds 1..N for each body (and for the no-input runs): with 5, the 15 runs of a
+level tell levels apart only by 3 or more passes; more seeds narrow that.
 
 The loadout at level N is what content/campaign/upgrades.txt has fitted once every line due
 before level N is passed is taken (all lines with AFTER below N): the campaign's medium tank, and
@@ -141,6 +144,7 @@ def main():
     ap.add_argument("--levels", default="1,2,3,4,5")
     ap.add_argument("--seconds", type=float, default=900)
     ap.add_argument("--coins", type=int, default=400)
+    ap.add_argument("--seeds", type=int, default=5)
     ap.add_argument("--plan", default=os.path.join(ROOT, "content", "campaign", "upgrades.txt"))
     a = ap.parse_args()
     levels = [int(x) for x in a.levels.split(",")]
@@ -148,9 +152,9 @@ def main():
     runs, idle = [], []
     with concurrent.futures.ThreadPoolExecutor(a.jobs) as ex:
         fut = [ex.submit(run, a.binary, lv, b, s, bodies(loadouts[lv])[b], a.coins, a.seconds)
-               for lv in levels for b in (1, 2, 3) for s in range(1, 6)]
+               for lv in levels for b in (1, 2, 3) for s in range(1, a.seeds + 1)]
         fut_idle = [ex.submit(run, a.binary, lv, 2, s, loadouts[lv], a.coins, a.seconds, False, cp)
-                    for lv in levels for cp in (0, 3) for s in range(1, 6)]
+                    for lv in levels for cp in (0, 3) for s in range(1, a.seeds + 1)]
         runs = [f.result() for f in fut]
         idle = [f.result() for f in fut_idle]
     print("level  loadout (medium)                                  passed  small/med/large  min/run  min/pass (median)  boss min/pass  earned  spent  damage/min")
@@ -158,8 +162,8 @@ def main():
         rs = [r for r in runs if r["level"] == lv]
         by_body = "/".join(str(sum(r["passed"] for r in rs if r["body"] == b)) for b in (1, 2, 3))
         won = [r for r in rs if r["passed"]]
-        print("Level%d %-50s %2d/15   %-16s %5.1f    %5.1f (%4.1f)        %5.1f          %6.0f  %5.0f  %6.1f" % (
-            lv, " ".join(loadouts[lv]), len(won), by_body, mean([r["minutes"] for r in rs]), mean([r["minutes"] for r in won]),
+        print("Level%d %-50s %2d/%-3d  %-16s %5.1f    %5.1f (%4.1f)        %5.1f          %6.0f  %5.0f  %6.1f" % (
+            lv, " ".join(loadouts[lv]), len(won), len(rs), by_body, mean([r["minutes"] for r in rs]), mean([r["minutes"] for r in won]),
             median([r["minutes"] for r in won]), mean([r["boss_minutes"] for r in won]),
             mean([r["earned"] for r in rs]), mean([r["spent"] for r in rs]),
             mean([r["damage"] / r["minutes"] for r in rs if r["minutes"] > 0])))
@@ -167,12 +171,12 @@ def main():
         if lost:
             print("        not passed: " + ", ".join("b%d s%d %s %s at %.0f" % (r["body"], r["seed"], r["outcome"], r["reason"] or "", r["distance"])
                                                for r in lost))
-    print("no input (medium, 5 seeds):")
+    print("no input (medium, %d seeds):" % a.seeds)
     for lv in levels:
         for cp in (0, 3):
             rs = [r for r in idle if r["level"] == lv and r["checkpoint"] == cp]
-            print("  Level%d from %s: passed %d/5; ends %s" % (
-                lv, "the start" if cp == 0 else "checkpoint 3", sum(r["passed"] for r in rs),
+            print("  Level%d from %s: passed %d/%d; ends %s" % (
+                lv, "the start" if cp == 0 else "checkpoint 3", sum(r["passed"] for r in rs), len(rs),
                 ", ".join("%s%s at %.0f" % (r["outcome"], "/" + r["reason"] if r["reason"] else "", r["distance"]) for r in rs)))
 
 
