@@ -12,10 +12,16 @@ namespace ts {
 
 namespace {
 
-std::vector<PanelNavigator*>& OpenPanels() {
-    static std::vector<PanelNavigator*> open;
-    return open;
+// Room for more panels than a scene stacks, made when the game starts, so opening a panel (the
+// game over's, in the middle of a run) never allocates.
+std::vector<PanelNavigator*> MakeOpenPanels() {
+    std::vector<PanelNavigator*> v;
+    v.reserve(16);
+    return v;
 }
+std::vector<PanelNavigator*> g_openPanels = MakeOpenPanels();
+
+std::vector<PanelNavigator*>& OpenPanels() { return g_openPanels; }
 
 uint64_t g_consumedFrame = ~0ull;
 
@@ -79,6 +85,11 @@ bool PanelNavigator::Consume() {
 bool PanelNavigator::ControllerDown(ControllerButton b) {
     g_pad.Sample(Frame());
     return g_pad.down[static_cast<size_t>(b)];
+}
+
+void PanelNavigator::OnBuilt() {
+    // Sized with the scene, so that a panel opening mid-run (the game over's) allocates nothing.
+    baseScales_.reserve(static_cast<size_t>(ItemCount()));
 }
 
 void PanelNavigator::OnEnable() {

@@ -55,6 +55,7 @@ public:
     // Presses the next of `autopilotButtons` only; false once they are used up.
     bool PressAutopilotChoice();
 
+    void OnBuilt() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

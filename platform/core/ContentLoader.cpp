@@ -199,7 +199,15 @@ void FieldCodec<Ref<Entity>>::Read(const nlohmann::json& v, Ref<Entity>& out, Lo
 
 // ---- the loader ----------------------------------------------------------------------------
 
-ContentLoader::ContentLoader(World& world, std::filesystem::path root) : world_(world), root_(std::move(root)) {}
+ContentLoader::ContentLoader(World& world, std::filesystem::path root) : world_(world), root_(std::move(root)) {
+    // The scenes there are now, listed once: a panel asking whether its button's scene exists
+    // (at a game over, say) then gets its answer without touching the disk or the heap.
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(root_ / "scenes", ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& p = it->path();
+        if (p.extension() == ".json" && it->is_regular_file(ec)) scenesFound_.push_back(p.stem().string());
+    }
+}
 
 std::filesystem::path ContentLoader::ScenePath(std::string_view name) const {
     return root_ / "scenes" / (std::string(name) + ".json");
@@ -216,8 +224,14 @@ static bool SafeName(std::string_view name) {
 }
 
 bool ContentLoader::HasScene(std::string_view name) const {
+    // A scene once found is taken to stay; one not found yet is looked for again each time, so a
+    // scene added to the folder later is found.
+    for (const std::string& known : scenesFound_)
+        if (known == name) return true;
     std::error_code ec;
-    return SafeName(name) && std::filesystem::is_regular_file(ScenePath(name), ec);
+    if (!SafeName(name) || !std::filesystem::is_regular_file(ScenePath(name), ec)) return false;
+    scenesFound_.emplace_back(name);
+    return true;
 }
 bool ContentLoader::HasTemplate(std::string_view name) const {
     std::error_code ec;

@@ -117,6 +117,7 @@ private:
     std::filesystem::path root_;
     std::unordered_map<std::string, nlohmann::json> cache_;
     std::vector<std::string> layers_;
+    mutable std::vector<std::string> scenesFound_;  // scene names known to exist (HasScene)
     bool projectLoaded_ = false;
     int buildDepth_ = 0;
     nlohmann::json project_;

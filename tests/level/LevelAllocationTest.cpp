@@ -62,8 +62,9 @@ TEST_F(LevelAllocationTest, LevelOneRunsWithoutAllocatingOnceUnderWay) {
 namespace ts::test {
 namespace {
 
-// A death under way allocates nothing either: the wreck comes out of the level's pool, made at
-// load. (The game-over panel, once a run, still does: its buttons' scene checks.)
+// A death allocates nothing either, through to its game-over panel: the wreck comes out of the
+// level's pool, made at load; the panel's buttons ask for scenes the loader already knows, and its
+// navigator was sized with the scene.
 TEST_F(LevelAllocationTest, ADeathInLevelOneAllocatesNothing) {
     ApplyLevel1Profile(store);
     store.SetInt("LevelDestination", 100000);
@@ -80,10 +81,10 @@ TEST_F(LevelAllocationTest, ADeathInLevelOneAllocatesNothing) {
     ASSERT_NE(vc, nullptr);
     const unsigned long long before = HeapAllocationCount();
     vc->PlayerDeath();
-    rt.world().RunFrames(300);  // the wreck drops and smokes; the game-over panel is 1.8 s away
+    rt.world().RunFrames(900);  // the wreck drops and smokes, and the game-over panel comes up
     const unsigned long long made = HeapAllocationCount() - before;
     EXPECT_TRUE(vc->playerDead);
-    EXPECT_EQ(made, 0u) << "allocations in the first second of a death";
+    EXPECT_EQ(made, 0u) << "allocations in the three seconds after a death";
 }
 
 }  // namespace
