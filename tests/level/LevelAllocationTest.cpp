@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/Runtime.h"
 #include "level/GameManager.h"
 #include "tests/level/LevelFixture.h"
@@ -12,7 +14,24 @@
 namespace ts::test {
 namespace {
 
-class LevelAllocationTest : public LevelFixture {};
+class LevelAllocationTest : public LevelFixture {
+protected:
+    // The shipped "Level1" in the runtime, from the Level 1 test profile in memory on a level too
+    // long to reach a checkpoint, 2 s under way.
+    std::unique_ptr<Runtime> StartLevelOne() {
+        ApplyLevel1Profile(store);
+        store.SetInt("LevelDestination", 100000);
+        store.SetInt("PlayTime", 3);  // past the gameplay tutorial, which stops the drive to teach
+        RuntimeConfig rc;
+        rc.contentDir = ContentDir();
+        rc.dataDir = dir.path();
+        rc.headless = true;
+        auto rt = std::make_unique<Runtime>(rc);
+        rt->world().LoadScene("Level1");
+        rt->world().RunFrames(600);
+        return rt;
+    }
+};
 
 TEST_F(LevelAllocationTest, TheLevelControllersFrameTickAllocatesNothing) {
     Profile(1, 100000, 0);
@@ -36,52 +55,27 @@ TEST_F(LevelAllocationTest, TheLevelControllersFrameTickAllocatesNothing) {
 }
 
 TEST_F(LevelAllocationTest, LevelOneRunsWithoutAllocatingOnceUnderWay) {
-    // The Level 1 test profile, in memory, on a level too long to reach a checkpoint.
-    ApplyLevel1Profile(store);
-    store.SetInt("LevelDestination", 100000);
-    store.SetInt("PlayTime", 3);  // past the gameplay tutorial, which stops the drive to teach
-    RuntimeConfig rc;
-    rc.contentDir = ContentDir();
-    rc.dataDir = dir.path();
-    rc.headless = true;
-    Runtime rt(rc);
-    rt.world().LoadScene("Level1");
-    rt.world().RunFrames(600);
+    std::unique_ptr<Runtime> rt = StartLevelOne();
     // malloc too (where it can be counted): SDL, Box2D and the C library count as much as new.
     const unsigned long long before = HeapAllocationCount();
-    rt.world().RunFrames(300);
+    rt->world().RunFrames(300);
     const unsigned long long made = HeapAllocationCount() - before;
     ASSERT_NE(GameManager::current, nullptr);
     EXPECT_GT(GameManager::current->currentDisplacement, 20);
     EXPECT_EQ(made, 0u) << "allocations in 300 ticks of Level1";
 }
 
-}  // namespace
-}  // namespace ts::test
-
-namespace ts::test {
-namespace {
-
 // A death allocates nothing either, through to its game-over panel: the wreck comes out of the
 // level's pool, made at load; the panel's buttons ask for scenes the loader already knows, and its
 // navigator was sized with the scene.
 TEST_F(LevelAllocationTest, ADeathInLevelOneAllocatesNothing) {
-    ApplyLevel1Profile(store);
-    store.SetInt("LevelDestination", 100000);
-    store.SetInt("PlayTime", 3);
-    RuntimeConfig rc;
-    rc.contentDir = ContentDir();
-    rc.dataDir = dir.path();
-    rc.headless = true;
-    Runtime rt(rc);
-    rt.world().LoadScene("Level1");
-    rt.world().RunFrames(600);
+    std::unique_ptr<Runtime> rt = StartLevelOne();
     ASSERT_NE(GameManager::current, nullptr);
     VehicleController* vc = GameManager::current->vehicleController.get();
     ASSERT_NE(vc, nullptr);
     const unsigned long long before = HeapAllocationCount();
     vc->PlayerDeath();
-    rt.world().RunFrames(900);  // the wreck drops and smokes, and the game-over panel comes up
+    rt->world().RunFrames(900);  // the wreck drops and smokes, and the game-over panel comes up
     const unsigned long long made = HeapAllocationCount() - before;
     EXPECT_TRUE(vc->playerDead);
     EXPECT_EQ(made, 0u) << "allocations in the three seconds after a death";
