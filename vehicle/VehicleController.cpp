@@ -149,8 +149,8 @@ void VehicleController::Update() {
     // gone through or past the street where no pit's kill zone waits for it. Without this its run
     // would fall for ever, the distance still counting.
     const float y = body->position().y;
-    if (backWheelHitGround || frontWheelHitGround || !hasTouchedGround_) {
-        if (backWheelHitGround || frontWheelHitGround) hasTouchedGround_ = true;
+    if (backWheelHitGround || frontWheelHitGround) {
+        hasTouchedGround_ = true;
         lastGroundY_ = y;
     }
     if (hasTouchedGround_ && y < lastGroundY_ - fallOutDepth) {
