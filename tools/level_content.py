@@ -48,7 +48,8 @@ class Streets:
     """How a level's segments are laid out, per difficulty: the gaps' widths, how many, how high
     the raised blocks stand, and what stands on the street (targets by turns)."""
 
-    def __init__(self, seed, gaps, gap_width, heights, bumps, targets, rings, ledges, ground_tint, props, runway=None):
+    def __init__(self, seed, gaps, gap_width, heights, bumps, targets, rings, ledges, ground_tint, props, runway=None,
+                 health=None):
         self.seed = seed
         self.gaps = gaps                 # difficulty -> (fewest, most) gaps per segment
         self.gap_width = gap_width       # difficulty -> (narrowest, widest)
@@ -62,6 +63,8 @@ class Streets:
         # difficulty -> the shortest block between two gaps (make_segments.BLOCK_MIN where not
         # given): a tank landing from one jump needs street to reach the next ramp on.
         self.runway = runway or {}
+        # difficulty -> whether its segments carry a health pickup (where not given: the hard ones)
+        self.health = health or {}
 
 
 class Boss:
@@ -149,16 +152,16 @@ LEVELS = [
                   ("#6a3d91", "#ffd34d")], "seed": 23},
               cloud_tint="#ffe8ea"),
           streets=Streets(
-              seed=200, gaps={"Easy": (1, 1), "Medium": (1, 2), "Hard": (3, 4)},
-              gap_width={"Easy": (9, 12), "Medium": (10, 14), "Hard": (14, 19)},
+              seed=200, gaps={"Easy": (1, 1), "Medium": (1, 2), "Hard": (0, 0)},
+              gap_width={"Easy": (9, 12), "Medium": (10, 14)},
               runway={"Easy": 100, "Medium": 90},
-              heights={"Easy": [0], "Medium": [0, 1.0], "Hard": [0, 1.0, 1.4]},
-              bumps={"Easy": 2, "Medium": 2, "Hard": 1},
+              heights={"Easy": [0], "Medium": [0, 1.0]},
+              bumps={"Easy": 2, "Medium": 2, "Hard": 0},
               targets={"Easy": ["Target_Crate", "Target_Walker", None, "Target_Crate"],
                        "Medium": ["Target_Walker", "Target_Barricade", "Enemy_Runner", "Target_Walker"],
-                       "Hard": ["Target_Brute", "Enemy_Chaser", "Target_Walker", "Enemy_Runner", "Target_Crate"]},
-              rings={"Easy": [], "Medium": [2, 4], "Hard": [3]}, ledges={"Easy": [3], "Medium": [1], "Hard": [4]},
-              ground_tint="#f0c08c",
+                       "Hard": [None]},
+              rings={"Easy": [], "Medium": [2, 4], "Hard": []}, ledges={"Easy": [3], "Medium": [1], "Hard": []},
+              health={"Hard": False}, ground_tint="#f0c08c",
               props=[("fair/lantern", [1.6, 6.4], 0.5), ("fair/balloons", [2.0, 4.6], 0.5),
                      ("fair/popcorn", [2.6, 3.2], 0.5)]),
           prices=(2, 90, 70), sky_colour="#f9c784",
@@ -176,16 +179,16 @@ LEVELS = [
               near={"shapes": ["tree", "statue", "tree", "pine", "arch", "tree"], "palette": [
                   ("#3f7d57", "#cfe3c4"), ("#558f5f", "#e0ecd2"), ("#8e8877", "#d9d3c2")], "seed": 33}),
           streets=Streets(
-              seed=300, gaps={"Easy": (1, 2), "Medium": (2, 2), "Hard": (3, 4)},
-              gap_width={"Easy": (10, 12), "Medium": (12, 15), "Hard": (15, 20)},
+              seed=300, gaps={"Easy": (1, 2), "Medium": (2, 2), "Hard": (0, 0)},
+              gap_width={"Easy": (10, 12), "Medium": (12, 15)},
               runway={"Easy": 90, "Medium": 80},
-              heights={"Easy": [0, 0.8], "Medium": [0, 1.0, 1.4], "Hard": [0, 1.2, 1.6]},
-              bumps={"Easy": 2, "Medium": 2, "Hard": 2},
+              heights={"Easy": [0, 0.8], "Medium": [0, 1.0, 1.4]},
+              bumps={"Easy": 2, "Medium": 2, "Hard": 0},
               targets={"Easy": ["Target_Walker", "Target_Crate", "Target_Walker", None],
                        "Medium": ["Target_Barricade", "Enemy_Runner", "Target_Brute", "Target_Walker"],
-                       "Hard": ["Target_Brute", "Enemy_Jumper", "Target_Barricade", "Enemy_Gunner", "Target_Walker"]},
-              rings={"Easy": [4], "Medium": [1, 3], "Hard": [2, 4]}, ledges={"Easy": [2], "Medium": [2, 4], "Hard": [1]},
-              ground_tint="#c8dcae",
+                       "Hard": [None]},
+              rings={"Easy": [4], "Medium": [1, 3], "Hard": []}, ledges={"Easy": [2], "Medium": [2, 4], "Hard": []},
+              health={"Hard": False}, ground_tint="#c8dcae",
               props=[("statue/bench", [3.0, 1.6], 0.5), ("statue/lamp", [1.4, 6.0], 0.5),
                      ("statue/planter", [2.4, 1.8], 0.5)]),
           prices=(3, 100, 80), sky_colour="#a6d8ee",
@@ -203,16 +206,16 @@ LEVELS = [
                   ("#3d3858", "#ffd27a"), ("#48425f", "#f0b85a"), ("#2f2b45", "#ffcf6b")], "seed": 43},
               cloud_tint="#c8b6d8", sun=False),
           streets=Streets(
-              seed=400, gaps={"Easy": (1, 2), "Medium": (2, 3), "Hard": (3, 5)},
-              gap_width={"Easy": (10, 13), "Medium": (12, 16), "Hard": (15, 20)},
+              seed=400, gaps={"Easy": (1, 2), "Medium": (2, 3), "Hard": (0, 0)},
+              gap_width={"Easy": (10, 13), "Medium": (12, 16)},
               runway={"Easy": 80, "Medium": 70},
-              heights={"Easy": [0, 1.0], "Medium": [0, 1.2, 1.6], "Hard": [0, 1.4, 1.8]},
-              bumps={"Easy": 1, "Medium": 2, "Hard": 2},
+              heights={"Easy": [0, 1.0], "Medium": [0, 1.2, 1.6]},
+              bumps={"Easy": 1, "Medium": 2, "Hard": 0},
               targets={"Easy": ["Target_Barricade", "Target_Walker", "Target_Crate", "Target_Walker"],
                        "Medium": ["Target_Brute", "Enemy_Gunner", "Target_Walker", "Enemy_Runner"],
-                       "Hard": ["Target_Brute", "Enemy_Lurker", "Target_Barricade", "Enemy_Gunner", "Enemy_Jumper"]},
-              rings={"Easy": [1], "Medium": [2, 4], "Hard": [1, 3]}, ledges={"Easy": [3], "Medium": [3], "Hard": [2, 4]},
-              ground_tint="#aab4d4",
+                       "Hard": [None]},
+              rings={"Easy": [1], "Medium": [2, 4], "Hard": []}, ledges={"Easy": [3], "Medium": [3], "Hard": []},
+              health={"Hard": False}, ground_tint="#aab4d4",
               props=[("tower/cone", [1.2, 1.6], 0.5), ("tower/fence", [4.0, 2.2], 0.5),
                      ("tower/floodlight", [2.0, 7.0], 0.5)]),
           prices=(3, 110, 90), sky_colour="#8a7fb3",

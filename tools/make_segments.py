@@ -2032,10 +2032,10 @@ def coin(n, x, y, big=False):
             "position": [round2(x), round2(y)]}
 
 
-def add_pickups(name, doc):
+def add_pickups(name, doc, health=None):
     """Coin lines on the free street, coin arcs over every pit (a big coin over the widest ones,
     high, for a good jump or a flip), arcs off the ramps, a fuel can on medium and hard segments
-    and a health pickup on hard ones."""
+    and a health pickup on hard ones (`health`, when given, says whether this one has it)."""
     blocks, pits, obstacles = street_layout(doc)
     items = []
     n = 0
@@ -2075,7 +2075,9 @@ def add_pickups(name, doc):
     for i, (x0, x1, y) in enumerate(fuel_spots):
         items.append({"template": "Pickup_FuelCan", "name": "FuelCan%d" % (i + 1),
                       "position": [round2(x1 - 3), y]})
-    if hard and longest:
+    if health is None:
+        health = 1 if hard else 0
+    if health and longest:
         x0, x1, y = longest[-1]
         items.append({"template": "Pickup_Health", "name": "Health1", "position": [round2(x0 + 3), y]})
     doc.setdefault("children", []).append({"name": "Pickups", "children": items})
@@ -2308,7 +2310,8 @@ def finish(name, doc, level=None, pieces=None):
     if name == "GasStation":
         return gas_station(doc)
     doc = bridge_pits(doc, level.streets.ground_tint if level is not None and level.streets else None)
-    doc = add_pickups(name, doc)
+    health = level.streets.health.get(difficulty_of(name)) if level is not None and level.streets else None
+    doc = add_pickups(name, doc, health)
     doc = add_track_pieces(name, doc, pieces)
     plan = level.streets.targets[difficulty_of(name)] if level is not None and level.streets else None
     return place_targets(name, doc, plan)
