@@ -166,7 +166,7 @@ LEVELS = [
                      ("fair/popcorn", [2.6, 3.2], 0.5)]),
           prices=(2, 90, 70), sky_colour="#f9c784",
           ambience={"seed": 62, "floor": 0.3, "floor_cutoff": 900, "tinkles": 10},
-          stretches={"Medium": ["Easy", "Easy", "Medium"]}),
+          stretches={"Medium": ["Easy", "Medium"]}),
     Level(3, "statue", "Level 3, the statue", LEVEL_LENGTHS[2], 250, "StatueWorld",
           Music("music_statue", 128, ["Dm", "Bb", "F", "C", "Dm", "Bb", "C", "A"], lead="triangle", seed=11),
           Boss(BOSS_STANDIN or "Boss_Level3", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE HOWITZER ROLLS UP!"),
