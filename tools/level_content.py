@@ -63,7 +63,8 @@ class Streets:
         # difficulty -> the shortest block between two gaps (make_segments.BLOCK_MIN where not
         # given): a tank landing from one jump needs street to reach the next ramp on.
         self.runway = runway or {}
-        # difficulty -> whether its segments carry a health pickup (where not given: the hard ones)
+        # difficulty -> how high over the street its segments' health pickup hangs (0: on it), or
+        # False for none (where not given: the hard ones have one on the street)
         self.health = health or {}
 
 
@@ -125,6 +126,10 @@ class Level:
 
 DIFFICULTIES = ("Easy", "Medium", "Hard")
 
+# The health kit on the plain streets a boss is fought on hangs this high: a jump reaches it, a
+# tank that never leaves the street does not.
+HIGH_HEALTH = 3.5
+
 # A boss template every level meets instead of its own (to try a level before its boss is built).
 # None: every level meets its own.
 BOSS_STANDIN = None
@@ -161,7 +166,7 @@ LEVELS = [
                        "Medium": ["Target_Walker", "Target_Barricade", "Enemy_Runner", "Target_Walker"],
                        "Hard": [None]},
               rings={"Easy": [], "Medium": [2, 4], "Hard": []}, ledges={"Easy": [3], "Medium": [1], "Hard": []},
-              health={"Hard": False}, ground_tint="#f0c08c",
+              health={"Hard": HIGH_HEALTH}, ground_tint="#f0c08c",
               props=[("fair/lantern", [1.6, 6.4], 0.5), ("fair/balloons", [2.0, 4.6], 0.5),
                      ("fair/popcorn", [2.6, 3.2], 0.5)]),
           prices=(2, 90, 70), sky_colour="#f9c784",
@@ -188,7 +193,7 @@ LEVELS = [
                        "Medium": ["Target_Barricade", "Enemy_Runner", "Target_Brute", "Target_Walker"],
                        "Hard": [None]},
               rings={"Easy": [4], "Medium": [1, 3], "Hard": []}, ledges={"Easy": [2], "Medium": [2, 4], "Hard": []},
-              health={"Hard": False}, ground_tint="#c8dcae",
+              health={"Hard": HIGH_HEALTH}, ground_tint="#c8dcae",
               props=[("statue/bench", [3.0, 1.6], 0.5), ("statue/lamp", [1.4, 6.0], 0.5),
                      ("statue/planter", [2.4, 1.8], 0.5)]),
           prices=(3, 100, 80), sky_colour="#a6d8ee",
@@ -215,7 +220,7 @@ LEVELS = [
                        "Medium": ["Target_Brute", "Enemy_Gunner", "Target_Walker", "Enemy_Runner"],
                        "Hard": [None]},
               rings={"Easy": [1], "Medium": [2, 4], "Hard": []}, ledges={"Easy": [3], "Medium": [3], "Hard": []},
-              health={"Hard": False}, ground_tint="#aab4d4",
+              health={"Hard": HIGH_HEALTH}, ground_tint="#aab4d4",
               props=[("tower/cone", [1.2, 1.6], 0.5), ("tower/fence", [4.0, 2.2], 0.5),
                      ("tower/floodlight", [2.0, 7.0], 0.5)]),
           prices=(3, 110, 90), sky_colour="#8a7fb3",

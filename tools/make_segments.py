@@ -2035,7 +2035,8 @@ def coin(n, x, y, big=False):
 def add_pickups(name, doc, health=None):
     """Coin lines on the free street, coin arcs over every pit (a big coin over the widest ones,
     high, for a good jump or a flip), arcs off the ramps, a fuel can on medium and hard segments
-    and a health pickup on hard ones (`health`, when given, says whether this one has it)."""
+    and a health pickup on hard ones (`health`, when given: how high over the street it hangs, or
+    False for none)."""
     blocks, pits, obstacles = street_layout(doc)
     items = []
     n = 0
@@ -2076,10 +2077,10 @@ def add_pickups(name, doc, health=None):
         items.append({"template": "Pickup_FuelCan", "name": "FuelCan%d" % (i + 1),
                       "position": [round2(x1 - 3), y]})
     if health is None:
-        health = 1 if hard else 0
-    if health and longest:
+        health = 0 if hard else False
+    if health is not False and longest:
         x0, x1, y = longest[-1]
-        items.append({"template": "Pickup_Health", "name": "Health1", "position": [round2(x0 + 3), y]})
+        items.append({"template": "Pickup_Health", "name": "Health1", "position": [round2(x0 + 3), round2(y + health)]})
     doc.setdefault("children", []).append({"name": "Pickups", "children": items})
     return doc
 
