@@ -46,7 +46,9 @@ class Backdrop:
 
 class Streets:
     """How a level's segments are laid out, per difficulty: the gaps' widths, how many, how high
-    the raised blocks stand, and what stands on the street (targets by turns)."""
+    the raised blocks stand, and what stands on the street (targets by turns). The hard streets
+    are the ones the boss is fought on (it comes out just past the third checkpoint): plain street
+    in Levels 2 to 4, so that only a jump clears its slams."""
 
     def __init__(self, seed, gaps, gap_width, heights, bumps, targets, rings, ledges, ground_tint, props, runway=None,
                  health=None):
