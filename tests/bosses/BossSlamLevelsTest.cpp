@@ -77,7 +77,9 @@ TEST_F(BossSlamLevelsTest, NobodySteeringLosesEveryBossFightAndTheAutopilotWinsI
         const std::string scene = "Level" + std::to_string(c.level);
         const std::string what = scene + " body " + std::to_string(f.body) + " seed " + std::to_string(f.seed);
         AtThirdCheckpoint(c, f.body, "idle-" + std::to_string(f.seed));
-        const nlohmann::json idle = PlayScene(scene, 400, {"--seed", std::to_string(f.seed)});
+        // Wrecked within a minute or so of the fight; the game-over panel then waits, so the run
+        // is cut at 150 s of its clock rather than played on.
+        const nlohmann::json idle = PlayScene(scene, 150, {"--seed", std::to_string(f.seed)});
         ASSERT_TRUE(idle.is_object()) << what;
         EXPECT_EQ(idle["outcome"], "gameOver") << what << ": a tank nobody steers must not beat the boss";
         EXPECT_EQ(idle["gameOverReason"], "wrecked") << what;
