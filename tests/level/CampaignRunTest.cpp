@@ -26,6 +26,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/Headless.h"
 #include "tests/support/TestProfile.h"
 
 namespace ts::test {
@@ -76,9 +77,7 @@ TEST(CampaignPlanTest, TheShippedPlanNamesGarageButtonsAndEndsAtTheLastLevel) {
     Prefs::Install(&store);
     ApplyLevel1Profile(store);
     {
-        RuntimeConfig rc;
-        rc.contentDir = ContentDir();
-        rc.headless = true;
+        RuntimeConfig rc = HeadlessConfig({});
         Runtime rt(rc);
         World& w = rt.world();
         EXPECT_TRUE(w.SceneExists(plan.finishScene));
@@ -175,10 +174,7 @@ TEST(CampaignRunTest, AShortCampaignPassesEveryLevelInOrderThroughTheMapAndTheGa
                                     "0 0 NoSuchButton\n9 0 SlotButton1\n",
                                     "test plan", &plan, &err))
         << err;
-    RuntimeConfig rc;
-    rc.contentDir = ContentDir();
-    rc.dataDir = dir.path() / "data";
-    rc.headless = true;
+    RuntimeConfig rc = HeadlessConfig(dir.path() / "data");
     rc.autopilot = true;
     rc.seed = 3;
     rc.campaign = &plan;
@@ -268,9 +264,7 @@ struct StuckRun {
         store.SetString("P1Slot1", "NULL");
         store.SetInt("P1CoinCount", coins);
         store.SetInt("P1UnlockedCheckpointsCount", 3);  // the map's PLAY: its third checkpoint
-        RuntimeConfig rc;
-        rc.contentDir = ContentDir();
-        rc.dataDir = dir.path();
+        RuntimeConfig rc = HeadlessConfig(dir.path());
         rc.autopilot = true;
         rc.seed = 2;
         {
