@@ -34,9 +34,9 @@ bool MapServiceAutopilot::Plan() {
     hud->autopilotButtons.push_back(serviceButton);
     service->autopilotButtons.push_back(fuelUpButton);
     buysFuel_ = true;
-    Log::Info("map: the autopilot fills the tank here (" + std::to_string(m->currentFuel) + " of " +
-              std::to_string(m->fuelTank) + ") for " + std::to_string(m->fuelUpCost) + " coins, " +
-              std::to_string(station) + " at Level " + std::to_string(level) + "'s gas stations");
+    Log::Info("map: fuel " + std::to_string(m->currentFuel) + " of " + std::to_string(m->fuelTank) +
+              ": the autopilot fills the tank here before it plays, for " + std::to_string(m->fuelUpCost) + " coins (" +
+              std::to_string(station) + " at Level " + std::to_string(level) + "'s gas stations)");
     return true;
 }
 
