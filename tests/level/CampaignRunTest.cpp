@@ -305,7 +305,7 @@ TEST(StuckAutopilotTest, AtABossItCannotHurtItBuysTheFirstAffordableUpgradeAndPa
                  "0 5000 SlotButton3 EngineLevel3 BuyButton BuyYes SelectButton\n"
                  "0 0 NoSuchButton\n"
                  "0 300 SlotButton1 HandSawSingle BuyButton BuyYes SelectButton\n",
-                 1500);
+                 600);  // the pass comes before 350 s of game time
     EXPECT_EQ(run.result.gameOversBeforeGarage, PanelAutopilot::kStuckGameOvers);
     EXPECT_EQ(run.result.done, 1);
     EXPECT_EQ(run.result.dropped, 1);
