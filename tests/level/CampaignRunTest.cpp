@@ -246,11 +246,9 @@ struct StuckProbe : System {
 };
 
 // Level 1 shortened to its boss, an unarmed tank and no plan; `path` stands for the default
-// upgrade path. Runs for at most `seconds` of game time.
+// upgrade path. Runs for at most `limit` seconds of game time.
 struct StuckRun {
     MemoryPrefStore store;
-    StuckProbe* probe = nullptr;
-    const PanelAutopilot* hands = nullptr;
     int status = -1;
     std::string scene;
     double seconds = 0;
@@ -271,7 +269,7 @@ struct StuckRun {
             Runtime rt(rc);
             World& w = rt.world();
             w.AddSystem<ShortLevels>(store);
-            probe = &w.AddSystem<StuckProbe>();
+            const StuckProbe* probe = &w.AddSystem<StuckProbe>();
             PanelAutopilot* h = w.GetSystem<PanelAutopilot>();
             CampaignPlan plan;
             std::string err;
