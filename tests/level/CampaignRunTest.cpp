@@ -308,6 +308,8 @@ TEST(StuckAutopilotTest, AtABossItCannotHurtItBuysTheFirstAffordableUpgradeAndPa
     EXPECT_EQ(run.result.done, 1);
     EXPECT_EQ(run.result.dropped, 1);
     EXPECT_EQ(run.store.GetString("P1Slot1", ""), "HandSawSingle");
+    // The garage screen's tutorial walk (slot 1, the counter sink, buy, fit) is for a first visit.
+    EXPECT_FALSE(run.store.GetBool("P1CounterSinkUnlocked", false)) << "nothing but the line is bought";
     EXPECT_GE(run.store.GetInt("P1UnlockedLevelsCount", 0), 2) << "stopped in " << run.scene << " at " << run.seconds << " s";
     EXPECT_FALSE(run.result.gaveUp);
 }
