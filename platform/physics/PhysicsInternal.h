@@ -218,6 +218,9 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
     float triggerNarrowWidth = 0;
     std::vector<std::pair<b2Fixture*, b2Fixture*>> sensed;  // (the trigger's piece, the other)
     void SenseTriggers();
+    // Wakes what such a trigger touches (it has no contacts of its own to follow).
+    void WakeKeptOut(Collider* c);
+    bool TouchedLastStep(Collider* x, Collider* y) const;
     // Calls f(piece) for every piece of such a trigger whose box may overlap `box`.
     template <class F>
     void ForEachKeptOutTrigger(const b2AABB& box, F&& f) {

@@ -354,6 +354,26 @@ void PhysicsSystem::Impl::ApplyFilter(Collider* c) {
     c->syncedLayer_ = std::clamp(c->entity().layer(), 0, 31);
     for (b2Fixture* fx : c->fixtures_) fx->Refilter();
     if (c->body_) WakeAround(c->body_);
+    WakeKeptOut(c);
+}
+
+void PhysicsSystem::Impl::WakeKeptOut(Collider* c) {
+    // A trigger kept out of the broad phase has no contacts for WakeAround to follow: what it
+    // touches is in the pairs.
+    if (!c->ownBody_ || c->ownBody_->IsEnabled()) return;
+    for (const ContactPair& p : pairs) {
+        if (p.dead || (p.a != c && p.b != c)) continue;
+        Collider* other = p.a == c ? p.b : p.a;
+        if (other->body_ && other->body_->GetType() != b2_staticBody) other->body_->SetAwake(true);
+    }
+}
+
+bool PhysicsSystem::Impl::TouchedLastStep(Collider* x, Collider* y) const {
+    ContactPair key;
+    key.sa = std::min(x->serial(), y->serial());
+    key.sb = std::max(x->serial(), y->serial());
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), key, PairLess);
+    return it != pairs.end() && it->sa == key.sa && it->sb == key.sb && !it->dead;
 }
 
 void PhysicsSystem::Impl::RefilterAll() {
@@ -451,6 +471,7 @@ void PhysicsSystem::Impl::Detach(Collider* c, bool leaving) {
     RigidBody* rb = c->rigidBody_;
     ShapesChangedOn(c->body_);
     WakeAround(c->body_);
+    WakeKeptOut(c);
     if (c->ownBody_) {
         b2w.DestroyBody(c->ownBody_);
     } else {
@@ -595,6 +616,7 @@ void PhysicsSystem::Impl::PreStep(float dt) {
                 c->ownBody_->SetTransform(ToB2(e.position().xy()), e.rotation() * kDeg2Rad);
                 ShapesChanged();
                 WakeAround(c->ownBody_);
+                WakeKeptOut(c);
                 c->syncedVersion_ = v;
                 continue;
             }
@@ -706,9 +728,12 @@ void PhysicsSystem::Impl::SenseTriggers() {
     // As Box2D tests a trigger's contact at the start of a step: every piece of an enabled dynamic
     // body (a trigger touches nothing else: static and kinematic bodies make no contact with a
     // static one), through the collision matrix, by the overlap of the two shapes where they stand.
+    // A body asleep keeps what it touched (Box2D does not look at a contact of a sleeping body
+    // and a static one): whatever could change that wakes it.
     for (const RigidBody* rb : bodies) {
         b2Body* b = rb->body_;
         if (!b || !b->IsEnabled() || b->GetType() != b2_dynamicBody) continue;
+        const bool awake = b->IsAwake();
         const b2Transform& xf = b->GetTransform();
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
             const b2Shape* shape = f->GetShape();
@@ -721,6 +746,10 @@ void PhysicsSystem::Impl::SenseTriggers() {
                         t.lo[1] > box.upperBound.y)
                         return;
                     if (!ShouldCollide(t.fixture, f)) return;
+                    if (!awake) {
+                        if (TouchedLastStep(ColliderOf(t.fixture), ColliderOf(f))) sensed.emplace_back(t.fixture, f);
+                        return;
+                    }
                     const b2Transform& txf = t.fixture->GetBody()->GetTransform();
                     b2AABB core;
                     const bool touching =
