@@ -543,7 +543,8 @@ void PhysicsSystem::Impl::PreStep(float dt) {
         b2Body* b = rb->body_;
         Entity& e = rb->entity();
         uint32_t v = ChainVersion(&e);
-        if (v != rb->syncedVersion_) {
+        rb->placedThisStep_ = v != rb->syncedVersion_;
+        if (rb->placedThisStep_) {
             // Moved by code since the last step: the body follows its entity.
             Vec2 p = e.position().xy();
             b->SetTransform(ToB2(p), e.rotation() * kDeg2Rad);
@@ -587,6 +588,9 @@ void PhysicsSystem::Impl::PreStep(float dt) {
         Entity& e = c->entity();
         const Entity* stop = c->rigidBody_ ? &c->rigidBody_->entity() : nullptr;
         uint32_t v = ChainVersion(&e, stop);
+        // Its scale in the world changes only with a transform from it up to the root: below the
+        // body that shows in v, from the body up in the body's being placed by code.
+        if (v == c->syncedVersion_ && !(c->rigidBody_ && c->rigidBody_->placedThisStep_)) continue;
         Vec2 s = c->rigidBody_ ? e.lossyScale() : c->syncedScale_;
         if (v == c->syncedVersion_ && s == c->syncedScale_) continue;
         if (c->rigidBody_ && c->placedCount_ >= 0) {
@@ -739,8 +743,12 @@ void PhysicsSystem::Impl::SenseTriggers() {
             const b2Shape* shape = f->GetShape();
             const int32 children = shape->GetChildCount();
             for (int32 i = 0; i < children; ++i) {
-                b2AABB box;
-                shape->ComputeAABB(&box, xf, i);
+                // The broad phase's box (around where the piece stood and stands) will do, but for a
+                // circle: one moved in place on its body (a wheel) is placed in the broad phase by
+                // the step itself.
+                b2AABB own;
+                if (shape->GetType() == b2Shape::e_circle) shape->ComputeAABB(&own, xf, i);
+                const b2AABB& box = shape->GetType() == b2Shape::e_circle ? own : f->GetAABB(i);
                 ForEachKeptOutTrigger(box, [&](const IndexedShape& t) {
                     if (box.lowerBound.x > t.hi[0] || box.lowerBound.y > t.hi[1] || t.lo[0] > box.upperBound.x ||
                         t.lo[1] > box.upperBound.y)
