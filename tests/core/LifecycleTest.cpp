@@ -1,6 +1,8 @@
 // The order in which the runtime calls component hooks, activation, and deferred destruction.
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -353,6 +355,73 @@ TEST(TransformTest, WorldPlacementComposesThroughTheHierarchy) {
     c->SetParent(nullptr);
     EXPECT_NEAR(c->position().x, 3, 1e-4);
     EXPECT_NEAR(c->rotation(), 135, 1e-4);
+}
+
+// The placement worked out the long way, from the root down, for every read.
+Entity::Placement Composed(const Entity& e) {
+    std::vector<const Entity*> chain;
+    for (const Entity* x = &e; x; x = x->parent()) chain.push_back(x);
+    Entity::Placement w;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Entity& x = **it;
+        const float r = w.rotation * kDeg2Rad;
+        const Vec3 lp = x.localPosition();
+        const Vec2 s{lp.x * w.scale.x, lp.y * w.scale.y};
+        w.position = {w.position.x + s.x * std::cos(r) - s.y * std::sin(r),
+                      w.position.y + s.x * std::sin(r) + s.y * std::cos(r)};
+        w.z += lp.z;
+        w.rotation += x.localRotation();
+        w.scale = {w.scale.x * x.localScale().x, w.scale.y * x.localScale().y};
+    }
+    return w;
+}
+
+TEST(TransformTest, AKeptPlacementFollowsEveryChangeAboveIt) {
+    test::TempDir dir;
+    World world(dir.path());
+    Entity* root = world.CreateEntity("Root");
+    Entity* mid = world.CreateEntity("Mid", root);
+    Entity* leaf = world.CreateEntity("Leaf", mid);
+    Entity* other = world.CreateEntity("Other");
+    other->SetLocalPosition({-5, 3, 2});
+    other->SetLocalRotation(-30);
+    mid->SetLocalPosition({1, 2, 0.5f});
+    leaf->SetLocalPosition({0.5f, -1, 0});
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"the root moves", [&] { root->SetLocalPosition({7, -2, 1}); }},
+        {"the root turns", [&] { root->SetLocalRotation(60); }},
+        {"the root scales", [&] { root->SetLocalScale({2, 0.5f}); }},
+        {"the middle is placed in the world", [&] { mid->SetPosition(Vec3{4, 4, 0}); }},
+        {"the middle turns in the world", [&] { mid->SetRotation(200); }},
+        {"the middle moves to another parent, keeping its place", [&] { mid->SetParent(other); }},
+        {"the new parent turns", [&] { other->SetLocalRotation(45); }},
+        {"the old root moves (no longer above)", [&] { root->SetLocalPosition({100, 100, 0}); }},
+        {"the middle moves to another parent, not keeping its place", [&] { mid->SetParent(root, false); }},
+        {"the leaf becomes a root", [&] { leaf->SetParent(nullptr); }},
+    };
+    for (const Change& change : changes) {
+        (void)leaf->position();  // read first, so that the change must reach a kept placement
+        (void)mid->rotation();
+        change.apply();
+        for (const Entity* e : {mid, leaf}) {
+            const Entity::Placement want = Composed(*e);
+            SCOPED_TRACE(std::string(change.what) + ": " + e->name());
+            EXPECT_NEAR(e->position().x, want.position.x, 1e-4);
+            EXPECT_NEAR(e->position().y, want.position.y, 1e-4);
+            EXPECT_NEAR(e->position().z, want.z, 1e-5);
+            EXPECT_NEAR(e->rotation(), want.rotation, 1e-4);
+            EXPECT_NEAR(e->lossyScale().x, want.scale.x, 1e-5);
+            EXPECT_NEAR(e->lossyScale().y, want.scale.y, 1e-5);
+            const Vec2 p = e->TransformPoint({1, 0});
+            const float r = want.rotation * kDeg2Rad;
+            EXPECT_NEAR(p.x, want.position.x + want.scale.x * std::cos(r), 1e-4);
+            EXPECT_NEAR(p.y, want.position.y + want.scale.x * std::sin(r), 1e-4);
+        }
+    }
 }
 
 }  // namespace
