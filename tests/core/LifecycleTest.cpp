@@ -73,8 +73,11 @@ public:
         if (!armed) return;
         armed = false;
         Entity* e = world().FindByName(target, true);
+        Probe* p = e->GetComponent<Probe>();
         if (action == "destroy") world().DestroyImmediate(e);
-        else e->GetComponent<Probe>()->SetEnabled(action == "enable");
+        else if (action == "pause") p->PauseUpdate();
+        else if (action == "resume") p->ResumeUpdate();
+        else p->SetEnabled(action == "enable");
     }
     static void Describe(Describer<Switch>& d) {
         d.Field("target", &Switch::target);
@@ -193,7 +196,9 @@ TEST_F(LifecycleTest, DelayedDestroyCountsScaledTime) {
 // A frame tick visits the Update hooks of enabled components in the order they were created,
 // also when they are switched on, off or destroyed during the visit: one switched on by an
 // earlier component is visited in the same tick, one switched on by a later component from the
-// next tick on, one destroyed is not visited, and nobody twice.
+// next tick on, one destroyed is not visited, and nobody twice. Pausing and resuming a
+// component's Update works as switching it off and on, and a paused one stays paused when it is
+// switched off and on again.
 TEST_F(LifecycleTest, UpdatesKeepCreationOrderWhileComponentsAreSwitchedDuringTheVisit) {
     struct Case {
         const char* what;
@@ -201,6 +206,7 @@ TEST_F(LifecycleTest, UpdatesKeepCreationOrderWhileComponentsAreSwitchedDuringTh
         const char* action;  // what the switch does to probe "c" in the tick looked at
         bool cOffBefore;     // c is switched off (and a tick passes) before that tick
         std::vector<std::string> tick, next;
+        bool cPausedBefore = false;  // c's Update is paused (and a tick passes) before that tick
     };
     const Case cases[] = {
         {"switched on again, in its old place", "acb", "", true, {"a", "c", "b"}, {"a", "c", "b"}},
@@ -211,6 +217,11 @@ TEST_F(LifecycleTest, UpdatesKeepCreationOrderWhileComponentsAreSwitchedDuringTh
         {"destroyed by an earlier one", "aScb", "destroy", false, {"a", "S", "b"}, {"a", "S", "b"}},
         {"destroyed by a later one", "acSb", "destroy", false, {"a", "c", "S", "b"}, {"a", "S", "b"}},
         {"the last destroyed by an earlier one", "aSbc", "destroy", false, {"a", "S", "b"}, {"a", "S", "b"}},
+        {"paused by an earlier one", "aScb", "pause", false, {"a", "S", "b"}, {"a", "S", "b"}},
+        {"paused by a later one", "acSb", "pause", false, {"a", "c", "S", "b"}, {"a", "S", "b"}},
+        {"resumed by an earlier one", "aScb", "resume", false, {"a", "S", "c", "b"}, {"a", "S", "c", "b"}, true},
+        {"resumed by a later one", "acSb", "resume", false, {"a", "S", "b"}, {"a", "c", "S", "b"}, true},
+        {"paused, then switched off and on", "aScb", "enable", true, {"a", "S", "b"}, {"a", "S", "b"}, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -223,6 +234,10 @@ TEST_F(LifecycleTest, UpdatesKeepCreationOrderWhileComponentsAreSwitchedDuringTh
         }
         world.Tick();  // everything starts
         Entity* c = world.FindByName("c");
+        if (k.cPausedBefore) {
+            c->GetComponent<Probe>()->PauseUpdate();
+            world.Tick();
+        }
         if (k.cOffBefore) {
             c->GetComponent<Probe>()->SetEnabled(false);
             world.Tick();
