@@ -72,7 +72,11 @@ Entity* FindPath(Entity& root, const std::string& path) {
     return root.Find(path);
 }
 
-float Sample(const AnimCurve& c, float t) {
+enum Interp { kLinear, kStep, kSmooth };
+
+int ParseInterp(std::string_view i) { return i == "step" ? kStep : i == "smooth" ? kSmooth : kLinear; }
+
+float Sample(const AnimCurve& c, int interp, float t) {
     const auto& k = c.keys;
     if (k.empty()) return 0;
     if (t <= k.front().x) return k.front().y;
@@ -80,9 +84,9 @@ float Sample(const AnimCurve& c, float t) {
     size_t i = 1;
     while (i < k.size() && k[i].x < t) ++i;
     const Vec2 a = k[i - 1], b = k[i];
-    if (c.interpolation == "step") return a.y;
+    if (interp == kStep) return a.y;
     float u = b.x > a.x ? (t - a.x) / (b.x - a.x) : 1;
-    if (c.interpolation == "smooth") u = u * u * (3 - 2 * u);
+    if (interp == kSmooth) u = u * u * (3 - 2 * u);
     return a.y + (b.y - a.y) * u;
 }
 
@@ -135,7 +139,7 @@ void Animator::Resolve() {
             if (p == kUnknown) Log::Warning(where + "clip \"" + clip.name + "\": unknown property \"" + cv.property + "\"");
             Tintable* tint = p == kAlpha ? FindTintable(e) : nullptr;
             if (!OnlyDraws(e)) onScreenOnly_ = false;
-            if (e && p != kUnknown) rt.curves.push_back({&cv, e, tint, p});
+            if (e && p != kUnknown) rt.curves.push_back({&cv, e, tint, p, ParseInterp(cv.interpolation)});
             if (clip.length <= 0 && !cv.keys.empty()) len = std::max(len, cv.keys.back().x);
         }
         if (!clip.events.empty()) onScreenOnly_ = false;
@@ -278,7 +282,7 @@ void Animator::Evaluate(int clip, float t) {
         }
     }
     for (auto& cb : rt.curves) {
-        float v = Sample(*cb.curve, t);
+        float v = Sample(*cb.curve, cb.interp, t);
         Entity* e = cb.target;
         switch (cb.prop) {
             case kX: { Vec3 p = e->localPosition(); p.x = v; e->SetLocalPosition(p); break; }

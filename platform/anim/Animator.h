@@ -154,7 +154,7 @@ public:
         float value = 0;  // triggers and bools: 0 or 1
     };
     struct SpriteBinding { const AnimSpriteTrack* track; SpriteSwappable* target; int lastFrame; };
-    struct CurveBinding { const AnimCurve* curve; Entity* target; Tintable* tint; int prop; };
+    struct CurveBinding { const AnimCurve* curve; Entity* target; Tintable* tint; int prop; int interp; };
     struct EventBinding { const AnimEvent* ev; Component* comp; const MethodDesc* method; };
     struct ClipRuntime {
         float length = 0;

@@ -337,6 +337,7 @@ void World::Tick() {
 void World::CatchUpForDrawing() {
     if (framesDrawn_ || caughtUpFrame_ == time_.frameCount) return;
     caughtUpFrame_ = time_.frameCount;
+    for (auto& s : systems_) s->CatchUpForDrawing(*this);
     // A frame may be drawn from inside a hook (a capture asked for in an Update): the lists are
     // walked without their cursors, and a catch-up only places and tints what it draws.
     for (HookList* list : {&updaters_, &lateUpdaters_})

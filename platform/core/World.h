@@ -43,6 +43,8 @@ public:
     virtual void OnSceneLoaded(World&) {}
     // A scene is about to be built: the old one is gone, activeScene() is the new one's name.
     virtual void OnSceneBuilding(World&) {}
+    // A frame is about to be drawn in a world whose frames are not drawn every tick.
+    virtual void CatchUpForDrawing(World&) {}
 };
 
 class World {
@@ -123,9 +125,9 @@ public:
     // that play reads may depend on it.
     bool framesDrawn() const { return framesDrawn_; }
     void SetFramesDrawn(bool on) { framesDrawn_ = on; }
-    // Before a frame is drawn in a world whose frames are not drawn each tick: every component
-    // in the Update and LateUpdate lists brings its on-screen state up to date (at most once a
-    // tick). Does nothing while frames are drawn.
+    // Before a frame is drawn in a world whose frames are not drawn each tick: every system and
+    // every component in the Update and LateUpdate lists brings its on-screen state up to date
+    // (at most once a tick). Does nothing while frames are drawn.
     void CatchUpForDrawing();
     void SetTargetFrameRate(int fps) { time_.targetFrameRate = fps > 0 ? fps : 300; }
 
