@@ -507,7 +507,7 @@ def hornet():
     return {"name": "Boss_Level2", "tag": "Boss", "layer": "Enemy", "components": [
         {"type": "FollowPlayer", "isFollowHorizontal": True, "keepAuthoredOffset": True, "offset": [0, 0, 0],
          "holdDuringCutscene": True},
-        {"type": "BossHealth", "BossStartHealth": 1000, "bossName": "Boss2", "reportName": "Boss_Level2",
+        {"type": "BossHealth", "BossStartHealth": 1800, "bossName": "Boss2", "reportName": "Boss_Level2",
          "spriteRenderers": ["Path1/Ship/Hull", "Path1/Ship/Rotor", "Path1/Ship/ChinGun"],
          "DeathBody": "Boss_Level2_Wreck", "DeathBodySpawnPoint": "Path1/Ship", "BossHolder": "."},
         {"type": "BossStage2Behavior", "Boss": "Path1/Ship", "bossHealth": ".", "DistanceToChangeHeight": 6,
@@ -581,7 +581,7 @@ def silo():
     stage4 = {"type": "BossStage4Behavior", "Delay": 4, "Rocket": "Shot_BossRocket",
               "PlaceToSpawnRocketLeft": "PodLeft/Launch", "PlaceToSpawnRocketRight": "PodRight/Launch",
               "TimeForEachShoot": 0.9, "poolSize": 8}
-    return ground_boss("Boss_Level4", w, h, 1700, "Boss4", "Boss_Level4", sprites, kids,
+    return ground_boss("Boss_Level4", w, h, 2100, "Boss4", "Boss_Level4", sprites, kids,
                        [stage4, rocket_skill_animator(["PodLeft", "PodRight"])], charge=6, level=4)
 
 

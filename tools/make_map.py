@@ -36,7 +36,7 @@ LIMIT_LEFT = VIEW_HALF_WIDTH
 LIMIT_RIGHT = MAP_WIDTH - VIEW_HALF_WIDTH
 ROAD_TOP = -1.0                # top of the road tile (grass lip)
 GROUND_Y = -1.8                # the surface the markers stand on
-LEVEL_LENGTHS = [6800, 7000, 5800, 5600, 5800]
+LEVEL_LENGTHS = [6800, 7000, 5800, 5800, 6600]
 FUEL_UP_COST, COST_PER_HP, FULL_REPAIR_COST = 30, 2, 50   # the fill-up costs less than at any gas station
 
 

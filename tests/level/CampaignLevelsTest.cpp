@@ -48,8 +48,8 @@ const LevelCase kLevels[] = {
     {"Level1", "CityWorld", "Segment_", "audio/music_loop.wav", "audio/ambient_city.wav", 6800},
     {"Level2", "FairWorld", "Segment_Fair_", "audio/music_fair.wav", "audio/ambient_fair.wav", 7000},
     {"Level3", "StatueWorld", "Segment_Statue_", "audio/music_statue.wav", "audio/ambient_statue.wav", 5800},
-    {"Level4", "TowerWorld", "Segment_Tower_", "audio/music_tower.wav", "audio/ambient_tower.wav", 5600},
-    {"Level5", "ClocksWorld", "Segment_Clocks_", "audio/music_clocks.wav", "audio/ambient_clocks.wav", 5800},
+    {"Level4", "TowerWorld", "Segment_Tower_", "audio/music_tower.wav", "audio/ambient_tower.wav", 5800},
+    {"Level5", "ClocksWorld", "Segment_Clocks_", "audio/music_clocks.wav", "audio/ambient_clocks.wav", 6600},
 };
 
 class CampaignLevelsTest : public ::testing::TestWithParam<LevelCase> {

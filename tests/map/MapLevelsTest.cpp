@@ -17,7 +17,7 @@ namespace {
 
 using MapLevelsTest = MapFixture;
 
-constexpr int kLengths[5] = {6800, 7000, 5800, 5600, 5800};  // the scene's distancePerLevel
+constexpr int kLengths[5] = {6800, 7000, 5800, 5800, 6600};  // the scene's distancePerLevel
 
 TEST_F(MapLevelsTest, EveryCheckpointFlagHandsItsOwnStartToTheLevel) {
     Levels({1, 2, 3, 4, 5});

@@ -115,7 +115,7 @@ TEST_F(MapNavigationTest, KeyboardFocusBringsAPinIntoViewAndEnterChoosesIt) {
     EXPECT_GT(ViewX(), 80.0f) << "the view followed the focus";
     Input::InjectKeyTap("Return");
     Tick(2);
-    EXPECT_EQ(Int("Checkpoint"), 4350);  // three quarters of Level 5's 5800
+    EXPECT_EQ(Int("Checkpoint"), 4950);  // three quarters of Level 5's 6600
     EXPECT_TRUE(Active("StartPanel"));
     Input::InjectKeyTap("Escape");
     Tick(2);
