@@ -232,6 +232,8 @@ void Windowed(bool vsync, const std::string& scene = "Level1") {
     ts::Prefs::Install(&store);
     std::vector<double> times;
     times.reserve(100000);
+    std::vector<ts::FramePhases> phases;
+    phases.reserve(100000);
     const char* driver = "?";
     {
         ts::RuntimeConfig rc;
@@ -249,6 +251,7 @@ void Windowed(bool vsync, const std::string& scene = "Level1") {
         ts::RunLimits lim;
         lim.seconds = 12.0;
         lim.frameTimes = &times;
+        lim.framePhases = &phases;
         rt.Run(lim);
         driver = SDL_GetCurrentVideoDriver();
     }
@@ -276,6 +279,32 @@ void Windowed(bool vsync, const std::string& scene = "Level1") {
     std::printf("  longest frames after the first:");
     for (size_t i = 0; i < std::min<size_t>(5, order.size()); ++i) std::printf(" #%zu %.1f ms", order[i], times[order[i]] * 1e3);
     std::printf("\n");
+    if (phases.size() != times.size()) return;
+    // What the typical frame and the long ones held: ticks, a scene's art gathered, uploads,
+    // rasters made on the render thread, labels rasterised, the rest of the drawing, the present.
+    auto medianOf = [&](auto field) {
+        std::vector<double> v;
+        v.reserve(phases.size());
+        for (size_t i = 1; i < phases.size(); ++i) v.push_back(field(phases[i]));
+        return Of(std::move(v)).median;
+    };
+    std::printf("  median frame: %.1f ticks in %.2f ms, drawing %.2f ms, present %.2f ms\n",
+                medianOf([](const ts::FramePhases& p) { return static_cast<double>(p.ticks); }),
+                medianOf([](const ts::FramePhases& p) { return p.ticksMs; }),
+                medianOf([](const ts::FramePhases& p) { return p.render.drawMs; }),
+                medianOf([](const ts::FramePhases& p) { return p.render.presentMs; }));
+    auto describe = [&](size_t i) {
+        const ts::FramePhases& p = phases[i];
+        const ts::FrameTimings& r = p.render;
+        std::printf("    #%zu %.1f ms: events %.1f, %d ticks %.1f (longest %.1f%s), gather %.1f, %d uploads %.1f, "
+                    "%d rasters now %.1f, %d labels %.1f, drawing %.1f in all, present %.1f\n",
+                    i, times[i] * 1e3, p.eventsMs, p.ticks, p.ticksMs, p.longestTickMs, p.sceneLoaded ? ", scene load" : "",
+                    r.gatherMs, r.uploads, r.uploadMs, r.rastersNow, r.rasterNowMs, r.texts, r.textMs, r.drawMs, r.presentMs);
+    };
+    std::printf("  the first frame and the longest after it, phase by phase (ms):\n");
+    describe(0);
+    for (size_t i = 0; i < std::min<size_t>(over > 5 ? static_cast<size_t>(over) : 5, std::min<size_t>(12, order.size())); ++i)
+        describe(order[i]);
 }
 
 // Resident memory of this process, in MiB (from /proc/self/statm).

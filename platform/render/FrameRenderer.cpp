@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/core/Entity.h"
@@ -36,6 +37,11 @@ void ReleaseRenderTexture(RenderTexture* rt) {
     if (g_live && rt->nativeOwner == g_live && rt->native) SDL_DestroyTexture(static_cast<SDL_Texture*>(rt->native));
     rt->native = nullptr;
     rt->nativeOwner = nullptr;
+}
+
+using FrameClock = std::chrono::steady_clock;
+double MsBetween(FrameClock::time_point a, FrameClock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -186,6 +192,8 @@ void FrameRenderer::DrawFrameToWindow(World& world) {
     // not yet, and wait for the workers (for a bounded time, so the first frame is never late;
     // a level fades in from black meanwhile). Afterwards what is missing is made in the
     // background and drawn when ready.
+    const auto t0 = FrameClock::now();
+    timings_ = {};
     const uint32_t loads = MediaSystem::SceneLoads();
     const uint64_t frame = world.time().frameCount;
     if (loads != seenLoads_) {
@@ -200,10 +208,18 @@ void FrameRenderer::DrawFrameToWindow(World& world) {
         // Both gatherings done: the art of the scene left behind is let go.
         if (--prewarmPending_ == 0) textures_->DropOtherScenes();
     }
+    const auto t1 = FrameClock::now();
     textures_->Upload(kUploadBudgetMs);
+    const auto t2 = FrameClock::now();
     textures_->SetAsync(true);
     DrawInto(world, nullptr);
     textures_->SetAsync(false);
+    timings_.gatherMs = MsBetween(t0, t1);
+    timings_.uploadMs = MsBetween(t1, t2);
+    timings_.uploads = textures_->uploadsThisFrame();
+    timings_.rastersNow = textures_->rastersNowThisFrame();
+    timings_.rasterNowMs = textures_->rasterNowMsThisFrame();
+    timings_.drawMs = MsBetween(t0, FrameClock::now());
 }
 
 void FrameRenderer::Prewarm(World& world) {
@@ -578,6 +594,15 @@ void FrameRenderer::DrawText(const Affine2& toCanvas, const Rect& rect, Text& te
                  cache.wrapWidth != wrapPx || cache.rendererGeneration != g_generation || !cache.fill;
     if (!stale) text.MarkClean();
     if (stale) {
+        const auto t0 = FrameClock::now();
+        struct Timed {
+            FrameTimings& t;
+            FrameClock::time_point from;
+            ~Timed() {
+                t.textMs += MsBetween(from, FrameClock::now());
+                ++t.texts;
+            }
+        } timed{timings_, t0};
         cache.Release();
         cache.pixelSize = px;
         cache.outlinePx = outlinePx;

@@ -393,7 +393,10 @@ void TextureCache::Request(const ImageAsset& a, uint64_t key, int height, TexVar
         job.outputs.push_back(o);
         Make(job);
         Install(job, job.outputs.front());
-        if (async_) syncSpentMs_ += MsSince(t0);
+        if (async_) {
+            syncSpentMs_ += MsSince(t0);
+            ++nowThisFrame_;
+        }
         return;
     }
     StartWorkers();
@@ -443,6 +446,7 @@ void TextureCache::InstallDone(double budgetMs) {
             done_.erase(done_.begin());
         }
         for (const Output& o : job->outputs) Install(*job, o);
+        uploadsThisFrame_ += static_cast<int>(job->outputs.size());
         delete job;
         if (!first && budgetMs >= 0 && MsSince(t0) >= budgetMs) return;
         first = false;
@@ -452,6 +456,8 @@ void TextureCache::InstallDone(double budgetMs) {
 
 void TextureCache::Upload(double budgetMs) {
     syncSpentMs_ = 0;
+    uploadsThisFrame_ = 0;
+    nowThisFrame_ = 0;
     ++frame_;
     InstallDone(budgetMs);
     if (frame_ % 120 == 0) EvictStale();

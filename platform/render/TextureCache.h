@@ -64,6 +64,11 @@ public:
     static int ShrinkFor(int radiusPx, int height);
     size_t size() const { return entries_.size(); }
     int rasterisations() const { return rasterisations_; }
+    // Since the last Upload() call: textures made from finished rasters, and rasters made on the
+    // calling thread in asynchronous mode (and the time they took).
+    int uploadsThisFrame() const { return uploadsThisFrame_; }
+    int rastersNowThisFrame() const { return nowThisFrame_; }
+    double rasterNowMsThisFrame() const { return syncSpentMs_; }
 
     void SetAsync(bool on) { async_ = on; }
     bool async() const { return async_; }
@@ -158,6 +163,8 @@ private:
     bool async_ = false;
     bool collecting_ = false;
     double syncSpentMs_ = 0;
+    int uploadsThisFrame_ = 0;
+    int nowThisFrame_ = 0;
     uint32_t frame_ = 0;  // small rasters made at once this frame (asynchronous mode)
     uint32_t sceneStart_ = 0;  // frame_ when the current scene began
 
