@@ -12,6 +12,7 @@
 // Usage: level_bench [headless-seconds] [--levels | --loadout starter|armed | --windowed SCENE] (default 60)
 
 #include <SDL.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -196,6 +197,14 @@ void ThroughTheGasStations() {
     (void)outcome;
 }
 
+// CPU time of the whole process (every thread), in seconds.
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
 Percentiles BareLoop(int frames, bool vsync) {
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_Window* win = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, 0);
@@ -235,6 +244,7 @@ void Windowed(bool vsync, const std::string& scene = "Level1") {
     std::vector<ts::FramePhases> phases;
     phases.reserve(100000);
     const char* driver = "?";
+    double cpuPerFrameMs = 0;
     {
         ts::RuntimeConfig rc;
         rc.contentDir = ts::DefaultContentDir();
@@ -252,7 +262,9 @@ void Windowed(bool vsync, const std::string& scene = "Level1") {
         lim.seconds = 12.0;
         lim.frameTimes = &times;
         lim.framePhases = &phases;
+        const double cpu0 = CpuSeconds();
         rt.Run(lim);
+        cpuPerFrameMs = (CpuSeconds() - cpu0) * 1e3 / static_cast<double>(std::max<size_t>(1, times.size()));
         driver = SDL_GetCurrentVideoDriver();
     }
     ts::Prefs::Install(nullptr);
@@ -264,7 +276,9 @@ void Windowed(bool vsync, const std::string& scene = "Level1") {
     Percentiles bare = BareLoop(static_cast<int>(std::max<size_t>(steady.size(), 300)), vsync);
     std::printf("windowed (%s), %s, vsync %s, %zu frames:\n", driver ? driver : "?", scene.c_str(), vsync ? "on" : "off",
                 times.size());
-    std::printf("  first frames: %.1f ms, %.1f ms; after them:\n", times[0] * 1e3, times[1] * 1e3);
+    std::printf("  first frames: %.1f ms, %.1f ms; CPU time of every thread (the driver's too) per frame: %.1f ms; "
+                "after them:\n",
+                times[0] * 1e3, times[1] * 1e3, cpuPerFrameMs);
     std::printf("  %-19s median %.2f ms, 99th percentile %.2f ms, longest %.1f ms, %d over 16.7 ms\n",
                 (scene + ":").c_str(), game.median * 1e3, game.p99 * 1e3, game.max * 1e3, over);
     std::printf("  bare clear+present: median %.2f ms, 99th percentile %.2f ms, longest %.1f ms\n", bare.median * 1e3,

@@ -92,6 +92,7 @@ void DrawMaterialQuad(RenderBatch& batch, const SpriteRef& sprite, SpriteQuad q,
         map = t;
         q.padX = t->padX;
         q.padY = t->padY;
+        q.crop = {{t->cropX0, t->cropY0}, {t->cropX1, t->cropY1}};
     }
     SpriteVertex v[kMaxSpriteVertices];
     int idx[kMaxSpriteIndices];
@@ -104,6 +105,7 @@ void DrawMaterialQuad(RenderBatch& batch, const SpriteRef& sprite, SpriteQuad q,
         if (!g) return;
         SpriteQuad gq = q;
         gq.padX = gq.padY = 0;
+        gq.crop = {{g->cropX0, g->cropY0}, {g->cropX1, g->cropY1}};
         float k = std::max(0.0f, fx.glowIntensity);
         gq.color = {fx.glowColor.r * k, fx.glowColor.g * k, fx.glowColor.b * k, fx.glowColor.a * q.color.a};
         n = BuildSpriteQuad(gq, v, idx, &ni);
@@ -139,6 +141,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, bool useCanvasTexture) : re
     textures_ = std::make_unique<TextureCache>(renderer_);
     batch_ = std::make_unique<RenderBatch>(renderer_, *textures_);
     items_.reserve(4096);
+    named_.reserve(1024);
     canvases_.reserve(32);
     cameras_.reserve(8);
     wantCanvas_ = useCanvasTexture;
@@ -234,6 +237,12 @@ void FrameRenderer::Prewarm(World& world) {
     }
     DrawScreenCanvases();
     batch_->DropPending();
+    // Art named by the scene and its templates but not drawn yet (a face swapped in later,
+    // particles, parts of pooled copies that draw nothing now): one size of each, so that
+    // nothing is first rasterised on this thread mid-run.
+    named_.clear();
+    TakeNamedArt(named_);
+    for (const ImageAsset* a : named_) textures_->EnsureSomeSize(*a);
     prewarm_ = false;
     batch_->collecting = false;
     textures_->SetCollecting(false);

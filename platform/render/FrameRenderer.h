@@ -26,6 +26,7 @@ class Image;
 class RenderBatch;
 struct SpriteQuad;
 class Material;
+struct ImageAsset;
 
 class FrameRenderer {
 public:
@@ -109,6 +110,7 @@ private:
     std::vector<Item> items_;
     std::vector<Canvas*> canvases_;
     std::vector<Camera*> cameras_;
+    std::vector<const ImageAsset*> named_;  // images named since the last gathering
     Stats stats_;
     FrameTimings timings_;
     uint32_t frameNo_ = 0;  // frames drawn

@@ -63,7 +63,7 @@ private:
     bool pixelSnap_ = false;
     float ppu_ = 1;
     SDL_Texture* tex_ = nullptr;
-    BlendMode blend_ = BlendMode::Alpha;
+    SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
 };
