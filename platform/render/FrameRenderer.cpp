@@ -92,7 +92,7 @@ void DrawMaterialQuad(RenderBatch& batch, const SpriteRef& sprite, SpriteQuad q,
         map = t;
         q.padX = t->padX;
         q.padY = t->padY;
-        q.crop = {{t->cropX0, t->cropY0}, {t->cropX1, t->cropY1}};
+        if (batch.cropToContent) q.crop = {{t->cropX0, t->cropY0}, {t->cropX1, t->cropY1}};
     }
     SpriteVertex v[kMaxSpriteVertices];
     int idx[kMaxSpriteIndices];
@@ -105,7 +105,7 @@ void DrawMaterialQuad(RenderBatch& batch, const SpriteRef& sprite, SpriteQuad q,
         if (!g) return;
         SpriteQuad gq = q;
         gq.padX = gq.padY = 0;
-        gq.crop = {{g->cropX0, g->cropY0}, {g->cropX1, g->cropY1}};
+        if (batch.cropToContent) gq.crop = {{g->cropX0, g->cropY0}, {g->cropX1, g->cropY1}};
         float k = std::max(0.0f, fx.glowIntensity);
         gq.color = {fx.glowColor.r * k, fx.glowColor.g * k, fx.glowColor.b * k, fx.glowColor.a * q.color.a};
         n = BuildSpriteQuad(gq, v, idx, &ni);
@@ -215,7 +215,9 @@ void FrameRenderer::DrawFrameToWindow(World& world) {
     textures_->Upload(kUploadBudgetMs);
     const auto t2 = FrameClock::now();
     textures_->SetAsync(true);
+    batch_->cropToContent = true;
     DrawInto(world, nullptr);
+    batch_->cropToContent = false;
     textures_->SetAsync(false);
     timings_.gatherMs = MsBetween(t0, t1);
     timings_.uploadMs = MsBetween(t1, t2);
