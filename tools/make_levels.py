@@ -131,7 +131,8 @@ def hud():
     controls = ent("UI_handeler", [fill_rt(), handed], [fuel_chip, health, distance, coins, pause, gas_ahead, combo,
                                                 combo_lost, jump, flip, split])
     distance_fx = {"type": "TweenPreset", "tweens": [
-        {"id": "1", "kind": "anchorMove", "to": [0, 260], "relative": True, "duration": 0.6, "ease": "inBack"}]}
+        # Quick off the top: the boss bar comes in where it was, at once.
+        {"id": "1", "kind": "anchorMove", "to": [0, 260], "relative": True, "duration": 0.35, "ease": "outCubic"}]}
     distance["components"].append(distance_fx)
 
     speed_lines = ent("FastTrailLinesFX", [fill_rt(), image("speed_lines.svg", "#ffffffcc"),
