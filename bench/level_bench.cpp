@@ -8,7 +8,9 @@
 // the game loads one level scene after another).
 // With --loadout starter|armed: one headless run of that loadout on the current core (for a
 // profiler).
-// With --windowed SCENE, only the windowed frame times, of that level ("Level1" .. "Level5").
+// With --windowed SCENE, only the windowed frame times, of that scene ("Level1" .. "Level5", or
+// a front-end scene such as "StoryScene", "HomeScene", "Map"); every windowed run also prints
+// the CPU time of all threads per frame and what its longest frames held, phase by phase.
 // Usage: level_bench [headless-seconds] [--levels | --loadout starter|armed | --windowed SCENE] (default 60)
 
 #include <SDL.h>
