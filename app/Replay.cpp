@@ -93,6 +93,25 @@ void CampaignFromJson(const nlohmann::json& j, CampaignPlan* plan, size_t* next)
     *next = j.at("next").get<size_t>();
 }
 
+nlohmann::json MemoryJson(const PanelAutopilot::Memory& m) {
+    return {{"place", m.place},         {"bestDistance", m.bestDistance}, {"bestBossShare", m.bestBossShare},
+            {"gameOvers", m.gameOvers}, {"rounds", m.rounds},             {"tried", m.tried},
+            {"errand", m.errand},       {"replayLevel", m.replayLevel}};
+}
+
+PanelAutopilot::Memory MemoryFromJson(const nlohmann::json& j) {
+    PanelAutopilot::Memory m;
+    m.place = j.at("place").get<int>();
+    m.bestDistance = j.at("bestDistance").get<float>();
+    m.bestBossShare = j.at("bestBossShare").get<float>();
+    m.gameOvers = j.at("gameOvers").get<int>();
+    m.rounds = j.at("rounds").get<int>();
+    m.tried = j.at("tried").get<std::vector<int>>();
+    m.errand = j.at("errand").get<int>();
+    m.replayLevel = j.at("replayLevel").get<int>();
+    return m;
+}
+
 RunTally TallyFromJson(const nlohmann::json& j) {
     RunTally t;
     for (const nlohmann::json& k : j.at("coinKinds")) {
@@ -174,6 +193,7 @@ void RunRecorder::OnSceneBuilding(World& w) {
         start_.campaign = hands->campaign();
         start_.campaignNext = hands->nextUpgrade();
     }
+    if (const auto* hands = w.GetSystem<PanelAutopilot>()) start_.autopilotMemory = hands->memory();
     start_.windowed = windowed_;
     if (Prefs::Installed()) start_.store = Prefs::Get().All();
     sceneChangesAtStart_ = SceneTransition::made();
@@ -201,14 +221,6 @@ void RunRecorder::FinishAt(const ReplayData& snapshot) {
     Write(snapshot.report, snapshot.endFrame, false);
 }
 
-void RunRecorder::FramePresented(World& w) {
-    if (!recording_ || paused_ || !SceneTransition::pending()) return;
-    RecordedEvent e;
-    e.kind = K::Presented;
-    e.frame = w.time().frameCount;
-    input_.Add(e);
-}
-
 void RunRecorder::End(World& w, bool bySceneChange) {
     recording_ = false;
     InputRecording::SetActive(nullptr);
@@ -227,6 +239,7 @@ void RunRecorder::Write(const nlohmann::json& report, uint64_t endFrame, bool by
     j["tally"] = TallyJson(start_.tally);
     j["autopilot"] = start_.autopilot;
     j["campaign"] = start_.hasCampaign ? CampaignJson(start_.campaign, start_.campaignNext) : nlohmann::json();
+    j["autopilotMemory"] = start_.autopilot ? MemoryJson(start_.autopilotMemory) : nlohmann::json();
     j["windowed"] = start_.windowed;
     nlohmann::json store = nlohmann::json::object();
     for (const PrefEntry& e : start_.store) {
@@ -354,6 +367,8 @@ bool LoadReplay(const fs::path& file, ReplayData* out, std::string* error) {
             CampaignFromJson(*c, &d.campaign, &d.campaignNext);
             d.hasCampaign = true;
         }
+        // Replays recorded before the autopilot remembered its game overs have none.
+        if (auto m = j.find("autopilotMemory"); m != j.end() && !m->is_null()) d.autopilotMemory = MemoryFromJson(*m);
         d.windowed = j.at("windowed").get<bool>();
         d.complete = j.at("complete").get<bool>();
         for (auto it = j.at("store").begin(); it != j.at("store").end(); ++it) {
@@ -414,7 +429,7 @@ ReplayPlayer::ReplayPlayer(const ReplayData* data) { Start(data); }
 
 void ReplayPlayer::Start(const ReplayData* data) {
     data_ = data;
-    pre_ = in_ = post_ = 0;
+    pre_ = in_ = 0;
     ended_ = left_ = false;
     endReport_ = nlohmann::json();
 }
@@ -430,8 +445,6 @@ void ReplayPlayer::RestoreStart(World& w) {
     w.SetPhysicsAccumulator(data_->physicsAccumulator);
     RunTally::Get() = data_->tally;
     Actions::SetFrame(data_->clock.frameCount);
-    // A windowed run had frames on screen from the start; its scene changes waited for one.
-    if (data_->windowed) SceneTransition::FramePresented();
 }
 
 void ReplayPlayer::PreTick(World& w) {
@@ -462,14 +475,6 @@ void ReplayPlayer::BeforeTick(World& w) {
                 Log::Warning("replay: no button '" + name + "' to tap at frame " + std::to_string(now));
         }
     }
-}
-
-void ReplayPlayer::PostTick(World& w) {
-    if (!data_) return;
-    const uint64_t now = w.time().frameCount;
-    const auto& ev = data_->events;
-    for (; post_ < ev.size() && ev[post_].frame <= now; ++post_)
-        if (ev[post_].frame == now && ev[post_].kind == K::Presented) SceneTransition::FramePresented();
 }
 
 void ReplayPlayer::OnSceneUnloading(World& w) {

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "level/CampaignPlan.h"
+#include "level/PanelAutopilot.h"
 #include "level/RunTally.h"
 #include "platform/core/InputRecording.h"
 #include "platform/core/Time.h"
@@ -50,6 +51,8 @@ struct ReplayData {
     bool hasCampaign = false;
     CampaignPlan campaign;
     size_t campaignNext = 0;
+    // What the autopilot's hands remembered of earlier game overs (runs without a plan).
+    PanelAutopilot::Memory autopilotMemory;
     bool windowed = false;
     bool complete = true;  // false: the input buffer filled up during the run
     std::vector<PrefEntry> store;
@@ -77,8 +80,6 @@ public:
     void Finish(World& w);
     // The game quits while the run is being watched: the run ends where watching began.
     void FinishAt(const ReplayData& snapshot);
-    // The presenter put a frame on screen after tick `frame`.
-    void FramePresented(World& w);
 
     bool recording() const { return recording_; }
     // The run so far as a recording that ends now (for watching it in the game).
@@ -122,8 +123,6 @@ public:
     void PreTick(World& w);
     // The script's actions and taps, at the moment the script gave them.
     void BeforeTick(World& w) override;
-    // After each tick: the frames the run presented.
-    void PostTick(World& w);
     void OnSceneUnloading(World& w) override;
     void OnSceneBuilding(World& w) override;
 
@@ -135,7 +134,7 @@ public:
 
 private:
     const ReplayData* data_ = nullptr;
-    size_t pre_ = 0, in_ = 0, post_ = 0;
+    size_t pre_ = 0, in_ = 0;
     bool ended_ = false;
     bool left_ = false;
     nlohmann::json endReport_;

@@ -46,6 +46,8 @@ Runtime::Runtime(const RuntimeConfig& config) : config_(config) {
     if (config.autopilot && plan)
         if (auto* hands = world_->GetSystem<PanelAutopilot>())
             hands->SetCampaign(*plan, config.replay && config.replay->hasCampaign ? config.replay->campaignNext : 0);
+    if (config.autopilot && config.replay)
+        if (auto* hands = world_->GetSystem<PanelAutopilot>()) hands->SetMemory(config.replay->autopilotMemory);
     if (!config.reportDir.empty()) reportFolder_ = &world_->AddSystem<ReportFolder>(config.reportDir);
     InstallSceneTransitions(*world_);
     if (config.recordRuns && !config.replay)
@@ -60,7 +62,6 @@ void Runtime::PlayUndrawn(uint64_t untilFrame) {
     while (!player_->finished(*world_) && world_->time().frameCount < untilFrame) {
         player_->PreTick(*world_);
         world_->Tick();
-        player_->PostTick(*world_);
     }
 }
 
@@ -195,8 +196,8 @@ int Runtime::Run(const RunLimits& limits) {
         if (limits.frames && w.time().frameCount >= *limits.frames) return true;
         if (limits.seconds && w.time().unscaledTime + 1e-9 >= *limits.seconds) return true;
         if (config_.replay && player_->finished(w)) return true;
-        if (config_.campaign)
-            if (const auto* hands = w.GetSystem<PanelAutopilot>(); hands && hands->campaignFinished()) return true;
+        if (const auto* hands = w.GetSystem<PanelAutopilot>())
+            if (hands->gaveUp() || (config_.campaign && hands->campaignFinished())) return true;
         return false;
     };
     auto takeShots = [&] {
@@ -213,8 +214,10 @@ int Runtime::Run(const RunLimits& limits) {
         }
     };
 
-    // A picture asked for past the end of the run is a failure, not a silent success.
+    // A picture asked for past the end of the run is a failure, not a silent success; so is an
+    // autopilot that gave up.
     auto missedShots = [&] {
+        if (const auto* hands = w.GetSystem<PanelAutopilot>(); hands && hands->gaveUp()) status = 1;
         for (size_t i = nextShot; i < shots.size(); ++i) {
             char buf[96];
             std::snprintf(buf, sizeof buf, " at %g s was not taken: the run ended at %g s", shots[i].time,
@@ -232,7 +235,6 @@ int Runtime::Run(const RunLimits& limits) {
             ApplySettings();
             player_->PreTick(w);
             w.Tick();
-            player_->PostTick(w);
             AfterTick();
             takeShots();
         }
@@ -246,6 +248,7 @@ int Runtime::Run(const RunLimits& limits) {
     double lag = 0;
     uint32_t drawnLoads = MediaSystem::SceneLoads() + 1;  // the first frame is a new scene's
     uint32_t tickedLoads = drawnLoads;  // and the scene has had no tick yet
+    unsigned long long shownRequests = SceneTransition::requests();
     while (!done()) {
         auto frameStart = clock::now();
         ApplySettings();
@@ -268,7 +271,6 @@ int Runtime::Run(const RunLimits& limits) {
             const auto tickStart = clock::now();
             player_->PreTick(w);
             w.Tick();
-            player_->PostTick(w);
             AfterTick();
             takeShots();
             const double tickMs = std::chrono::duration<double, std::milli>(clock::now() - tickStart).count();
@@ -276,6 +278,13 @@ int Runtime::Run(const RunLimits& limits) {
             phases.longestTickMs = std::max(phases.longestTickMs, tickMs);
             ++phases.ticks;
             lag = std::max(0.0, lag - tick);
+            if (SceneTransition::requests() != shownRequests) {
+                // A scene change was asked for: the loading screen goes on screen before the
+                // next tick, which loads the scene (as headless, on the tick after the request);
+                // the simulation waits for that frame.
+                shownRequests = SceneTransition::requests();
+                if (SceneTransition::pending()) break;
+            }
             if (MediaSystem::SceneLoads() != loads) {
                 phases.sceneLoaded = true;
                 // A new scene: its first tick, then its first frame, and the time its build
@@ -294,11 +303,7 @@ int Runtime::Run(const RunLimits& limits) {
                 drawnLoads = loadsNow;
                 last = clock::now();
             }
-            // A replay's scene changes wait for the frames its run presented, not for these.
-            if (!player_->active()) {
-                if (recorder_) recorder_->FramePresented(w);
-                SceneTransition::FramePresented();
-            }
+            SceneTransition::FramePresented();
         }
         else std::this_thread::sleep_for(std::chrono::milliseconds(1));
         // Frame times measure the work of a frame, not the wait for the next one.

@@ -23,9 +23,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -128,6 +132,22 @@ void RunRounds(std::vector<Case>& cases, int rounds) {
         }
 }
 
+// Every level's length, Level 1 first: the map's level table as the "Map" scene hands it over
+// (MapManager's distancePerLevel). Empty, with a message naming the file, when it cannot be read.
+std::vector<int> LevelLengths(const std::filesystem::path& mapScene) {
+    std::ifstream in(mapScene);
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json scene = nlohmann::json::parse(text.str(), nullptr, false, /*ignore_comments=*/true);
+    if (scene.is_object() && scene.contains("entities"))
+        for (const nlohmann::json& e : scene["entities"])
+            for (const nlohmann::json& c : e.value("components", nlohmann::json::array()))
+                if (c.value("type", "") == "MapManager" && c.contains("distancePerLevel") && c["distancePerLevel"].is_array())
+                    return c["distancePerLevel"].get<std::vector<int>>();
+    std::fprintf(stderr, "startup_bench: %s: no MapManager with the levels' distancePerLevel\n", mapScene.c_str());
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,10 +161,12 @@ int main(int argc, char** argv) {
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     std::vector<std::string> games = {argc > 2 ? argv[2] : TREADSTORM_BINARY};
     if (argc > 3) games.push_back(argv[3]);
+    const std::vector<int> lengths = LevelLengths(std::filesystem::path(TREADSTORM_SOURCE_DIR) / "content" / "scenes" / "Map.json");
+    if (lengths.size() < 5) return 2;
     char tmpl[] = "/tmp/startup-bench-XXXXXX";
     const std::string root = mkdtemp(tmpl);
     // A first profile about to play a level, as a player sets it up from the shell; every level
-    // open, each in a data folder of its own so that it plays its own length.
+    // open, each in a data folder of its own so that it plays its own length (the map's).
     const char* prefs[][3] = {{"int", "GameInstance", "1"},      {"int", "ActiveProfile", "1"},
                               {"int", "P1VehicleType", "2"},     {"string", "P1Slot1", "HandSawSingle"},
                               {"string", "P1Slot2", "EngineLevel1"}, {"string", "P1Slot3", "NULL"},
@@ -156,7 +178,7 @@ int main(int argc, char** argv) {
         const std::string dir = root + "/level" + std::to_string(level);
         std::filesystem::create_directories(dir);
         for (auto& p : prefs) Run({games[0], "--data-dir", dir, "prefs", "set", p[0], p[1], p[2]});
-        Run({games[0], "--data-dir", dir, "prefs", "set", "int", "LevelDestination", std::to_string(800 + 200 * level)});
+        Run({games[0], "--data-dir", dir, "prefs", "set", "int", "LevelDestination", std::to_string(lengths[static_cast<size_t>(level - 1)])});
         return dir;
     };
     std::vector<std::string> data;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +44,17 @@ struct HeadlessRun {
     nlohmann::json report;  // the world's report at the end of the measured ticks
 };
 
+// With TS_PERF_CTL naming the control fifo of `perf record -D -1 --control fifo:FIFO`, a profile
+// holds the measured ticks only (not the load, the warm-up or the teardown).
+inline void TellProfiler(const char* command) {
+    const char* fifo = std::getenv("TS_PERF_CTL");
+    if (!fifo || !*fifo) return;
+    if (std::FILE* f = std::fopen(fifo, "w")) {
+        std::fprintf(f, "%s\n", command);
+        std::fclose(f);
+    }
+}
+
 inline HeadlessRun PlayHeadlessHere(const HeadlessSetup& setup) {
     HeadlessRun out;
     ts::MemoryPrefStore store;
@@ -62,9 +74,11 @@ inline HeadlessRun PlayHeadlessHere(const HeadlessSetup& setup) {
         const double step0 = physics ? physics->StepSeconds() : 0;
         const double game0 = w.time().time;
         const auto a0 = g_allocations.load();
+        TellProfiler("enable");
         const auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < setup.frames; ++i) w.Tick();
         const double wall = Seconds(std::chrono::steady_clock::now() - t0);
+        TellProfiler("disable");
         out.allocs = g_allocations.load() - a0;
         const double inStep = physics ? physics->StepSeconds() - step0 : 0;
         const double game = w.time().time - game0;

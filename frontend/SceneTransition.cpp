@@ -13,10 +13,10 @@ namespace ts {
 SceneTransition::State SceneTransition::state_ = SceneTransition::State::Idle;
 SceneTransition::Clock::time_point SceneTransition::requestedAt_{};
 unsigned long long SceneTransition::requestTick_ = 0;
-unsigned long long SceneTransition::presentedAtRequest_ = 0;
 unsigned long long SceneTransition::presented_ = 0;
 std::vector<SceneChange> SceneTransition::changes_;
 unsigned long long SceneTransition::made_ = 0;
+unsigned long long SceneTransition::requests_ = 0;
 
 namespace {
 double MsSince(SceneTransition::Clock::time_point t) {
@@ -37,20 +37,15 @@ void SceneTransition::Requested(std::string_view from, std::string_view to, unsi
     state_ = State::Requested;
     requestedAt_ = Clock::now();
     requestTick_ = tick;
-    presentedAtRequest_ = presented_;
     if (changes_.size() >= kMaxKept) changes_.erase(changes_.begin());
     changes_.push_back({std::string(from), std::string(to)});
     ++made_;
+    ++requests_;
 }
 
 bool SceneTransition::ReadyToLoad(unsigned long long tick) {
-    if (state_ != State::Requested) return false;
-    if (presented_ > presentedAtRequest_) {
-        if (changes_.back().loadingShownMs < 0) changes_.back().loadingShownMs = MsSince(requestedAt_);
-        return true;
-    }
-    // No window: frames are not presented, one tick with the loading screen up is enough.
-    return presented_ == 0 && tick > requestTick_;
+    // The same tick with a window or without: a window has presented the loading screen by then.
+    return state_ == State::Requested && tick > requestTick_;
 }
 
 void SceneTransition::Loading() {

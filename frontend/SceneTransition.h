@@ -1,7 +1,9 @@
 #pragma once
 // The clock of scene changes. A change asked for through a SceneLoader shows the loading screen
-// first: the load itself waits until a frame with the loading screen has been presented (or,
-// with no window, one tick), so the player sees the loading screen within one frame of the tap.
+// first; the load itself runs on the tick after the request, with a window or without one, so a
+// run takes the same ticks whether or not anything is drawn. In a window the runtime presents
+// the frame with the loading screen before it runs that tick (the simulation waits for it, on
+// real time), so the player sees the loading screen within one frame of the tap.
 // The presenter reports each presented frame; the first frame of the new scene closes the
 // change, and its figures (milliseconds of wall time from the request to the loading screen on
 // screen, to the new scene built, and to its first frame presented) are logged. The run's report
@@ -34,10 +36,11 @@ public:
 
     // A change was asked for at this tick.
     static void Requested(std::string_view from, std::string_view to, unsigned long long tick);
-    // Whether the load may run now: a frame was presented since the request, or no frames are
-    // being presented and a tick has passed.
+    // Whether the load may run now: a tick has passed since the request.
     static bool ReadyToLoad(unsigned long long tick);
     static bool pending() { return state_ == State::Requested; }
+    // Requests made since the start; it only grows (a window presents one frame for each).
+    static unsigned long long requests() { return requests_; }
     // The loader has asked the world for the new scene (built at the end of this tick).
     static void Loading();
     // The new scene has been built (the transition system's scene-loaded hook).
@@ -65,10 +68,10 @@ private:
     static State state_;
     static Clock::time_point requestedAt_;
     static unsigned long long requestTick_;
-    static unsigned long long presentedAtRequest_;
     static unsigned long long presented_;
     static std::vector<SceneChange> changes_;
     static unsigned long long made_;
+    static unsigned long long requests_;
 };
 
 }  // namespace ts

@@ -2,6 +2,7 @@
 
 #include "data/SaveKeys.h"
 #include "frontend/SceneGate.h"
+#include "level/PanelNavigator.h"
 #include "platform/anim/TweenPreset.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
@@ -60,6 +61,7 @@ void TutorialAssembly::Start() {
     } else {
         GiveBack(PlayButton.get());
         Show(TutorialCanvas.get(), false);
+        if (PanelNavigator* n = screenNavigator.get()) n->autopilotButtons.clear();
     }
     Log::Info("Play time shop " + std::to_string(visits));
 }
@@ -150,6 +152,7 @@ void TutorialAssembly::Describe(Describer<TutorialAssembly>& d) {
     d.Field("DisableButtons", &TutorialAssembly::DisableButtons);
     d.Field("vehicleAssembler", &TutorialAssembly::vehicleAssembler);
     d.Field("sceneLoader", &TutorialAssembly::sceneLoader);
+    d.Field("screenNavigator", &TutorialAssembly::screenNavigator);
     d.Field("bonusCoins", &TutorialAssembly::bonusCoins);
     d.Method("Slot_Tutorial", &TutorialAssembly::Slot_Tutorial);
     d.Method("Type_Tutorial", &TutorialAssembly::Type_Tutorial);

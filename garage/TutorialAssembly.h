@@ -19,6 +19,7 @@
 
 namespace ts {
 
+class PanelNavigator;
 class TweenPreset;
 
 class TutorialAssembly : public Component {
@@ -35,6 +36,10 @@ public:
     std::vector<Ref<Button>> DisableButtons;
     Ref<VehicleAssembler> vehicleAssembler;
     Ref<SceneLoader> sceneLoader;
+    // The garage screen's navigator. Its autopilot choices walk this tutorial (slot 1, the counter
+    // sink, buy, fit, done); on a visit without the tutorial they are cleared, or the autopilot
+    // would fit the counter sink into slot 1 again on every visit, over what was there.
+    Ref<PanelNavigator> screenNavigator;
     int bonusCoins = 100;
 
     void Slot_Tutorial();

@@ -241,6 +241,8 @@ public:
     // "What hit me" on the game-over panel: the last seconds before the end, slowly, from the
     // run's recording, with what dealt the last damage outlined; then the panel as it was.
     void WhatHitMe();
+    // The frame the run's game over began on, or 0 while there is none.
+    uint64_t gameOverFrame() const { return gameOverPending_ ? endFrame_ : 0; }
     // The tank took damage from `source` (null: unknown).
     void NoteHit(Entity* source);
     // A hit the tank took: the frame, the source's serial (Entity::serial) and what it was.

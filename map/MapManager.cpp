@@ -389,7 +389,7 @@ void MapManager::LoadLevelOnClick() {
     else SceneLoader::Load(world(), sceneNameString);
 }
 
-void MapManager::ChooseNextPoint() {
+bool MapManager::NextPoint(int* levelOut, int* checkpointOut) const {
     // The marker's point first; when its level is not in the game yet, the furthest point of the
     // furthest level that is.
     const int n = unlockedCheckpointsCount;
@@ -408,7 +408,15 @@ void MapManager::ChooseNextPoint() {
         --level;
         k = std::min(3 * level, std::max(n, 0));  // its last checkpoint reached
     }
-    if (!LevelPlayable(level) || level > L) return;
+    if (!LevelPlayable(level) || level > L) return false;
+    *levelOut = level;
+    *checkpointOut = k;
+    return true;
+}
+
+void MapManager::ChooseNextPoint() {
+    int level = 0, k = 0;
+    if (!NextPoint(&level, &k)) return;
     if (k == 0) {
         SetLevelTitle("LEVEL " + std::to_string(level));
     } else {

@@ -140,6 +140,9 @@ public:
     // Chooses the furthest point the player can start (the marker's point, or the furthest one
     // of a level that is already in the game) and opens the start panel.
     void ChooseNextPoint();
+    // That point: its level (1..5) and global checkpoint (0 for the level's start); false when
+    // there is none to start.
+    bool NextPoint(int* level, int* checkpoint) const;
     void OpenStartPanel();
     void CloseStartPanel();
 

@@ -1,5 +1,6 @@
 #include "map/MapManager.h"
 #include "map/MapPin.h"
+#include "map/MapServiceAutopilot.h"
 #include "map/TutorialMap.h"
 #include "map/controlCarInMap.h"
 #include "map/horizontalDrag.h"
@@ -10,6 +11,7 @@ namespace ts {
 void RegisterMapComponents() {
     Registry::Get().Add<MapManager>("MapManager");
     Registry::Get().Add<MapPin>("MapPin");
+    Registry::Get().Add<MapServiceAutopilot>("MapServiceAutopilot");
     Registry::Get().Add<horizontalDrag>("horizontalDrag");
     Registry::Get().Add<controlCarInMap>("controlCarInMap");
     Registry::Get().Add<TutorialMap>("TutorialMap");

@@ -18,9 +18,12 @@ import concurrent.futures
 import json
 import os
 import subprocess
+import sys
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from make_map import LEVEL_LENGTHS  # noqa: E402  (the map's level table: every level's length)
 STARTER = {1: ["HandSawSingle", "EngineLevel1", "SmallTank"],
            2: ["HandSawSingle", "EngineLevel1", "NULL", "MediumTank"],
            3: ["HandSawSingle", "EngineLevel1", "NULL", "NULL", "LargeTank"]}
@@ -54,7 +57,7 @@ def profile(binary, data, body, slots, level=None):
     if level == 1:
         lines += [["int", "LevelDestination", "400"], ["int", "Checkpoint", "300"]]
     elif level:
-        length = 800 + 200 * level  # Level1 .. Level5: 1000 .. 1800
+        length = LEVEL_LENGTHS[level - 1]
         lines += [["int", "P1UnlockedLevelsCount", str(level)], ["int", "LevelDestination", str(length)],
                   ["int", "Checkpoint", str(length * 3 // 4)], ["int", "P1FuelValue", "150"]]
     for t, k, v in lines:

@@ -411,8 +411,9 @@ def screen(prices):
                    + ["ModuleBrowser/ModuleScroller/%s/%s" % (CATEGORY_LIST[m[1]], m[0]) for m in MODULES]
                    + ["ModuleDetails/SelectButton", "ModuleDetails/BuyButton", "ModuleDetails/RemoveButton",
                       "MapButton", "HomeButton"] + [b[2] for b in BODIES])
-    # The autopilot buys and fits the counter sink in slot 1 (taking the tutorial's coins on a
-    # first visit), closes the tutorial, then goes on to the map.
+    # On the first visit the autopilot walks the tutorial: it buys and fits the counter sink in
+    # slot 1 with the tutorial's coins and closes it (on later visits the tutorial controller
+    # clears these choices), then goes on to the map.
     autopilot = ["SlotViewer/SlotButton1", "ModuleBrowser/ModuleScroller/WeaponList/CounterSink",
                  "ModuleDetails/BuyButton", "ModuleDetails/SelectButton",
                  "/GarageCanvas/Tutorial/Bravo/Done/TutorialDone", "/GarageCanvas/Tutorial/SkipTutorial"]
@@ -557,7 +558,8 @@ def tutorial_controller():
         "ButtonS1": CANVAS + "MapButton", "slotPointer": CANVAS + "SlotViewer/SlotButton1/TutorialPointer",
         "TypeSpeechBox": TUT + "Type", "BuySpeechBox": TUT + "Buy", "SelectSpeechBox": TUT + "Select",
         "bravoSpeechBox": TUT + "Bravo", "DisableButtons": [CANVAS + "HomeButton"],
-        "vehicleAssembler": "/Garage", "sceneLoader": "/SceneLoader", "bonusCoins": 100}])
+        "vehicleAssembler": "/Garage", "sceneLoader": "/SceneLoader", "bonusCoins": 100,
+        "screenNavigator": CANVAS[:-1]}])
 
 
 def backdrop():

@@ -37,7 +37,7 @@ LIMIT_RIGHT = MAP_WIDTH - VIEW_HALF_WIDTH
 ROAD_TOP = -1.0                # top of the road tile (grass lip)
 GROUND_Y = -1.8                # the surface the markers stand on
 LEVEL_LENGTHS = [6800, 7000, 5800, 5600, 5800]
-FUEL_UP_COST, COST_PER_HP, FULL_REPAIR_COST = 30, 2, 50   # as at the levels' gas stations
+FUEL_UP_COST, COST_PER_HP, FULL_REPAIR_COST = 30, 2, 50   # the fill-up costs less than at any gas station
 
 
 def level_x(level):
@@ -466,7 +466,18 @@ def map_manager():
         "serviceFuelText": sp + "Box/Fuel/ServiceFuel",
         "serviceCoinText": sp + "Box/Coins/ServiceCoins",
     }
-    return ent("MapManager", [m])
+    return ent("MapManager", [m, service_autopilot()])
+
+
+def service_autopilot():
+    # What the autopilot weighs the map's fill-up against: each level's gas-station price, from
+    # the level table (read here: that table reads this file's level lengths).
+    import level_content
+    sp = "/PanelCanvas/ServicePanel/"
+    return {"type": "MapServiceAutopilot", "map": "/MapManager", "mapNavigator": "/MapCanvas",
+            "serviceButton": "/MapCanvas/HUD/MapService", "serviceNavigator": sp[:-1],
+            "fuelUpButton": sp + "Box/MapFuelUp",
+            "stationFuelUpCosts": [lv.prices[2] for lv in level_content.LEVELS]}
 
 
 def map_view():

@@ -25,7 +25,7 @@ struct RecordedEvent {
         Action,       // code: kJumpAction or kFlipAction (an --input script's press or release)
         Click,        // code: offset of the button's name in the name pool
         Focus,        // down: focused
-        Presented,    // a frame was put on screen after this tick (while a scene change waited)
+        Presented,    // in files of earlier builds only: a frame put on screen while a scene change waited
     };
     uint64_t frame = 0;
     Kind kind = Kind::Key;

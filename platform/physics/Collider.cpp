@@ -265,7 +265,14 @@ void Collider::Rebuild() {
 }
 
 void Collider::SetTrigger(bool on) {
+    if (isTrigger == on) return;
     isTrigger = on;
+    // A collider on a body of its own is kept in or out of the broad phase by this flag: it is
+    // made again.
+    if (ownBody_) {
+        Rebuild();
+        return;
+    }
     if (auto* m = PhysicsImpl()) m->ShapesChanged();
     for (b2Fixture* f : fixtures_) f->SetSensor(on);
 }

@@ -205,6 +205,32 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
     float fixedNarrowWidth = 0;  // the widest of fixedNarrow
     uint64_t fixedIndexEpoch = 0, fixedIndexLayers = 0, movingIndexEpoch = 0, movingIndexLayers = 0;
     void RefreshIndex();
+    void RefreshFixedIndex();  // the static pieces only
+    // Triggers with no rigid body of their own (a street piece's zone, a pickup, a checkpoint) are
+    // kept out of Box2D's broad phase: their static bodies are made disabled, so their big boxes
+    // do not slow every search for new pairs, and Box2D does not test each of their contacts on
+    // every step. Their pieces (also in fixedNarrow / fixedWide, for queries) are listed here by
+    // their left edge, and before each step they are tested against the pieces of the dynamic
+    // bodies as Box2D tests a trigger's contact (at the step's start, through the collision
+    // matrix); the touching ones join the step's pairs.
+    std::vector<IndexedShape> triggerNarrow;  // by lo[0]
+    std::vector<IndexedShape> triggerWide;
+    float triggerNarrowWidth = 0;
+    std::vector<std::pair<b2Fixture*, b2Fixture*>> sensed;  // (the trigger's piece, the other)
+    void SenseTriggers();
+    // Wakes what such a trigger touches (it has no contacts of its own to follow).
+    void WakeKeptOut(Collider* c);
+    bool TouchedLastStep(Collider* x, Collider* y) const;
+    // Calls f(piece) for every piece of such a trigger whose box may overlap `box`.
+    template <class F>
+    void ForEachKeptOutTrigger(const b2AABB& box, F&& f) {
+        RefreshFixedIndex();
+        for (const IndexedShape& s : triggerWide) f(s);
+        const float from = box.lowerBound.x - triggerNarrowWidth * 1.001f - 1e-3f;
+        auto it = std::lower_bound(triggerNarrow.begin(), triggerNarrow.end(), from,
+                                   [](const IndexedShape& s, float x) { return s.lo[0] < x; });
+        for (; it != triggerNarrow.end() && !(it->lo[0] > box.upperBound.x); ++it) f(*it);
+    }
     // Calls f(piece) for every indexed piece whose box may reach over [x0, x1] in x (a few more
     // do; none that does is left out), in no particular order.
     template <class F>

@@ -41,11 +41,13 @@ struct InsideQuery {
     bool triggers;
     Collider* found = nullptr;
     bool QueryCallback(int32 proxyId) {
-        b2Fixture* f = static_cast<const b2FixtureProxy*>(bp->GetUserData(proxyId))->fixture;
-        if (!m->PassesQuery(f, mask, triggers) || !f->TestPoint(p)) return true;
+        Test(static_cast<const b2FixtureProxy*>(bp->GetUserData(proxyId))->fixture);
+        return true;
+    }
+    void Test(b2Fixture* f) {
+        if (!m->PassesQuery(f, mask, triggers) || !f->TestPoint(p)) return;
         Collider* c = ColliderOf(f);
         if (!found || c->serial() < found->serial()) found = c;
-        return true;
     }
 };
 
@@ -268,12 +270,17 @@ namespace {
 float Room(float x) { return 0.02f + 2e-6f * std::fabs(x); }
 
 void IndexPieces(b2Body* b, std::vector<IndexedShape>& out) {
+    // A body kept out of the broad phase (a trigger of its own) has no proxies: its boxes are
+    // worked out here as the broad phase would have made them.
+    const bool keptOut = !b->IsEnabled();
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
         const int layer = ColliderOf(f)->entity().layer();
         const uint32_t bit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
         const int32 n = f->GetShape()->GetChildCount();
         for (int32 i = 0; i < n; ++i) {
-            const b2AABB& a = f->GetAABB(i);
+            b2AABB own;
+            if (keptOut) f->GetShape()->ComputeAABB(&own, b->GetTransform(), i);
+            const b2AABB& a = keptOut ? own : f->GetAABB(i);
             out.push_back({{a.lowerBound.x - Room(a.lowerBound.x), a.lowerBound.y - Room(a.lowerBound.y)},
                            {a.upperBound.x + Room(a.upperBound.x), a.upperBound.y + Room(a.upperBound.y)},
                            bit, f->IsSensor(), i, f});
@@ -283,17 +290,43 @@ void IndexPieces(b2Body* b, std::vector<IndexedShape>& out) {
 }  // namespace
 
 void PhysicsSystem::Impl::RefreshIndex() {
+    RefreshFixedIndex();
+    const uint64_t layers = Entity::LayerChanges();
+    if (movingIndexEpoch != queryEpoch || movingIndexLayers != layers) {
+        movingIndexEpoch = queryEpoch;
+        movingIndexLayers = layers;
+        moving.clear();
+        for (const RigidBody* rb : bodies) {
+            b2Body* b = rb->body_;
+            if (b && b->IsEnabled() && b->GetType() != b2_staticBody) IndexPieces(b, moving);
+        }
+    }
+}
+
+void PhysicsSystem::Impl::RefreshFixedIndex() {
     const uint64_t layers = Entity::LayerChanges();
     if (fixedIndexEpoch != fixedEpoch || fixedIndexLayers != layers) {
         fixedIndexEpoch = fixedEpoch;
         fixedIndexLayers = layers;
         fixedNarrow.clear();
         fixedWide.clear();
+        triggerNarrow.clear();
+        triggerWide.clear();
+        triggerNarrowWidth = 0;
         for (b2Body* b = b2w.GetBodyList(); b; b = b->GetNext())
-            if (b->IsEnabled() && b->GetType() == b2_staticBody) IndexPieces(b, fixedNarrow);
+            if (b->GetType() == b2_staticBody) IndexPieces(b, fixedNarrow);
         fixedNarrowWidth = 0;
         size_t kept = 0;
         for (const IndexedShape& s : fixedNarrow) {
+            if (!s.fixture->GetBody()->IsEnabled()) {
+                const float w = s.hi[0] - s.lo[0];
+                if (w <= kNarrowPiece) {
+                    triggerNarrowWidth = std::max(triggerNarrowWidth, w);
+                    triggerNarrow.push_back(s);
+                } else {
+                    triggerWide.push_back(s);
+                }
+            }
             const float w = s.hi[0] - s.lo[0];
             if (!(w <= kNarrowPiece)) {
                 fixedWide.push_back(s);
@@ -306,15 +339,11 @@ void PhysicsSystem::Impl::RefreshIndex() {
         // (Ties in any order: no answer depends on the order of the pieces.)
         std::sort(fixedNarrow.begin(), fixedNarrow.end(),
                   [](const IndexedShape& a, const IndexedShape& b) { return a.lo[0] < b.lo[0]; });
-    }
-    if (movingIndexEpoch != queryEpoch || movingIndexLayers != layers) {
-        movingIndexEpoch = queryEpoch;
-        movingIndexLayers = layers;
-        moving.clear();
-        for (const RigidBody* rb : bodies) {
-            b2Body* b = rb->body_;
-            if (b && b->IsEnabled() && b->GetType() != b2_staticBody) IndexPieces(b, moving);
-        }
+        // Ties in the order they were listed in, so that pairs are sensed in the same order run to
+        // run (an insertion sort: a few dozen, and no scratch to allocate).
+        for (size_t i = 1; i < triggerNarrow.size(); ++i)
+            for (size_t j = i; j > 0 && triggerNarrow[j].lo[0] < triggerNarrow[j - 1].lo[0]; --j)
+                std::swap(triggerNarrow[j], triggerNarrow[j - 1]);
     }
 }
 
@@ -375,6 +404,7 @@ static RaycastHit RaycastNow(PhysicsSystem::Impl* m, Vec2 origin, Vec2 direction
         box.lowerBound = q.p - b2Vec2(b2_linearSlop, b2_linearSlop);
         box.upperBound = q.p + b2Vec2(b2_linearSlop, b2_linearSlop);
         q.bp->Query(&q, box);
+        m->ForEachKeptOutTrigger(box, [&](const IndexedShape& s) { q.Test(s.fixture); });
         if (q.found) {
             Nearest n;
             n.Offer(q.found, 0, origin, -d);
@@ -392,6 +422,17 @@ static RaycastHit RaycastNow(PhysicsSystem::Impl* m, Vec2 origin, Vec2 direction
     input.p2 = ToB2(origin + d * dist);
     input.maxFraction = 1.0f;
     q.bp->RayCast(&q, input);
+    {
+        // Triggers kept out of the tree, one by one, clipped by the nearest hit so far.
+        RayWalk walk(input.p1, input.p2);
+        if (q.best.collider) walk.Clip(q.best.fraction);
+        walk.best = q.best;
+        b2AABB seg = walk.seg;
+        m->ForEachKeptOutTrigger(seg, [&](const IndexedShape& s) {
+            if (Takes(s, mask.value, trig)) walk.Offer(s.lo, s.hi, s.fixture, s.child);
+        });
+        q.best = walk.best;
+    }
     return MakeHit(q.best, dist);
 }
 
@@ -417,6 +458,9 @@ RaycastHit Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float 
     box.lowerBound = b2Vec2(std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius);
     box.upperBound = b2Vec2(std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius);
     m->b2w.QueryAABB(&q, box);
+    m->ForEachKeptOutTrigger(box, [&](const IndexedShape& s) {
+        if (s.child == 0 && Overlaps(s.lo, s.hi, box)) q.ReportFixture(s.fixture);
+    });
     RaycastHit h = MakeHit(q.best, dist);
     if (h && dist <= 0) h.fraction = 0;
     return h;
@@ -465,6 +509,9 @@ int Physics::OverlapCircleAll(Vec2 center, float radius, LayerMask mask, std::ve
     q.triggers = HitTriggers(triggers);
     q.out = &out;
     m->b2w.QueryAABB(&q, probe.box);
+    m->ForEachKeptOutTrigger(probe.box, [&](const IndexedShape& s) {
+        if (s.child == 0 && Overlaps(s.lo, s.hi, probe.box)) q.ReportFixture(s.fixture);
+    });
     std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
     return static_cast<int>(out.size());
 }
@@ -517,6 +564,7 @@ Collider* Physics::OverlapPoint(Vec2 point, LayerMask mask, QueryTriggers trigge
     box.lowerBound = q.p - b2Vec2(b2_linearSlop, b2_linearSlop);
     box.upperBound = q.p + b2Vec2(b2_linearSlop, b2_linearSlop);
     q.bp->Query(&q, box);
+    m->ForEachKeptOutTrigger(box, [&](const IndexedShape& s) { q.Test(s.fixture); });
     return q.found;
 }
 

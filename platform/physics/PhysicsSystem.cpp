@@ -100,6 +100,7 @@ void PhysicsSystem::PhysicsStep(World&, float dt) {
         m.b2w.SetGravity(ToB2(Physics::gravity));
     }
     m.PreStep(dt);
+    m.SenseTriggers();
     const auto stepStart = std::chrono::steady_clock::now();
     m.b2w.Step(dt, kVelocityIterations, kPositionIterations);
     stepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
@@ -165,6 +166,9 @@ PhysicsSystem::Impl::Impl(World& w) : world(w), b2w(ToB2(Physics::gravity)), app
     fixedNarrow.reserve(1024);
     fixedWide.reserve(64);
     moving.reserve(256);
+    triggerNarrow.reserve(256);
+    triggerWide.reserve(64);
+    sensed.reserve(256);
     LoadCollisionMatrix();
     WarmUp();
 }
@@ -350,6 +354,26 @@ void PhysicsSystem::Impl::ApplyFilter(Collider* c) {
     c->syncedLayer_ = std::clamp(c->entity().layer(), 0, 31);
     for (b2Fixture* fx : c->fixtures_) fx->Refilter();
     if (c->body_) WakeAround(c->body_);
+    WakeKeptOut(c);
+}
+
+void PhysicsSystem::Impl::WakeKeptOut(Collider* c) {
+    // A trigger kept out of the broad phase has no contacts for WakeAround to follow: what it
+    // touches is in the pairs.
+    if (!c->ownBody_ || c->ownBody_->IsEnabled()) return;
+    for (const ContactPair& p : pairs) {
+        if (p.dead || (p.a != c && p.b != c)) continue;
+        Collider* other = p.a == c ? p.b : p.a;
+        if (other->body_ && other->body_->GetType() != b2_staticBody) other->body_->SetAwake(true);
+    }
+}
+
+bool PhysicsSystem::Impl::TouchedLastStep(Collider* x, Collider* y) const {
+    ContactPair key;
+    key.sa = std::min(x->serial(), y->serial());
+    key.sb = std::max(x->serial(), y->serial());
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), key, PairLess);
+    return it != pairs.end() && it->sa == key.sa && it->sb == key.sb && !it->dead;
 }
 
 void PhysicsSystem::Impl::RefilterAll() {
@@ -396,6 +420,8 @@ void PhysicsSystem::Impl::Attach(Collider* c) {
         bd.type = b2_staticBody;
         bd.position = ToB2(e.position().xy());
         bd.angle = e.rotation() * kDeg2Rad;
+        // A trigger of its own stays out of the broad phase (SenseTriggers finds what it touches).
+        bd.enabled = !c->isTrigger;
         c->ownBody_ = b2w.CreateBody(&bd);
         body = c->ownBody_;
     }
@@ -445,6 +471,7 @@ void PhysicsSystem::Impl::Detach(Collider* c, bool leaving) {
     RigidBody* rb = c->rigidBody_;
     ShapesChangedOn(c->body_);
     WakeAround(c->body_);
+    WakeKeptOut(c);
     if (c->ownBody_) {
         b2w.DestroyBody(c->ownBody_);
     } else {
@@ -516,7 +543,8 @@ void PhysicsSystem::Impl::PreStep(float dt) {
         b2Body* b = rb->body_;
         Entity& e = rb->entity();
         uint32_t v = ChainVersion(&e);
-        if (v != rb->syncedVersion_) {
+        rb->placedThisStep_ = v != rb->syncedVersion_;
+        if (rb->placedThisStep_) {
             // Moved by code since the last step: the body follows its entity.
             Vec2 p = e.position().xy();
             b->SetTransform(ToB2(p), e.rotation() * kDeg2Rad);
@@ -560,6 +588,9 @@ void PhysicsSystem::Impl::PreStep(float dt) {
         Entity& e = c->entity();
         const Entity* stop = c->rigidBody_ ? &c->rigidBody_->entity() : nullptr;
         uint32_t v = ChainVersion(&e, stop);
+        // Its scale in the world changes only with a transform from it up to the root: below the
+        // body that shows in v, from the body up in the body's being placed by code.
+        if (v == c->syncedVersion_ && !(c->rigidBody_ && c->rigidBody_->placedThisStep_)) continue;
         Vec2 s = c->rigidBody_ ? e.lossyScale() : c->syncedScale_;
         if (v == c->syncedVersion_ && s == c->syncedScale_) continue;
         if (c->rigidBody_ && c->placedCount_ >= 0) {
@@ -589,6 +620,7 @@ void PhysicsSystem::Impl::PreStep(float dt) {
                 c->ownBody_->SetTransform(ToB2(e.position().xy()), e.rotation() * kDeg2Rad);
                 ShapesChanged();
                 WakeAround(c->ownBody_);
+                WakeKeptOut(c);
                 c->syncedVersion_ = v;
                 continue;
             }
@@ -666,6 +698,78 @@ uint32_t PhysicsSystem::Impl::ListenersOf(Collider* c) {
     return c->hooks_;
 }
 
+namespace {
+// The trigger piece's box, when it is an upright rectangle (a street piece's zone): then a shape
+// whose box lies inside it touches it, without a distance search.
+bool UprightBox(const b2Fixture* f, const b2Transform& xf, b2AABB* core) {
+    if (f->GetType() != b2Shape::e_polygon || xf.q.s != 0.0f || xf.q.c != 1.0f) return false;
+    const auto* poly = static_cast<const b2PolygonShape*>(f->GetShape());
+    if (poly->m_count != 4) return false;
+    b2Vec2 lo = poly->m_vertices[0], hi = lo;
+    for (int i = 1; i < 4; ++i) {
+        lo = b2Min(lo, poly->m_vertices[i]);
+        hi = b2Max(hi, poly->m_vertices[i]);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const b2Vec2 v = poly->m_vertices[i];
+        if ((v.x != lo.x && v.x != hi.x) || (v.y != lo.y && v.y != hi.y)) return false;
+    }
+    core->lowerBound = lo + xf.p;
+    core->upperBound = hi + xf.p;
+    return true;
+}
+
+bool Inside(const b2AABB& a, const b2AABB& box) {
+    return a.lowerBound.x >= box.lowerBound.x && a.lowerBound.y >= box.lowerBound.y &&
+           a.upperBound.x <= box.upperBound.x && a.upperBound.y <= box.upperBound.y;
+}
+}  // namespace
+
+void PhysicsSystem::Impl::SenseTriggers() {
+    sensed.clear();
+    RefreshFixedIndex();
+    if (triggerNarrow.empty() && triggerWide.empty()) return;
+    // As Box2D tests a trigger's contact at the start of a step: every piece of an enabled dynamic
+    // body (a trigger touches nothing else: static and kinematic bodies make no contact with a
+    // static one), through the collision matrix, by the overlap of the two shapes where they stand.
+    // A body asleep keeps what it touched (Box2D does not look at a contact of a sleeping body
+    // and a static one): whatever could change that wakes it.
+    for (const RigidBody* rb : bodies) {
+        b2Body* b = rb->body_;
+        if (!b || !b->IsEnabled() || b->GetType() != b2_dynamicBody) continue;
+        const bool awake = b->IsAwake();
+        const b2Transform& xf = b->GetTransform();
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            const b2Shape* shape = f->GetShape();
+            const int32 children = shape->GetChildCount();
+            for (int32 i = 0; i < children; ++i) {
+                // The broad phase's box (around where the piece stood and stands) will do, but for a
+                // circle: one moved in place on its body (a wheel) is placed in the broad phase by
+                // the step itself.
+                b2AABB own;
+                if (shape->GetType() == b2Shape::e_circle) shape->ComputeAABB(&own, xf, i);
+                const b2AABB& box = shape->GetType() == b2Shape::e_circle ? own : f->GetAABB(i);
+                ForEachKeptOutTrigger(box, [&](const IndexedShape& t) {
+                    if (box.lowerBound.x > t.hi[0] || box.lowerBound.y > t.hi[1] || t.lo[0] > box.upperBound.x ||
+                        t.lo[1] > box.upperBound.y)
+                        return;
+                    if (!ShouldCollide(t.fixture, f)) return;
+                    if (!awake) {
+                        if (TouchedLastStep(ColliderOf(t.fixture), ColliderOf(f))) sensed.emplace_back(t.fixture, f);
+                        return;
+                    }
+                    const b2Transform& txf = t.fixture->GetBody()->GetTransform();
+                    b2AABB core;
+                    const bool touching =
+                        (UprightBox(t.fixture, txf, &core) && Inside(box, core)) ||
+                        b2TestOverlap(t.fixture->GetShape(), t.child, shape, i, txf, xf);
+                    if (touching) sensed.emplace_back(t.fixture, f);
+                });
+            }
+        }
+    }
+}
+
 void PhysicsSystem::Impl::CollectPairs() {
     ++stepCount;
     listed.clear();
@@ -673,13 +777,11 @@ void PhysicsSystem::Impl::CollectPairs() {
     // when the touching pairs come in the same order as last step, last step's sorting holds.
     bool sameOrder = true;
     size_t n = 0;
-    for (b2Contact* k = b2w.GetContactList(); k; k = k->GetNext()) {
-        if (!k->IsTouching() || !k->IsEnabled()) continue;
-        b2Fixture* fa = k->GetFixtureA();
-        b2Fixture* fb = k->GetFixtureB();
+    // Box2D's touching contacts, then the pairs of the triggers kept out of its broad phase.
+    auto add = [&](b2Fixture* fa, b2Fixture* fb, b2Contact* contact) {
         Collider* ca = ColliderOf(fa);
         Collider* cb = ColliderOf(fb);
-        if (ca == cb) continue;
+        if (ca == cb) return;
         bool swap = cb->serial() < ca->serial();
         ContactPair p;
         p.a = swap ? cb : ca;
@@ -688,10 +790,10 @@ void PhysicsSystem::Impl::CollectPairs() {
         p.sb = p.b->serial();
         p.trigger = fa->IsSensor() || fb->IsSensor();
         // The contact's geometry is only worked out when someone will hear of it.
-        if (!p.trigger && ((HooksThisStep(ca) | HooksThisStep(cb)) & kHookCollision)) {
+        if (contact && !p.trigger && ((HooksThisStep(ca) | HooksThisStep(cb)) & kHookCollision)) {
             b2WorldManifold wm;
-            k->GetWorldManifold(&wm);
-            int count = k->GetManifold()->pointCount;
+            contact->GetWorldManifold(&wm);
+            int count = contact->GetManifold()->pointCount;
             b2Vec2 pt(0, 0);
             for (int i = 0; i < count; ++i) pt += wm.points[i];
             if (count > 0) pt *= 1.0f / static_cast<float>(count);
@@ -712,7 +814,10 @@ void PhysicsSystem::Impl::CollectPairs() {
         }
         ++n;
         listed.push_back(p);
-    }
+    };
+    for (b2Contact* k = b2w.GetContactList(); k; k = k->GetNext())
+        if (k->IsTouching() && k->IsEnabled()) add(k->GetFixtureA(), k->GetFixtureB(), k);
+    for (const auto& [trigger, other] : sensed) add(trigger, other, nullptr);
     if (n != listedKeys.size()) {
         sameOrder = false;
         listedKeys.resize(n);

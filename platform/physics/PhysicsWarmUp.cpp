@@ -6,10 +6,85 @@
 // still empty, to several times what the busiest scene holds (about 210 proxies, 95 contacts and
 // 150 bodies at the twin clocks), nothing of it grows during play.
 
+#include <malloc.h>
+
+#include <cstdlib>
 #include <iterator>
+#include <mutex>
 #include <vector>
 
 #include "platform/physics/PhysicsInternal.h"
+
+// Box2D's step takes its scratch (the island's bodies and contacts, the solver's constraints)
+// from a fixed 100 KB stack inside the world and goes to the heap for whatever does not fit: a
+// pile of 200 touching bodies needs more, once per step, and frees it again before the step ends.
+// The library asks for heap memory through these two exported functions, so, as with its timer,
+// the definitions here stand in for its own in every program linked with the physics system: a
+// block of 1 KB or more that Box2D gives back is kept (a few of them, the largest) and handed out
+// again to the next request it fits without waste (such requests are rounded up to a power of
+// two, so that a pile a little larger the next step still fits). A step that overflowed once then takes the
+// same block each time, and nothing reaches the heap in steady state.
+namespace {
+constexpr size_t kKeptMin = 1024;
+constexpr int kKeptBlocks = 8;
+struct KeptBlock {
+    void* p = nullptr;
+    size_t size = 0;
+};
+struct KeptBlocks {
+    std::mutex lock;
+    KeptBlock blocks[kKeptBlocks];
+};
+KeptBlocks& Kept() {
+    static KeptBlocks k;  // never destroyed before the last world: blocks stay reachable
+    return k;
+}
+}  // namespace
+
+void* b2Alloc_Default(int32 size) {
+    const size_t want = size > 0 ? static_cast<size_t>(size) : 1;
+    if (want >= kKeptMin / 2) {
+        KeptBlocks& k = Kept();
+        std::lock_guard<std::mutex> hold(k.lock);
+        KeptBlock* best = nullptr;
+        for (KeptBlock& b : k.blocks)
+            if (b.p && b.size >= want && b.size / 4 <= want && (!best || b.size < best->size)) best = &b;
+        if (best) {
+            void* p = best->p;
+            *best = {};
+            return p;
+        }
+    }
+    // Rounded up to a power of two, so that the next step's slightly larger pile still fits.
+    size_t round = want;
+    if (want >= kKeptMin / 2) {
+        round = kKeptMin / 2;
+        while (round < want) round *= 2;
+    }
+    return std::malloc(round);
+}
+
+void b2Free_Default(void* mem) {
+    if (!mem) return;
+    const size_t size = malloc_usable_size(mem);
+    if (size >= kKeptMin) {
+        KeptBlocks& k = Kept();
+        std::lock_guard<std::mutex> hold(k.lock);
+        KeptBlock* slot = nullptr;
+        for (KeptBlock& b : k.blocks)
+            if (!b.p || !slot || (slot->p && b.size < slot->size)) {
+                slot = &b;
+                if (!b.p) break;
+            }
+        // A full set gives up its smallest block for a larger one.
+        if (!slot->p || slot->size < size) {
+            std::free(slot->p);
+            *slot = {mem, size};
+            return;
+        }
+    }
+    std::free(mem);
+}
 
 namespace ts {
 

@@ -171,6 +171,7 @@ private:
     Vec2 savedVel_;
     float savedAngVel_ = 0;
     uint32_t syncedVersion_ = 0;  // transform versions of the entity chain when last synced
+    bool placedThisStep_ = false;  // its entity (or an ancestor) was moved, turned or scaled by code
     bool created_ = false;        // a body existed once (the start velocity is used up)
     uint64_t serial_ = 0;
 };

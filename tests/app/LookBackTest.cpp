@@ -19,6 +19,8 @@
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/Headless.h"
+#include "tests/support/TestProfile.h"
 
 namespace ts::test {
 namespace {
@@ -69,21 +71,15 @@ class LookBackTest : public ::testing::TestWithParam<EndCase> {
 protected:
     void SetUp() override {
         const EndCase& c = GetParam();
-        store.SetInt("ActiveProfile", 1);
-        store.SetInt("P1VehicleType", 2);
+        ApplyLevel1Profile(store);
         store.SetString("P1Slot1", c.slot);
         store.SetInt("P1FuelValue", c.fuel);
         store.SetInt("P1HPValue", c.hp);
         store.SetBool("P1GameStarted", true);
-        store.SetInt("P1UnlockedLevelsCount", 1);
         store.SetInt("PlayTime", 3);
-        store.SetInt("LevelDestination", 1000);
         store.SetInt("Checkpoint", c.checkpoint);
         Prefs::Install(&store);
-        RuntimeConfig rc;
-        rc.contentDir = ContentDir();
-        rc.dataDir = dir.path();
-        rc.headless = true;
+        RuntimeConfig rc = HeadlessConfig(dir.path());
         rc.recordRuns = true;
         rt = std::make_unique<Runtime>(rc);
         probe = &rt->world().AddSystem<LookProbe>();
@@ -195,19 +191,11 @@ struct KeyMasher : System {
 TEST(ReplayWindowInput, TheDevicesOwnKeysStayOutOfAReplay) {
     TempDir dir;
     MemoryPrefStore store;
-    store.SetInt("ActiveProfile", 1);
-    store.SetInt("P1VehicleType", 2);
-    store.SetString("P1Slot1", "HandSawSingle");
-    store.SetInt("P1FuelValue", 100);
-    store.SetInt("P1HPValue", 120);
+    ApplyLevel1Profile(store);
     store.SetBool("P1GameStarted", true);
     store.SetInt("PlayTime", 3);
-    store.SetInt("LevelDestination", 1000);
     Prefs::Install(&store);
-    RuntimeConfig rc;
-    rc.contentDir = ContentDir();
-    rc.dataDir = dir.path();
-    rc.headless = true;
+    RuntimeConfig rc = HeadlessConfig(dir.path());
     rc.recordRuns = true;
     {
         Runtime run(rc);

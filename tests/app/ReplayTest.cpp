@@ -1,6 +1,6 @@
 // Replays of level runs: a run with jumps, flips, a gas station and a death played back from its
-// file gives the run's report exactly; a replay that goes another way says so; the last ten are
-// kept; recording input allocates nothing.
+// file gives the run's report exactly; a replay that goes another way says so; a run in a window
+// and a headless one are the same run; the last ten are kept; recording input allocates nothing.
 
 #include <gtest/gtest.h>
 
@@ -55,14 +55,23 @@ const char* kRunScript =
 class ReplayTest : public ::testing::Test {
 protected:
     test::TempDir data;
-    void SetUp() override {
+    void SetUp() override { Profile(data.path()); }
+    // The Level 1 test profile with 18 fuel, in `dir`.
+    static void Profile(const fs::path& dir) {
         for (const test::ProfileSetting& s : test::ReadProfile(test::Level1ProfilePath()))
-            ASSERT_EQ(Game({"prefs", "set", s.type, s.key, s.value}).status, 0);
-        ASSERT_EQ(Game({"prefs", "set", "int", "P1FuelValue", "18"}).status, 0);
+            ASSERT_EQ(test::Run({test::Binary(), "--data-dir", dir.string(), "prefs", "set", s.type, s.key, s.value}).status, 0);
+        ASSERT_EQ(test::Run({test::Binary(), "--data-dir", dir.string(), "prefs", "set", "int", "P1FuelValue", "18"}).status, 0);
     }
     test::ProcessResult Game(std::vector<std::string> args) {
         args.insert(args.begin(), {test::Binary(), "--data-dir", data.path().string()});
         return test::Run(args);
+    }
+    // The same in a window on an X server of its own (windows sharing one take each other's
+    // focus, and a window without it pauses the run). The sanitizers' leak check is off: SDL
+    // loads and unloads the GL driver, which keeps a few bytes it cannot name.
+    static test::ProcessResult Windowed(const fs::path& dir, std::vector<std::string> args) {
+        args.insert(args.begin(), {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", test::Binary(), "--data-dir", dir.string()});
+        return test::Run(args, "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
     }
     std::vector<fs::path> Replays() { return ListReplays(data.path()); }
 };
@@ -149,9 +158,7 @@ TEST_F(ReplayTest, ARunEndedByLeavingTheLevelStopsThereAndADifferentRunIsCaughtO
 TEST_F(ReplayTest, WatchingTheRunFromTheGameOverPanelComesBackToThePanelAsItWas) {
     // The same run twice, once with a look at its replay from the game-over panel before MAP.
     test::TempDir other;
-    for (const test::ProfileSetting& s : test::ReadProfile(test::Level1ProfilePath()))
-        ASSERT_EQ(test::Run({test::Binary(), "--data-dir", other.path().string(), "prefs", "set", s.type, s.key, s.value}).status, 0);
-    ASSERT_EQ(test::Run({test::Binary(), "--data-dir", other.path().string(), "prefs", "set", "int", "P1FuelValue", "18"}).status, 0);
+    Profile(other.path());
     const std::string plain = std::string(kRunScript) + "32.0 click GameOverMap\n";
     const std::string watched = std::string(kRunScript) + "28.0 click GameOverReplay\n32.0 click GameOverMap\n";
     const fs::path plainReport = other.path() / "plain.json", watchedReport = data.path() / "watched.json";
@@ -173,6 +180,42 @@ TEST_F(ReplayTest, WatchingTheRunFromTheGameOverPanelComesBackToThePanelAsItWas)
     ASSERT_EQ(files.size(), 1u);
     test::ProcessResult r = Game({"--replay", files[0].string(), "--headless"});
     EXPECT_EQ(r.status, 0) << r.out;
+}
+
+// A window puts the loading screen on screen before a scene loads, yet the load comes on the
+// tick after the request as it does headless: a run in a window and a headless run of the same
+// seed and input are one run across the pause panel's RESTART, and each one's file replays to
+// the same report the other way (the windowed one headless, the headless one in a window).
+TEST_F(ReplayTest, AWindowedAndAHeadlessRunAreTheSameRunAcrossASceneChange) {
+    const std::string script = data.Write("restart.txt",
+                                          "0.5 jump\n1.0 key Escape\n1.5 click PauseRestart\n"
+                                          "2.2 jump\n2.6 flip-down\n3.2 flip-up\n").string();
+    test::TempDir window;
+    Profile(window.path());
+    const std::vector<std::string> run = {"--scene", "Level1", "--seconds", "5", "--seed", "5", "--input", script};
+    const fs::path headlessReport = data.path() / "headless.json", windowReport = window.path() / "window.json";
+    std::vector<std::string> args = run;
+    args.insert(args.end(), {"--headless", "--report", headlessReport.string()});
+    ASSERT_EQ(Game(args).status, 0);
+    args = run;
+    args.insert(args.end(), {"--report", windowReport.string()});
+    test::ProcessResult r = Windowed(window.path(), args);
+    ASSERT_EQ(r.status, 0) << r.out;
+
+    const nlohmann::json headless = nlohmann::json::parse(Slurp(headlessReport));
+    ASSERT_EQ(headless["sceneChanges"].size(), 1u) << "the pause panel's RESTART";
+    EXPECT_GT(headless["currentDisplacement"].get<double>(), 30.0) << "the restarted level was driven";
+    EXPECT_EQ(ReportDifference(headless, nlohmann::json::parse(Slurp(windowReport))), "");
+
+    const std::vector<fs::path> windowFiles = ListReplays(window.path());
+    ASSERT_EQ(windowFiles.size(), 1u);
+    const fs::path fromWindow = data.path() / "from_window.json", fromHeadless = window.path() / "from_headless.json";
+    r = Game({"--replay", windowFiles[0].string(), "--headless", "--report", fromWindow.string()});
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(nlohmann::json::parse(Slurp(fromWindow)), headless);
+    r = Windowed(window.path(), {"--replay", Replays().at(0).string(), "--report", fromHeadless.string()});
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(nlohmann::json::parse(Slurp(fromHeadless)), headless);
 }
 
 TEST_F(ReplayTest, TheLastTenRunsAreKept) {

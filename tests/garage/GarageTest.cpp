@@ -22,6 +22,7 @@
 #include "platform/render/MediaSystem.h"
 #include "platform/ui/Graphic.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/Headless.h"
 #include "tests/support/Process.h"
 
 namespace ts::test {
@@ -430,10 +431,7 @@ TEST_F(GarageTest, EveryLabelFitsItsBox) {
     store.SetBool("P1RocketLauncherUnlocked", true);
     store.SetString("P1Slot4", "EngineLevel4");
     TempDir dir;
-    RuntimeConfig rc;
-    rc.contentDir = ContentDir();
-    rc.dataDir = dir.path();
-    rc.headless = true;
+    RuntimeConfig rc = HeadlessConfig(dir.path());
     Runtime rt(rc);
     std::string err;
     ASSERT_TRUE(rt.StartPresenter(&err)) << err;

@@ -15,7 +15,6 @@
 #include "app/Runtime.h"
 #include "level/GameManager.h"
 #include "level/RunTally.h"
-#include "vehicle/VehicleController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
@@ -25,8 +24,10 @@
 #include "tests/support/AllocCounter.h"
 #include "tests/support/Fixture.h"
 #include "tests/support/GameBinaryTest.h"
+#include "tests/support/Headless.h"
 #include "tests/support/Process.h"
 #include "tests/support/TestProfile.h"
+#include "vehicle/VehicleController.h"
 #include "world/LevelSpawner.h"
 
 namespace ts::test {
@@ -59,9 +60,7 @@ protected:
         store.SetInt("LevelDestination", GetParam().length);
         store.SetInt("P1UnlockedLevelsCount", 5);
         store.SetInt("PlayTime", 3);  // past the gameplay tutorial
-        rc.contentDir = ContentDir();
-        rc.dataDir = dir.path();
-        rc.headless = true;
+        rc = HeadlessConfig(dir.path());
     }
     void TearDown() override { Prefs::Install(nullptr); }
     TempDir dir;

@@ -1,6 +1,7 @@
 // The campaign under the autopilot: its upgrade plan (content/campaign/upgrades.txt and what a
 // plan file may say), and a whole campaign kept short, from the map through Level 1 to Level 5,
-// a garage purchase on the way and every scene visit's report in the report folder.
+// a garage purchase on the way and every scene visit's report in the report folder. And an
+// autopilot without a plan stuck at a boss it cannot hurt: it finds a way on, or gives up.
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,17 @@
 
 #include "app/Runtime.h"
 #include "level/CampaignPlan.h"
+#include "level/GameManager.h"
 #include "level/PanelAutopilot.h"
 #include "level/PanelNavigator.h"
+#include "map/MapManager.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/Headless.h"
 #include "tests/support/TestProfile.h"
 
 namespace ts::test {
@@ -73,9 +77,7 @@ TEST(CampaignPlanTest, TheShippedPlanNamesGarageButtonsAndEndsAtTheLastLevel) {
     Prefs::Install(&store);
     ApplyLevel1Profile(store);
     {
-        RuntimeConfig rc;
-        rc.contentDir = ContentDir();
-        rc.headless = true;
+        RuntimeConfig rc = HeadlessConfig({});
         Runtime rt(rc);
         World& w = rt.world();
         EXPECT_TRUE(w.SceneExists(plan.finishScene));
@@ -172,10 +174,7 @@ TEST(CampaignRunTest, AShortCampaignPassesEveryLevelInOrderThroughTheMapAndTheGa
                                     "0 0 NoSuchButton\n9 0 SlotButton1\n",
                                     "test plan", &plan, &err))
         << err;
-    RuntimeConfig rc;
-    rc.contentDir = ContentDir();
-    rc.dataDir = dir.path() / "data";
-    rc.headless = true;
+    RuntimeConfig rc = HeadlessConfig(dir.path() / "data");
     rc.autopilot = true;
     rc.seed = 3;
     rc.campaign = &plan;
@@ -224,6 +223,111 @@ TEST(CampaignRunTest, AShortCampaignPassesEveryLevelInOrderThroughTheMapAndTheGa
     EXPECT_EQ(visits.front().scene, "Map");
     EXPECT_EQ(garage, 1) << "the purchase comes first, when the coins allow it";
     EXPECT_EQ(visits.back().scene, "Level5");
+}
+
+// Counts the game overs and what the map chose to start each time it was left.
+struct StuckProbe : System {
+    uint64_t lastGameOver = 0;
+    int gameOvers = 0;
+    int gameOversBeforeGarage = -1;
+    std::vector<int> mapStarts;  // the global checkpoint started from (0: the level's start)
+    void AfterLateTick(World& w) override {
+        const GameManager* gm = GameManager::current;
+        if (gm && gm->gameOverFrame() != 0 && gm->gameOverFrame() != lastGameOver) {
+            lastGameOver = gm->gameOverFrame();
+            ++gameOvers;
+        }
+        if (w.activeScene() == "VehicleAssemblyScene" && gameOversBeforeGarage < 0) gameOversBeforeGarage = gameOvers;
+    }
+    void OnSceneUnloading(World& w) override {
+        if (w.activeScene() != "Map") return;
+        if (const MapManager* m = w.FindComponent<MapManager>(); m && m->chosenLevel() > 0) mapStarts.push_back(m->chosenCheckpoint());
+    }
+};
+
+// Level 1 shortened to its boss, an unarmed tank and no plan; `path` stands for the default
+// upgrade path. Runs for at most `limit` seconds of game time.
+struct StuckRun {
+    MemoryPrefStore store;
+    int status = -1;
+    std::string scene;
+    double seconds = 0;
+
+    StuckRun(int coins, const char* path, double limit) {
+        TempDir dir;
+        Prefs::Install(&store);
+        ApplyLevel1Profile(store);
+        store.SetInt("PlayTime", 3);
+        store.SetInt("PlayTimeShop", 3);
+        store.SetString("P1Slot1", "NULL");
+        store.SetInt("P1CoinCount", coins);
+        store.SetInt("P1UnlockedCheckpointsCount", 3);  // the map's PLAY: its third checkpoint
+        RuntimeConfig rc = HeadlessConfig(dir.path());
+        rc.autopilot = true;
+        rc.seed = 2;
+        {
+            Runtime rt(rc);
+            World& w = rt.world();
+            w.AddSystem<ShortLevels>(store);
+            const StuckProbe* probe = &w.AddSystem<StuckProbe>();
+            PanelAutopilot* h = w.GetSystem<PanelAutopilot>();
+            CampaignPlan plan;
+            std::string err;
+            EXPECT_TRUE(CampaignPlan::Parse(path, "test path", &plan, &err)) << err;
+            h->SetDefaultPath(plan);
+            w.LoadScene("Map");
+            RunLimits lim;
+            lim.seconds = limit;
+            status = rt.Run(lim);
+            scene = w.activeScene();
+            seconds = w.time().unscaledTime;
+            result = {probe->gameOvers, probe->gameOversBeforeGarage, probe->mapStarts, h->upgradesDone(),
+                      h->upgradesDropped(), h->gaveUp()};
+        }
+        Prefs::Install(nullptr);
+    }
+    struct Result {
+        int gameOvers = 0, gameOversBeforeGarage = -1;
+        std::vector<int> mapStarts;
+        int done = 0, dropped = 0;
+        bool gaveUp = false;
+    } result;
+};
+
+// A player stuck at a boss goes to the garage: after three game overs with the boss unhurt, the
+// autopilot takes the game-over panel's MAP and buys the first line of the path it can afford
+// (not the one it cannot, nor one naming no button of the garage, which it passes over on the
+// same visit), fits the saw, comes back and passes the level.
+TEST(StuckAutopilotTest, AtABossItCannotHurtItBuysTheFirstAffordableUpgradeAndPasses) {
+    StuckRun run(400,
+                 "0 5000 SlotButton3 EngineLevel3 BuyButton BuyYes SelectButton\n"
+                 "0 0 NoSuchButton\n"
+                 "0 300 SlotButton1 HandSawSingle BuyButton BuyYes SelectButton\n",
+                 600);  // the pass comes before 350 s of game time
+    EXPECT_EQ(run.result.gameOversBeforeGarage, PanelAutopilot::kStuckGameOvers);
+    EXPECT_EQ(run.result.done, 1);
+    EXPECT_EQ(run.result.dropped, 1);
+    EXPECT_EQ(run.store.GetString("P1Slot1", ""), "HandSawSingle");
+    // The garage screen's tutorial walk (slot 1, the counter sink, buy, fit) is for a first visit.
+    EXPECT_FALSE(run.store.GetBool("P1CounterSinkUnlocked", false)) << "nothing but the line is bought";
+    EXPECT_GE(run.store.GetInt("P1UnlockedLevelsCount", 0), 2) << "stopped in " << run.scene << " at " << run.seconds << " s";
+    EXPECT_FALSE(run.result.gaveUp);
+}
+
+// With nothing it can afford, it plays the level from its start for the coins on the way (Level 1
+// has no level before it) instead of CHECKPOINT for ever; with no progress in all that, it gives
+// up: the run ends, and says so by its exit status.
+TEST(StuckAutopilotTest, WithNothingToBuyItPlaysFromTheStartForCoinsAndInTheEndGivesUp) {
+    StuckRun run(0, "0 99999 SlotButton1 HandSawSingle BuyButton BuyYes SelectButton\n", 20000);
+    EXPECT_TRUE(run.result.gaveUp) << "stopped in " << run.scene << " at " << run.seconds << " s";
+    EXPECT_EQ(run.status, 1);
+    EXPECT_LT(run.seconds, 20000);
+    EXPECT_EQ(run.result.done, 0);
+    EXPECT_EQ(run.result.gameOvers, PanelAutopilot::kStuckGameOvers * (PanelAutopilot::kGiveUpRounds + 1));
+    // The map is left once at the start for the furthest point, then once a round for the level's start.
+    ASSERT_EQ(run.result.mapStarts.size(), static_cast<size_t>(PanelAutopilot::kGiveUpRounds + 1));
+    EXPECT_EQ(run.result.mapStarts.front(), 3);
+    for (size_t i = 1; i < run.result.mapStarts.size(); ++i) EXPECT_EQ(run.result.mapStarts[i], 0) << "round " << i;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "level/GameManager.h"
 #include "tests/level/LevelFixture.h"
 #include "tests/support/AllocCounter.h"
+#include "tests/support/Headless.h"
 #include "tests/support/TestProfile.h"
 
 namespace ts::test {
@@ -22,10 +23,7 @@ protected:
         ApplyLevel1Profile(store);
         store.SetInt("LevelDestination", 100000);
         store.SetInt("PlayTime", 3);  // past the gameplay tutorial, which stops the drive to teach
-        RuntimeConfig rc;
-        rc.contentDir = ContentDir();
-        rc.dataDir = dir.path();
-        rc.headless = true;
+        RuntimeConfig rc = HeadlessConfig(dir.path());
         auto rt = std::make_unique<Runtime>(rc);
         rt->world().LoadScene("Level1");
         rt->world().RunFrames(600);

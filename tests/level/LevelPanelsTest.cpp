@@ -7,6 +7,8 @@
 #include "level/GameManager.h"
 #include "platform/core/Entity.h"
 #include "tests/level/LevelFixture.h"
+#include "tests/support/Headless.h"
+#include "tests/support/TestProfile.h"
 
 namespace ts::test {
 namespace {
@@ -15,18 +17,11 @@ class LevelPanelsTest : public LevelFixture {
 protected:
     // "Level1" in the runtime, a second into a run resumed at checkpoint 1 with 90 of 120 HP.
     World& Play() {
-        store.SetInt("ActiveProfile", 1);
-        store.SetInt("P1VehicleType", 2);
-        store.SetString("P1Slot1", "HandSawSingle");
-        store.SetInt("P1FuelValue", 100);
+        ApplyLevel1Profile(store);
         store.SetInt("P1HPValue", 90);
         store.SetBool("P1GameStarted", true);
-        store.SetInt("LevelDestination", 1000);
         store.SetInt("Checkpoint", 250);
-        RuntimeConfig rc;
-        rc.contentDir = ContentDir();
-        rc.dataDir = dir.path();
-        rc.headless = true;
+        RuntimeConfig rc = HeadlessConfig(dir.path());
         rt = std::make_unique<Runtime>(rc);
         rt->world().LoadScene("Level1");
         rt->world().RunFrames(300);

@@ -7,14 +7,15 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Runtime.h"
-#include "platform/core/InputScript.h"
 #include "level/GameManager.h"
 #include "map/MapManager.h"
 #include "platform/core/Entity.h"
+#include "platform/core/InputScript.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/Fixture.h"
 #include "tests/support/GameBinaryTest.h"
+#include "tests/support/Headless.h"
 #include "tests/support/Process.h"
 #include "tests/support/TestProfile.h"
 
@@ -34,10 +35,7 @@ protected:
         ApplyLevel1Profile(store);
         store.SetInt("P1UnlockedCheckpointsCount", 3);  // the boss is next
         store.SetInt("PlayTime", 3);  // past the gameplay tutorial, which slows the start down
-        RuntimeConfig rc;
-        rc.contentDir = ContentDir();
-        rc.dataDir = dir.path();
-        rc.headless = true;
+        RuntimeConfig rc = HeadlessConfig(dir.path());
         for (auto& [t, name] : clicks) {
             InputEvent ev;
             ev.time = t;

@@ -1,5 +1,8 @@
-// The map's own repair and refuel: prices, pop-ups and what is written to the active profile.
+// The map's own repair and refuel: prices, pop-ups and what is written to the active profile, and
+// the autopilot's use of the refuel before it plays.
 
+#include "level/PanelAutopilot.h"
+#include "map/MapServiceAutopilot.h"
 #include "tests/map/MapFixture.h"
 
 namespace ts::test {
@@ -129,6 +132,41 @@ TEST_F(MapServicesTest, WithoutAnActiveProfileNothingIsWritten) {
     map->FullRepairCar();
     map->RefillFuelTank();
     EXPECT_EQ(Saved(), before);
+}
+
+// Before it plays, the autopilot fills the tank on the map when the tank is under three quarters
+// and the map's fill-up (30) costs less than one at the gas stations of the level it is going to.
+TEST_F(MapServicesTest, TheAutopilotFillsUpOnTheMapWhenTheTankIsLowAndTheMapIsCheaper) {
+    Levels({1, 2});
+    const struct {
+        int levels, checkpoints, coins, fuel;
+        bool buys;
+        const char* why;
+    } cases[] = {
+        {1, 0, 100, 74, true, "under three quarters of 100, and 30 against Level 1's 60"},
+        {1, 0, 100, 75, false, "three quarters is enough"},
+        {1, 0, 29, 10, false, "too few coins"},
+        {2, 3, 100, 40, true, "Level 2 from its start"},
+    };
+    for (const auto& c : cases) {
+        Profile(1, 2, c.levels, c.checkpoints, c.coins, c.fuel);
+        Load();
+        auto* hands = world->FindComponent<MapServiceAutopilot>();
+        ASSERT_NE(hands, nullptr);
+        EXPECT_EQ(hands->buysFuel(), c.buys) << c.why;
+        // A gas station no dearer than the map: the tank is filled there.
+        hands->stationFuelUpCosts.assign(5, map->fuelUpCost);
+        EXPECT_FALSE(hands->Plan()) << c.why;
+    }
+
+    // The whole way, on the panels as a player presses them: SERVICE, FILL TANK, YES, DONE, PLAY.
+    Profile(1, 2, 1, 0, 100, 20);
+    Load();
+    world->AddSystem<PanelAutopilot>();
+    for (int i = 0; i < 3000 && world->activeScene() == "Map"; ++i) Tick();
+    EXPECT_EQ(world->activeScene(), "Level1");
+    EXPECT_EQ(Int("P1FuelValue"), 100);
+    EXPECT_EQ(Int("P1CoinCount"), 70);
 }
 
 }  // namespace

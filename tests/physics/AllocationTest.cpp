@@ -90,6 +90,27 @@ TEST_F(AllocationTest, AFreshWorldTakesInAStreetOfBodiesAndTheirContactsWithoutA
     EXPECT_EQ(sys().TouchingPairCount(), 150) << "every crate stands on the street";
 }
 
+// A pile too big for the fixed scratch of Box2D's step (its island's contacts and the solver's
+// constraints go to the heap past 100 KB) steps without allocating once it has settled: the
+// block Box2D frees at the end of a step is handed back to it in the next. Without that, every
+// step of this pile made one allocation or more.
+TEST_F(AllocationTest, APileTooBigForBoxTwoDsStepScratchStepsWithoutAllocating) {
+    if (!CountsMalloc()) GTEST_SKIP() << "this build keeps malloc to its sanitizer";
+    Box("Floor", {0, -0.5f}, {24, 1});
+    Box("Left", {-12.5f, 10}, {1, 20});
+    Box("Right", {12.5f, 10}, {1, 20});
+    for (int i = 0; i < 240; ++i) {
+        Entity* c = Crate("Crate" + std::to_string(i), {-11.0f + static_cast<float>(i % 22), 0.6f + 1.05f * static_cast<float>(i / 22)});
+        c->GetComponent<RigidBody>()->SetSleepingAllowed(false);
+    }
+    Seconds(4);  // settled, and the step's largest scratch has been asked for
+    ASSERT_GT(sys().TouchingPairCount(), 400) << "one pile, each crate touching its neighbours";
+
+    const unsigned long long before = HeapAllocationCount();
+    Steps(200);
+    EXPECT_EQ(HeapAllocationCount() - before, 0u);
+}
+
 // Box2D's timer is replaced by the physics system's own, which never reads the clock: a step of
 // falling and colliding bodies, with a time-of-impact search for a fast one, profiles as 0.
 TEST_F(AllocationTest, BoxTwoDsOwnProfileClockIsNeverRead) {

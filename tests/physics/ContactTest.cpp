@@ -135,6 +135,88 @@ TEST_F(ContactTest, TriggersReportTheOtherCollidersOwnEntity) {
     EXPECT_LT(car.body->position().y, -2.0f) << "triggers do not hold bodies up";
 }
 
+// Notes the frame tick of each trigger event it hears.
+class TriggerLog : public Component {
+    TS_COMPONENT(TriggerLog)
+public:
+    std::vector<std::pair<uint64_t, char>> heard;  // (frame tick, 'e'nter / 'x'it)
+    int stays = 0;
+    void OnTriggerEnter(Collider&) override { heard.push_back({world().time().frameCount, 'e'}); }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider&) override { heard.push_back({world().time().frameCount, 'x'}); }
+    static void Describe(Describer<TriggerLog>&) {}
+};
+const bool kTriggerLogRegistered = (Registry::Get().Add<TriggerLog>("TriggerLog"), true);
+
+// A trigger with no rigid body is kept out of Box2D's broad phase and its pairs are found by the
+// physics system; one under a static rigid body is Box2D's own. Two lanes, alike but for that,
+// each with a car driving to and fro through zones of every shape (an upright box it passes
+// wholly inside, a turned box, a circle, a concave polygon, an edge it crosses, a zone on a
+// layer its own ignores), and a kinematic body and a sleeping crate that no static zone may
+// notice: each zone hears the same events on the same ticks in both lanes.
+TEST_F(ContactTest, ATriggerOfItsOwnHearsWhatABoxTwoDTriggerHearsOnTheSameTicks) {
+    Physics::gravity = {0, 0};
+    struct Zone {
+        const char* name;
+        Vec2 at;
+        float turn;
+        int layer;
+    };
+    const Zone zones[] = {{"Upright", {-6, 0}, 0, 0}, {"Turned", {-2, 0}, 30, 0}, {"Round", {2, 0}, 0, 0},
+                          {"Concave", {6, 0}, 0, 0},  {"Edge", {9, 0}, 90, 0},   {"Ignored", {0, 0}, 0, 3}};
+    TriggerLog* logs[2][std::size(zones)];
+    RigidBody* cars[2];
+    for (int lane = 0; lane < 2; ++lane) {
+        const float y = lane * 40.0f;
+        for (size_t i = 0; i < std::size(zones); ++i) {
+            const Zone& z = zones[i];
+            Entity* e = w().CreateEntity(std::string(z.name) + (lane ? "Box2D" : "Own"));
+            e->SetLayer(z.layer);
+            e->SetPosition(z.at + Vec2{0, y});
+            e->SetRotation(z.turn);
+            if (lane == 1) e->AddComponent<RigidBody>()->SetBodyType(RigidBodyType::Static);
+            Collider* c = nullptr;
+            if (i == 2) {
+                c = e->AddComponent<CircleCollider>();
+                static_cast<CircleCollider*>(c)->radius = 1.3f;
+            } else if (i == 3) {
+                c = e->AddComponent<PolygonCollider>();
+                static_cast<PolygonCollider*>(c)->points = {{-1.5f, -1.5f}, {1.5f, -1.5f}, {1.5f, 1.5f}, {0, 0.2f}, {-1.5f, 1.5f}};
+            } else if (i == 4) {
+                c = e->AddComponent<EdgeCollider>();
+                static_cast<EdgeCollider*>(c)->points = {{-2, 0}, {0, 0.3f}, {2, 0}};
+            } else {
+                c = e->AddComponent<BoxCollider>();
+                static_cast<BoxCollider*>(c)->size = i == 0 ? Vec2{3.5f, 8} : Vec2{2, 1.2f};
+            }
+            c->isTrigger = true;
+            logs[lane][i] = e->AddComponent<TriggerLog>();
+            logs[lane][i]->heard.reserve(256);
+        }
+        Car car = MakeCar(w(), {-11, y + 0.4f});
+        car.body->AddComponent<BoxCollider>()->size = {1.2f, 0.6f};
+        cars[lane] = car.rb;
+        // Below the car's path, through the upright zone.
+        Entity* slider = Crate(std::string("Slider") + (lane ? "B" : "A"), {-11, y - 3});
+        slider->GetComponent<RigidBody>()->SetBodyType(RigidBodyType::Kinematic);
+        slider->GetComponent<RigidBody>()->SetVelocity({3, 0});
+        // Above the car's path, asleep from the start inside the upright zone: Box2D never looks.
+        Entity* sleeper = Crate(std::string("Sleeper") + (lane ? "B" : "A"), {-6, y + 3});
+        sleeper->GetComponent<RigidBody>()->Sleep();
+    }
+    for (int pass = 0; pass < 6; ++pass) {
+        for (RigidBody* car : cars) car->SetVelocity({pass % 2 ? -9.0f - pass : 9.0f + pass, 0.7f * (pass % 3 - 1)});
+        Seconds(2.4f);
+    }
+    for (size_t i = 0; i < std::size(zones); ++i) {
+        SCOPED_TRACE(zones[i].name);
+        EXPECT_EQ(logs[0][i]->heard, logs[1][i]->heard);
+        EXPECT_EQ(logs[0][i]->stays, logs[1][i]->stays);
+        if (zones[i].layer == 3) EXPECT_TRUE(logs[0][i]->heard.empty()) << "its layer ignores the car's";
+        else EXPECT_GE(logs[0][i]->heard.size(), 6u) << "the car went through it";
+    }
+}
+
 TEST_F(ContactTest, LeavingTheSimulationWhileTouchingEndsTheContactAtOnce) {
     enum class Leave { Deactivate, DisableCollider, Destroy };
     for (Leave how : {Leave::Deactivate, Leave::DisableCollider, Leave::Destroy}) {
