@@ -599,6 +599,11 @@ bool TextureCache::FinishWithin(double budgetMs) {
     }
 }
 
+int TextureCache::waitingForUpload() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<int>(done_.size()) + (installing_ ? 1 : 0);
+}
+
 void TextureCache::EnsureSomeSize(const ImageAsset& a) {
     for (const auto& [k, e] : entries_)
         if (e.asset == &a && e.variant == TexVariant::Plain && e.radius == 0 && e.state != State::Failed) return;

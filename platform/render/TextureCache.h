@@ -90,6 +90,8 @@ public:
     bool FinishWithin(double budgetMs);
     // Rasters queued or being made.
     int pending() const;
+    // Finished rasters not yet (wholly) made textures.
+    int waitingForUpload() const;
     // An image with no plain raster at any size gets one at its natural size (queued while
     // collecting): later frames that first draw it find a stand-in while their own size is made.
     void EnsureSomeSize(const ImageAsset& a);

@@ -327,12 +327,13 @@ TEST(Art, ABigTextureIsUploadedInBandsOverSeveralFrames) {
     TextureCache& tc = f.frame().textures();
     tc.SetAsync(true);
     ASSERT_EQ(tc.Get(a, 1000), nullptr);
+    for (int ms = 0; ms < 60000 && tc.waitingForUpload() == 0; ++ms) SDL_Delay(1);  // the worker makes it
+    ASSERT_EQ(tc.waitingForUpload(), 1);
     int frames = 0;
     const TexInfo* t = nullptr;
     for (; frames < 1000 && !t; ++frames) {
         tc.Upload(0);  // no budget: one band a frame
         t = tc.Get(a, 1000);
-        if (!t) SDL_Delay(frames < 2 ? 5 : 0);  // the worker makes the raster meanwhile
     }
     tc.SetAsync(false);
     ASSERT_NE(t, nullptr);
