@@ -18,6 +18,7 @@
 #include "platform/core/Actions.h"
 #include "platform/core/InputRecording.h"
 #include "platform/core/Random.h"
+#include "platform/input/ActionRouter.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/render/FrameRenderer.h"
@@ -28,7 +29,14 @@ namespace ts {
 Runtime::Runtime(const RuntimeConfig& config) : config_(config) {
     RegisterAllComponents();
     Random::Global().Seed(config.seed);
+    // A session starts with nothing held: a run played before it in the same process (a test's,
+    // a benchmark's) would otherwise hand it a held flip, and a seeded run would go another way.
+    Actions::ReleaseAll();
+    ActionRouter::ReleaseAll();
+    Input::Reset();
     world_ = std::make_unique<World>(config.contentDir);
+    // Headless, no frame is drawn unless the run asks for screenshots (Run).
+    world_->SetFramesDrawn(!config.headless);
     // The player comes first, where a script's input goes in: it stands in for it during a
     // replay, and is idle otherwise (until a run is watched in the game).
     player_ = &world_->AddSystem<ReplayPlayer>(config.replay);
@@ -229,6 +237,8 @@ int Runtime::Run(const RunLimits& limits) {
     };
 
     if (config_.headless) {
+        // The screenshots show every frame as a window would have drawn it.
+        if (!shots.empty()) w.SetFramesDrawn(true);
         takeShots();
         while (!done()) {
             if (presenter_ && !presenter_->PumpEvents(w)) break;

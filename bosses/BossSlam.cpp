@@ -108,7 +108,9 @@ void GroundWave::OnTriggerEnter(Collider& other) {
     RigidBody* rb = other.attachedRigidbody();
     VehicleController* v = rb ? rb->entity().GetComponent<VehicleController>() : nullptr;
     if (!v) return;
-    v->TakeDamageFrom(Damage, &entity());
+    // Whatever hit the tank a moment before, the wave still counts: the boss's other attacks
+    // (a shell, a rocket just before it) do not shelter a tank from its slam.
+    v->TakeDamageFrom(Damage, &entity(), false, true);
     // Thrown back along the wave's way (off the boss's blade, when it was held there); a tank the
     // hit cannot hurt (speed mode, the shield) rides it out.
     if (Knock != 0 && v->rb && !v->isEnterInstantMode && !v->isShield) {

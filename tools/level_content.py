@@ -46,9 +46,12 @@ class Backdrop:
 
 class Streets:
     """How a level's segments are laid out, per difficulty: the gaps' widths, how many, how high
-    the raised blocks stand, and what stands on the street (targets by turns)."""
+    the raised blocks stand, and what stands on the street (targets by turns). The hard streets
+    are the ones the boss is fought on (it comes out just past the third checkpoint): plain street
+    in Levels 2 to 4, so that only a jump clears its slams."""
 
-    def __init__(self, seed, gaps, gap_width, heights, bumps, targets, rings, ledges, ground_tint, props, runway=None):
+    def __init__(self, seed, gaps, gap_width, heights, bumps, targets, rings, ledges, ground_tint, props, runway=None,
+                 health=None):
         self.seed = seed
         self.gaps = gaps                 # difficulty -> (fewest, most) gaps per segment
         self.gap_width = gap_width       # difficulty -> (narrowest, widest)
@@ -62,6 +65,9 @@ class Streets:
         # difficulty -> the shortest block between two gaps (make_segments.BLOCK_MIN where not
         # given): a tank landing from one jump needs street to reach the next ramp on.
         self.runway = runway or {}
+        # difficulty -> how high over the street its segments' health pickup hangs (0: on it), or
+        # False for none (where not given: the hard ones have one on the street)
+        self.health = health or {}
 
 
 class Boss:
@@ -122,6 +128,10 @@ class Level:
 
 DIFFICULTIES = ("Easy", "Medium", "Hard")
 
+# The health kit on the plain streets a boss is fought on hangs this high: a jump reaches it, a
+# tank that never leaves the street does not.
+HIGH_HEALTH = 3.5
+
 # A boss template every level meets instead of its own (to try a level before its boss is built).
 # None: every level meets its own.
 BOSS_STANDIN = None
@@ -149,21 +159,21 @@ LEVELS = [
                   ("#6a3d91", "#ffd34d")], "seed": 23},
               cloud_tint="#ffe8ea"),
           streets=Streets(
-              seed=200, gaps={"Easy": (1, 1), "Medium": (1, 2), "Hard": (3, 4)},
-              gap_width={"Easy": (9, 12), "Medium": (10, 14), "Hard": (14, 19)},
+              seed=200, gaps={"Easy": (1, 1), "Medium": (1, 2), "Hard": (0, 0)},
+              gap_width={"Easy": (9, 12), "Medium": (10, 14)},
               runway={"Easy": 100, "Medium": 90},
-              heights={"Easy": [0], "Medium": [0, 1.0], "Hard": [0, 1.0, 1.4]},
-              bumps={"Easy": 2, "Medium": 2, "Hard": 1},
+              heights={"Easy": [0], "Medium": [0, 1.0]},
+              bumps={"Easy": 2, "Medium": 2, "Hard": 0},
               targets={"Easy": ["Target_Crate", "Target_Walker", None, "Target_Crate"],
                        "Medium": ["Target_Walker", "Target_Barricade", "Enemy_Runner", "Target_Walker"],
-                       "Hard": ["Target_Brute", "Enemy_Chaser", "Target_Walker", "Enemy_Runner", "Target_Crate"]},
-              rings={"Easy": [], "Medium": [2, 4], "Hard": [3]}, ledges={"Easy": [3], "Medium": [1], "Hard": [4]},
-              ground_tint="#f0c08c",
+                       "Hard": [None]},
+              rings={"Easy": [], "Medium": [2, 4], "Hard": []}, ledges={"Easy": [3], "Medium": [1], "Hard": []},
+              health={"Hard": HIGH_HEALTH}, ground_tint="#f0c08c",
               props=[("fair/lantern", [1.6, 6.4], 0.5), ("fair/balloons", [2.0, 4.6], 0.5),
                      ("fair/popcorn", [2.6, 3.2], 0.5)]),
           prices=(2, 90, 70), sky_colour="#f9c784",
           ambience={"seed": 62, "floor": 0.3, "floor_cutoff": 900, "tinkles": 10},
-          stretches={"Medium": ["Easy", "Easy", "Medium"]}),
+          stretches={"Medium": ["Easy", "Medium"]}),
     Level(3, "statue", "Level 3, the statue", LEVEL_LENGTHS[2], 250, "StatueWorld",
           Music("music_statue", 128, ["Dm", "Bb", "F", "C", "Dm", "Bb", "C", "A"], lead="triangle", seed=11),
           Boss(BOSS_STANDIN or "Boss_Level3", (48, 0), 34, 3.5, 2.2, (44, 8.5, -10), 11, "THE HOWITZER ROLLS UP!"),
@@ -176,16 +186,16 @@ LEVELS = [
               near={"shapes": ["tree", "statue", "tree", "pine", "arch", "tree"], "palette": [
                   ("#3f7d57", "#cfe3c4"), ("#558f5f", "#e0ecd2"), ("#8e8877", "#d9d3c2")], "seed": 33}),
           streets=Streets(
-              seed=300, gaps={"Easy": (1, 2), "Medium": (2, 2), "Hard": (3, 4)},
-              gap_width={"Easy": (10, 12), "Medium": (12, 15), "Hard": (15, 20)},
+              seed=300, gaps={"Easy": (1, 2), "Medium": (2, 2), "Hard": (0, 0)},
+              gap_width={"Easy": (10, 12), "Medium": (12, 15)},
               runway={"Easy": 90, "Medium": 80},
-              heights={"Easy": [0, 0.8], "Medium": [0, 1.0, 1.4], "Hard": [0, 1.2, 1.6]},
-              bumps={"Easy": 2, "Medium": 2, "Hard": 2},
+              heights={"Easy": [0, 0.8], "Medium": [0, 1.0, 1.4]},
+              bumps={"Easy": 2, "Medium": 2, "Hard": 0},
               targets={"Easy": ["Target_Walker", "Target_Crate", "Target_Walker", None],
                        "Medium": ["Target_Barricade", "Enemy_Runner", "Target_Brute", "Target_Walker"],
-                       "Hard": ["Target_Brute", "Enemy_Jumper", "Target_Barricade", "Enemy_Gunner", "Target_Walker"]},
-              rings={"Easy": [4], "Medium": [1, 3], "Hard": [2, 4]}, ledges={"Easy": [2], "Medium": [2, 4], "Hard": [1]},
-              ground_tint="#c8dcae",
+                       "Hard": [None]},
+              rings={"Easy": [4], "Medium": [1, 3], "Hard": []}, ledges={"Easy": [2], "Medium": [2, 4], "Hard": []},
+              health={"Hard": HIGH_HEALTH}, ground_tint="#c8dcae",
               props=[("statue/bench", [3.0, 1.6], 0.5), ("statue/lamp", [1.4, 6.0], 0.5),
                      ("statue/planter", [2.4, 1.8], 0.5)]),
           prices=(3, 100, 80), sky_colour="#a6d8ee",
@@ -203,16 +213,16 @@ LEVELS = [
                   ("#3d3858", "#ffd27a"), ("#48425f", "#f0b85a"), ("#2f2b45", "#ffcf6b")], "seed": 43},
               cloud_tint="#c8b6d8", sun=False),
           streets=Streets(
-              seed=400, gaps={"Easy": (1, 2), "Medium": (2, 3), "Hard": (3, 5)},
-              gap_width={"Easy": (10, 13), "Medium": (12, 16), "Hard": (15, 20)},
+              seed=400, gaps={"Easy": (1, 2), "Medium": (2, 3), "Hard": (0, 0)},
+              gap_width={"Easy": (10, 13), "Medium": (12, 16)},
               runway={"Easy": 80, "Medium": 70},
-              heights={"Easy": [0, 1.0], "Medium": [0, 1.2, 1.6], "Hard": [0, 1.4, 1.8]},
-              bumps={"Easy": 1, "Medium": 2, "Hard": 2},
+              heights={"Easy": [0, 1.0], "Medium": [0, 1.2, 1.6]},
+              bumps={"Easy": 1, "Medium": 2, "Hard": 0},
               targets={"Easy": ["Target_Barricade", "Target_Walker", "Target_Crate", "Target_Walker"],
                        "Medium": ["Target_Brute", "Enemy_Gunner", "Target_Walker", "Enemy_Runner"],
-                       "Hard": ["Target_Brute", "Enemy_Lurker", "Target_Barricade", "Enemy_Gunner", "Enemy_Jumper"]},
-              rings={"Easy": [1], "Medium": [2, 4], "Hard": [1, 3]}, ledges={"Easy": [3], "Medium": [3], "Hard": [2, 4]},
-              ground_tint="#aab4d4",
+                       "Hard": [None]},
+              rings={"Easy": [1], "Medium": [2, 4], "Hard": []}, ledges={"Easy": [3], "Medium": [3], "Hard": []},
+              health={"Hard": HIGH_HEALTH}, ground_tint="#aab4d4",
               props=[("tower/cone", [1.2, 1.6], 0.5), ("tower/fence", [4.0, 2.2], 0.5),
                      ("tower/floodlight", [2.0, 7.0], 0.5)]),
           prices=(3, 110, 90), sky_colour="#8a7fb3",

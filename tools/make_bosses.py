@@ -404,7 +404,7 @@ SLAMS = {
     1: Slam(3.2, 2.0, 1.2, 16, 36, 56, 20, "Shot_BossWave", (-7.4, 0), rear=14.8),
     2: Slam(2.2, 3.0, 1.0, 10, 40, 62, 16, "Shot_BossMine", (0.4, -1.9), max_drop=3, drop=True),
     3: Slam(3.6, 2.0, 1.2, 16, 36, 58, 20, "Shot_BossWave", (-5.75, 0), rear=11.5),
-    4: Slam(5.0, 2.0, 1.1, 17, 36, 58, 20, "Shot_BossWave", (-5.0, 0), rear=10.0),
+    4: Slam(4.2, 2.0, 1.1, 17, 36, 58, 20, "Shot_BossWave", (-5.0, 0), rear=10.0),
     5: Slam(3.6, 2.0, 1.1, 18, 40, 60, 20, "Shot_BossWave", (-7.25, 0), rear=14.5),
 }
 CUE_FROM, CUE_TO = 3.0, 0.6   # the ring's size at the start of the wind-up and at the slam

@@ -2032,10 +2032,11 @@ def coin(n, x, y, big=False):
             "position": [round2(x), round2(y)]}
 
 
-def add_pickups(name, doc):
+def add_pickups(name, doc, health=None):
     """Coin lines on the free street, coin arcs over every pit (a big coin over the widest ones,
     high, for a good jump or a flip), arcs off the ramps, a fuel can on medium and hard segments
-    and a health pickup on hard ones."""
+    and a health pickup on hard ones (`health`, when given: how high over the street it hangs, or
+    False for none)."""
     blocks, pits, obstacles = street_layout(doc)
     items = []
     n = 0
@@ -2075,9 +2076,11 @@ def add_pickups(name, doc):
     for i, (x0, x1, y) in enumerate(fuel_spots):
         items.append({"template": "Pickup_FuelCan", "name": "FuelCan%d" % (i + 1),
                       "position": [round2(x1 - 3), y]})
-    if hard and longest:
+    if health is None:
+        health = 0 if hard else False
+    if health is not False and longest:
         x0, x1, y = longest[-1]
-        items.append({"template": "Pickup_Health", "name": "Health1", "position": [round2(x0 + 3), y]})
+        items.append({"template": "Pickup_Health", "name": "Health1", "position": [round2(x0 + 3), round2(y + health)]})
     doc.setdefault("children", []).append({"name": "Pickups", "children": items})
     return doc
 
@@ -2308,7 +2311,8 @@ def finish(name, doc, level=None, pieces=None):
     if name == "GasStation":
         return gas_station(doc)
     doc = bridge_pits(doc, level.streets.ground_tint if level is not None and level.streets else None)
-    doc = add_pickups(name, doc)
+    health = level.streets.health.get(difficulty_of(name)) if level is not None and level.streets else None
+    doc = add_pickups(name, doc, health)
     doc = add_track_pieces(name, doc, pieces)
     plan = level.streets.targets[difficulty_of(name)] if level is not None and level.streets else None
     return place_targets(name, doc, plan)

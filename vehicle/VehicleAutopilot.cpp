@@ -129,6 +129,28 @@ float VehicleAutopilot::TimeToLand(VehicleController& v) const {
     return kMaxPredict;
 }
 
+bool VehicleAutopilot::LandsOnStreet(VehicleController& v, float here, bool jumping) const {
+    RigidBody* rb = v.rb.get();
+    const Vec2 p = v.entity().position().xy();
+    // The jump is one physics step of the jump force (more with the level 2 engine).
+    const float force = VehicleController::Level2EngineOn ? v.jumpForce * 5.0f / 3.0f : v.jumpForce;
+    const float vx = std::max(rb->velocity().x, v.currentVelocity);
+    const float vy = rb->velocity().y + (jumping ? force * Time::kFixedDelta / std::max(rb->mass(), 1e-3f) : 0.0f);
+    const float g = std::fabs(Physics::gravity.y) * rb->gravityScale();
+    const float apex = g > 0 && vy > 0 ? p.y + vy * vy / (2 * g) : p.y;
+    ProbeStretch(p.x, p.x + vx * kMaxPredict, p.y + kProbeUp, std::max(apex, p.y) + kProbeUp);
+    const float dt = 0.05f;
+    for (float t = dt; t <= kMaxPredict; t += dt) {
+        const float x = p.x + vx * t;
+        const float y = p.y + vy * t - 0.5f * g * t * t;
+        if (y - rideHeight_ < here - kPitDepth) return false;  // down into a pit
+        if (y - rideHeight_ > probes_.HighestTop(x, x)) continue;
+        float gy;
+        if (GroundAt(x, std::max(y, p.y) + kProbeUp, &gy) && y - rideHeight_ <= gy) return gy >= here - kPitDepth;
+    }
+    return false;  // a flight longer than can be judged from here
+}
+
 void VehicleAutopilot::BeforeTick(World& w) {
     if (jumpDown_) {  // a tap lasts one tick
         Actions::Release("jump");
@@ -236,11 +258,17 @@ void VehicleAutopilot::OnGround(World& w, VehicleController& v) {
         if (hit && !hit.collider->entity().CompareTag("Boss")) jump = true;
     }
 
-    // The lip of a ramp: climbing, and the ground just ahead falls away.
+    // The lip of a ramp: climbing, and the ground just ahead falls away. A jump there adds to
+    // the ramp's launch, so it is taken only when that flight comes down on the street: off a
+    // bump, the two together can carry the tank for seconds, past the street it can see, into a
+    // pit further on.
     float pitch = mathf::WrapAngle(v.rb->rotation());
     if (!jump && pitch > 10.0f) {
         float gy;
-        if (GroundAt(p.x + 2.5f, p.y + kProbeUp, &gy) && gy < here - 0.3f) jump = true;
+        // (Where the ramp's launch alone comes down in a pit, the jump is the better chance.)
+        if (GroundAt(p.x + 2.5f, p.y + kProbeUp, &gy) && gy < here - 0.3f &&
+            (LandsOnStreet(v, here, true) || !LandsOnStreet(v, here, false)))
+            jump = true;
     }
 
     // A long flat stretch: jump now and then to flip into speed mode.

@@ -2,7 +2,8 @@
 // The built-in driver of --autopilot. It plays through the same named controls as a player
 // ("jump" taps, "flip" held), deciding from ray casts at the ground ahead of the active vehicle:
 //   - on the ground: jump a gap or a pit before its edge, a wall or step, an obstacle or enemy
-//     in the way, and the lip of a ramp; now and then jump on a long flat stretch to flip;
+//     in the way, and the lip of a ramp when that flight comes down on the street; now and then
+//     jump on a long flat stretch to flip;
 //   - in the air: predict the landing from the flight arc and the ground under it; start a flip
 //     only when a whole turn fits before touching down and hold it until the body is nearly
 //     level again (two turns when there is time for them); give a flip up that cannot finish
@@ -55,6 +56,9 @@ private:
     void ProbeStretch(float x0, float x1, float lowY, float highY) const;
     // Seconds until the vehicle, flying on its arc, touches the ground (capped).
     float TimeToLand(VehicleController& v) const;
+    // Whether the flight from here, with a jump now or without, comes down on the street `here`
+    // is level with (not in a pit, and within the flight it can judge).
+    bool LandsOnStreet(VehicleController& v, float here, bool jumping) const;
     // True when a shot that a jump would clear is coming in at the tank.
     bool ShotComing(VehicleController& v, float ground);
     // True while the level's boss has been losing health in the last moments (the tank's weapons

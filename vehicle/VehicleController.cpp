@@ -560,14 +560,14 @@ void VehicleController::FillFuel() {
 
 void VehicleController::TakeDamage(int Damage) { TakeDamageFrom(Damage, nullptr); }
 
-void VehicleController::TakeDamageFrom(int Damage, Entity* source, bool pastShield) {
+void VehicleController::TakeDamageFrom(int Damage, Entity* source, bool pastShield, bool pastGrace) {
     if ((isEnterInstantMode || isShield) && !pastShield) {
         Play(InvulnerableFX);
         return;
     }
     GameManager* gm = Level();
     if (gm) gm->PlayCameraShake();
-    if (dontDamage) return;
+    if (dontDamage && !pastGrace) return;
     StartSequence(GraceSeq());
     if (gm) gm->ShutDownCombo();
     Trigger(CarAnimator, "isHit");

@@ -172,8 +172,9 @@ public:
     void TakeDamage(int Damage);
     // The same, naming what dealt it (the level keeps the last hits for the game-over panel).
     // `pastShield`: a loss the speed mode's and the ring track's shields do not stop (a fight
-    // that wears the tank down is no hit to fend off).
-    void TakeDamageFrom(int Damage, Entity* source, bool pastShield = false);
+    // that wears the tank down is no hit to fend off). `pastGrace`: a hit that counts even in the
+    // moment of grace after another (a boss's slam: only a jump clears it, not a shell just before).
+    void TakeDamageFrom(int Damage, Entity* source, bool pastShield = false, bool pastGrace = false);
     void PlayerDeath();
     void PlayerSlowDown();
     void CollisionForce(int ForceValue);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/Entity.h"
+#include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MediaSystem.h"
 
@@ -22,6 +23,10 @@ void ParallaxLayer::Start() {
     LateUpdate();
 }
 
+void ParallaxLayer::LateUpdate() {
+    if (world().framesDrawn()) Follow();
+}
+
 // The camera the player sees: of the cameras drawing to the screen, the one drawn last (a
 // cutscene camera over the follow camera, say).
 static Camera* ViewingCamera() {
@@ -33,7 +38,7 @@ static Camera* ViewingCamera() {
     return best;
 }
 
-void ParallaxLayer::LateUpdate() {
+void ParallaxLayer::Follow() {
     Camera* cam = camera.get();
     if (!cam) cam = ViewingCamera();
     if (!cam) return;

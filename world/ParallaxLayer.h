@@ -29,11 +29,15 @@ public:
     bool scaleWithView = false;
 
     void Start() override;
+    // The layer only shows on screen: in a world whose frames are not drawn it stands still,
+    // and is placed when a frame is drawn after all.
     void LateUpdate() override;
+    void CatchUpForDrawing() override { Follow(); }
 
     static void Describe(Describer<ParallaxLayer>& d);
 
 private:
+    void Follow();
     Vec3 anchor_;
     float baseViewSize_ = 0;
 };

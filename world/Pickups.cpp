@@ -53,12 +53,14 @@ void CoinCollisionHandler::OnCreate() {
 void CoinCollisionHandler::OnEnable() {
     collected_ = false;
     sinceCollected_ = 0;
+    PauseUpdate();  // nothing to count until it is picked up
 }
 
 void CoinCollisionHandler::OnTriggerEnter(Collider& other) {
     if (collected_ || !IsPlayer(other) || !entity().activeInHierarchy()) return;
     collected_ = true;
     sinceCollected_ = 0;
+    ResumeUpdate();
     if (GameManager* gm = GameManager::current) gm->CoinCounter(AmountOfCoin);
     RunTally::Get().Coin(kind, AmountOfCoin);
     if (Entity* fx = TwinkleFX.get()) fx->SetActive(true);
@@ -67,11 +69,13 @@ void CoinCollisionHandler::OnTriggerEnter(Collider& other) {
 
 void CoinCollisionHandler::Update() {
     // The second of sparkle, in game time, counted here rather than in a timed sequence: a drive
-    // through a coin line takes many at once, and this costs no memory.
+    // through a coin line takes many at once, and this costs no memory. A coin not picked up is
+    // not in the tick's Update list.
     if (!collected_) return;
     sinceCollected_ += world().time().deltaTime;
     if (sinceCollected_ >= kGoneAfter) {
         collected_ = false;  // a pooled coin comes back fresh; a destroyed one is gone
+        PauseUpdate();
         RemovePickup(entity());
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A swaying tree: every tick it sets the wind of its sprite's shared material, so all trees
-// drawn with that material sway together.
+// drawn with that material sway together. The sway only shows on screen: in a world whose
+// frames are not drawn it is set when a frame is drawn after all.
 
 #include "platform/core/Component.h"
 #include "platform/core/ContentLoader.h"
@@ -18,8 +19,12 @@ public:
 
     void Start() override;
     void Update() override;
+    void CatchUpForDrawing() override { Sway(); }
 
     static void Describe(Describer<Tree>& d);
+
+private:
+    void Sway();
 };
 
 }  // namespace ts

@@ -72,7 +72,11 @@ Entity* FindPath(Entity& root, const std::string& path) {
     return root.Find(path);
 }
 
-float Sample(const AnimCurve& c, float t) {
+enum Interp { kLinear, kStep, kSmooth };
+
+int ParseInterp(std::string_view i) { return i == "step" ? kStep : i == "smooth" ? kSmooth : kLinear; }
+
+float Sample(const AnimCurve& c, int interp, float t) {
     const auto& k = c.keys;
     if (k.empty()) return 0;
     if (t <= k.front().x) return k.front().y;
@@ -80,9 +84,9 @@ float Sample(const AnimCurve& c, float t) {
     size_t i = 1;
     while (i < k.size() && k[i].x < t) ++i;
     const Vec2 a = k[i - 1], b = k[i];
-    if (c.interpolation == "step") return a.y;
+    if (interp == kStep) return a.y;
     float u = b.x > a.x ? (t - a.x) / (b.x - a.x) : 1;
-    if (c.interpolation == "smooth") u = u * u * (3 - 2 * u);
+    if (interp == kSmooth) u = u * u * (3 - 2 * u);
     return a.y + (b.y - a.y) * u;
 }
 
@@ -90,10 +94,20 @@ constexpr float kEps = 1e-5f;
 
 }  // namespace
 
+// An entity that holds nothing but drawing (components that take a tint or a sprite) and no
+// children: moving, turning or tinting it changes only the picture.
+bool Animator::OnlyDraws(const Entity* e) const {
+    if (!e || !e->children().empty()) return false;
+    for (auto& c : e->components())
+        if (c.get() != this && !dynamic_cast<Tintable*>(c.get()) && !dynamic_cast<SpriteSwappable*>(c.get())) return false;
+    return true;
+}
+
 void Animator::Resolve() {
     if (resolved_) return;
     resolved_ = true;
     Entity& self = entity();
+    onScreenOnly_ = true;
     const std::string where = entity().Path() + ": Animator: ";
     auto param = [&](const std::string& name, Param::Kind kind) {
         for (size_t i = 0; i < params_.size(); ++i)
@@ -109,6 +123,7 @@ void Animator::Resolve() {
         for (const auto& tr : clip.sprites) {
             Entity* e = FindPath(self, tr.path);
             SpriteSwappable* s = FindSpriteSwappable(e);
+            if (!OnlyDraws(e)) onScreenOnly_ = false;
             if (!s) Log::Warning(where + "clip \"" + clip.name + "\": no sprite renderer at \"" + tr.path + "\"");
             rt.sprites.push_back({&tr, s, -1});
             if (clip.length <= 0) {
@@ -123,9 +138,11 @@ void Animator::Resolve() {
             if (!e) Log::Warning(where + "clip \"" + clip.name + "\": no entity at \"" + cv.path + "\"");
             if (p == kUnknown) Log::Warning(where + "clip \"" + clip.name + "\": unknown property \"" + cv.property + "\"");
             Tintable* tint = p == kAlpha ? FindTintable(e) : nullptr;
-            if (e && p != kUnknown) rt.curves.push_back({&cv, e, tint, p});
+            if (!OnlyDraws(e)) onScreenOnly_ = false;
+            if (e && p != kUnknown) rt.curves.push_back({&cv, e, tint, p, ParseInterp(cv.interpolation)});
             if (clip.length <= 0 && !cv.keys.empty()) len = std::max(len, cv.keys.back().x);
         }
+        if (!clip.events.empty()) onScreenOnly_ = false;
         for (const auto& ev : clip.events) {
             Component* target = nullptr;
             const MethodDesc* m = nullptr;
@@ -239,7 +256,7 @@ void Animator::Enter(int clip) {
     time_ = 0;
     cycles_ = 0;
     for (auto& s : runtime_[clip].sprites) s.lastFrame = -1;
-    Evaluate(clip, 0);
+    if (Shown()) Evaluate(clip, 0);
     FireEvents(clip, 0, 0, true);
 }
 
@@ -265,7 +282,7 @@ void Animator::Evaluate(int clip, float t) {
         }
     }
     for (auto& cb : rt.curves) {
-        float v = Sample(*cb.curve, t);
+        float v = Sample(*cb.curve, cb.interp, t);
         Entity* e = cb.target;
         switch (cb.prop) {
             case kX: { Vec3 p = e->localPosition(); p.x = v; e->SetLocalPosition(p); break; }
@@ -377,9 +394,20 @@ void Animator::LateUpdate() {
             if (current_ != c) return;
         }
     }
-    // A finished clip that does not loop holds its last pose.
-    Evaluate(c, (!clip.loop && cycles_ > 0) ? len : static_cast<float>(time_));
+    if (Shown()) Pose();
     TryTransitions(true);
+}
+
+bool Animator::Shown() const { return !onScreenOnly_ || world().framesDrawn(); }
+
+void Animator::Pose() {
+    // A finished clip that does not loop holds its last pose.
+    const AnimClip& clip = clips[current_];
+    Evaluate(current_, (!clip.loop && cycles_ > 0) ? runtime_[current_].length : static_cast<float>(time_));
+}
+
+void Animator::CatchUpForDrawing() {
+    if (onScreenOnly_ && current_ >= 0) Pose();
 }
 
 void Animator::Describe(Describer<Animator>& d) {

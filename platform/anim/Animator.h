@@ -33,6 +33,11 @@
 // Update is seen in the same tick. Entering a clip shows its first frame and calls its events at
 // time 0 at once; its time advances from the next tick. Enabling the animator (activating its
 // entity) starts the default clip again with every parameter cleared.
+//
+// An animator without events whose clips drive only entities that hold nothing but drawing
+// (sprite renderers and the like, no children) changes only the picture: in a world whose frames
+// are not drawn (World::framesDrawn) it keeps its clips' time and transitions but poses nothing
+// until a frame is drawn.
 
 #include <string>
 #include <string_view>
@@ -138,6 +143,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void LateUpdate() override;
+    void CatchUpForDrawing() override;
 
     static void Describe(Describer<Animator>& d);
 
@@ -148,7 +154,7 @@ public:
         float value = 0;  // triggers and bools: 0 or 1
     };
     struct SpriteBinding { const AnimSpriteTrack* track; SpriteSwappable* target; int lastFrame; };
-    struct CurveBinding { const AnimCurve* curve; Entity* target; Tintable* tint; int prop; };
+    struct CurveBinding { const AnimCurve* curve; Entity* target; Tintable* tint; int prop; int interp; };
     struct EventBinding { const AnimEvent* ev; Component* comp; const MethodDesc* method; };
     struct ClipRuntime {
         float length = 0;
@@ -184,7 +190,11 @@ private:
     double time_ = 0;      // time within the current cycle
     int cycles_ = 0;
     bool resolved_ = false;
+    bool onScreenOnly_ = false;  // every clip only changes the picture
     void Resolve();
+    bool OnlyDraws(const Entity* e) const;
+    bool Shown() const;  // posed on this tick
+    void Pose();
 };
 
 }  // namespace ts

@@ -83,6 +83,7 @@ void ParticleEffect::Stop() { emitting_ = false; }
 void ParticleEffect::Clear() { count_ = 0; }
 
 void ParticleEffect::Emit(int n) {
+    if (!world().framesDrawn()) return;  // nobody would see them
     for (int i = 0; i < n; ++i) Spawn();
 }
 
@@ -164,6 +165,10 @@ void ParticleEffect::LateUpdate() {
                 }
             }
         }
+    }
+    if (!world().framesDrawn()) {
+        count_ = 0;
+        return;
     }
     // Simulate, removing the dead by moving the last live one into their place.
     const float g = gravity * kGravity;

@@ -22,7 +22,9 @@
 // sortingLayer, orderInLayer, additive.
 //
 // isPlaying is true while it emits (from Play until Stop, or until the end of a non-looping
-// duration); IsAlive also counts particles still flying after that.
+// duration); IsAlive also counts particles still flying after that. Particles only show on
+// screen: in a world whose frames are not drawn (World::framesDrawn) none are emitted or flown,
+// while the effect keeps its own time (isPlaying, bursts, loops) as if they were.
 
 #include <span>
 #include <string>

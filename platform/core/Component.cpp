@@ -22,6 +22,18 @@ void Component::SetEnabled(bool on) {
     else world().OnComponentDisabled(this);
 }
 
+void Component::PauseUpdate() {
+    if (updatePaused_) return;
+    updatePaused_ = true;
+    if (entity_) world().UpdatePauseChanged(this);
+}
+
+void Component::ResumeUpdate() {
+    if (!updatePaused_) return;
+    updatePaused_ = false;
+    if (entity_) world().UpdatePauseChanged(this);
+}
+
 void Component::StartSequence(Sequence seq) {
     if (!IsActiveAndEnabled()) return;  // like a coroutine on an inactive object: never starts
     world().StartSequence(this, std::move(seq));

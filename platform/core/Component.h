@@ -13,6 +13,8 @@
 //   Update    each frame tick; LateUpdate after every Update of that tick
 //   OnBecameVisible/Invisible  when its renderer enters or leaves a camera's view
 //   OnDisable when disabled or its entity deactivated; OnDestroy when swept
+//   CatchUpForDrawing  before a frame is drawn in a world whose frames are not drawn every
+//             tick (World::framesDrawn): brings what it only shows on screen up to date
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -68,6 +70,7 @@ public:
     virtual void OnBecameInvisible() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void CatchUpForDrawing() {}
     // Adds this component's figures to the headless report (a level adds its run counters).
     virtual void WriteReport(nlohmann::json&) const {}
 
@@ -83,6 +86,13 @@ public:
     void StartAgainWhenEnabled() {
         if (!enabledCalled_) started_ = false;
     }
+
+    // A component whose Update has nothing to do for a while (a coin waiting to be picked up)
+    // leaves the frame tick's Update list, and comes back, in its place in the order, when
+    // resumed: an idle component costs the tick nothing. Enabling does not resume it.
+    void PauseUpdate();
+    void ResumeUpdate();
+    bool updatePaused() const { return updatePaused_; }
 
     // Timed sequences: run until they finish, the component is destroyed or its entity is
     // deactivated.
@@ -114,6 +124,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyed_ = false;
     bool startPending_ = false;
+    bool updatePaused_ = false;
     uint8_t hookLists_ = 0;    // the world's hook lists it is in
     uint64_t hookOrder_ = 0;   // when its hooks were made: its place in those lists
 };

@@ -51,6 +51,7 @@ void Entity::SetParent(Entity* parent, bool worldPositionStays) {
         world_.DetachRoot(this);
     }
     parent_ = parent;
+    if (!placementStale_) MarkStale();  // placed under another chain now
     if (parent_) parent_->children_.push_back(this);
     else if (inWorld_) world_.AdoptRoot(this);
     if (worldPositionStays) {
@@ -104,16 +105,6 @@ int Entity::SiblingIndex() const {
     return 0;
 }
 
-namespace {
-// The world placement of an entity, composed from its root down in one pass.
-struct WorldPlacement {
-    Vec2 p;
-    float z = 0;
-    float rot = 0;  // degrees
-    Vec2 scale{1, 1};
-};
-}  // namespace
-
 // Most entities are not turned: cos(±0) is 1 and sin(±0) is ±0, exactly, without the call.
 static void CosSin(float r, float* c, float* s) {
     if (r == 0) {
@@ -125,57 +116,37 @@ static void CosSin(float r, float* c, float* s) {
     *s = std::sin(r);
 }
 
-static WorldPlacement Place(const Entity& e) {
-    const Entity* chain[64];
-    int n = 0;
-    for (const Entity* x = &e; x && n < 64; x = x->parent()) chain[n++] = x;
-    WorldPlacement w;
-    const Entity* root = chain[n - 1];
-    w.p = root->localPosition().xy();
-    w.z = root->localPosition().z;
-    w.rot = root->localRotation();
-    w.scale = root->localScale();
-    for (int i = n - 2; i >= 0; --i) {
-        const Entity* x = chain[i];
+void Entity::MarkStale() {
+    placementStale_ = true;
+    for (Entity* ch : children_)
+        if (!ch->placementStale_) ch->MarkStale();
+}
+
+void Entity::Place() const {
+    if (!parent_) {
+        placement_ = {localPos_.xy(), localPos_.z, localRot_, localScale_};
+    } else {
+        const Placement& w = parent_->placement();
         float c, sn;
-        CosSin(w.rot * kDeg2Rad, &c, &sn);
-        Vec3 lp = x->localPosition();
-        Vec2 scaled{lp.x * w.scale.x, lp.y * w.scale.y};
-        w.p = {w.p.x + scaled.x * c - scaled.y * sn, w.p.y + scaled.x * sn + scaled.y * c};
-        w.z += lp.z;
-        w.rot += x->localRotation();
-        w.scale = {w.scale.x * x->localScale().x, w.scale.y * x->localScale().y};
+        CosSin(w.rotation * kDeg2Rad, &c, &sn);
+        const Vec2 scaled{localPos_.x * w.scale.x, localPos_.y * w.scale.y};
+        placement_.position = {w.position.x + scaled.x * c - scaled.y * sn, w.position.y + scaled.x * sn + scaled.y * c};
+        placement_.z = w.z + localPos_.z;
+        placement_.rotation = w.rotation + localRot_;
+        placement_.scale = {w.scale.x * localScale_.x, w.scale.y * localScale_.y};
     }
-    return w;
+    placementStale_ = false;
 }
 
 Vec3 Entity::position() const {
     if (!parent_) return localPos_;
-    WorldPlacement w = Place(*this);
-    return {w.p.x, w.p.y, w.z};
+    const Placement& w = placement();
+    return {w.position.x, w.position.y, w.z};
 }
 
-// Rotation and scale alone, summed and multiplied from the root down as Place does, so that
-// they come out bit for bit the same without its sines and cosines.
-float Entity::rotation() const {
-    if (!parent_) return localRot_;
-    const Entity* chain[64];
-    int n = 0;
-    for (const Entity* x = this; x && n < 64; x = x->parent()) chain[n++] = x;
-    float rot = chain[n - 1]->localRotation();
-    for (int i = n - 2; i >= 0; --i) rot += chain[i]->localRotation();
-    return rot;
-}
+float Entity::rotation() const { return parent_ ? placement().rotation : localRot_; }
 
-Vec2 Entity::lossyScale() const {
-    if (!parent_) return localScale_;
-    const Entity* chain[64];
-    int n = 0;
-    for (const Entity* x = this; x && n < 64; x = x->parent()) chain[n++] = x;
-    Vec2 scale = chain[n - 1]->localScale();
-    for (int i = n - 2; i >= 0; --i) scale = {scale.x * chain[i]->localScale().x, scale.y * chain[i]->localScale().y};
-    return scale;
-}
+Vec2 Entity::lossyScale() const { return parent_ ? placement().scale : localScale_; }
 
 void Entity::SetPosition(Vec3 wp) {
     if (!parent_) {
@@ -184,27 +155,27 @@ void Entity::SetPosition(Vec3 wp) {
         Vec2 l = parent_->InverseTransformPoint(wp.xy());
         localPos_ = {l.x, l.y, wp.z - parent_->position().z};
     }
-    ++transformVersion_;
+    Moved();
 }
 
 void Entity::SetRotation(float deg) {
     localRot_ = parent_ ? deg - parent_->rotation() : deg;
-    ++transformVersion_;
+    Moved();
 }
 
 Vec2 Entity::TransformPoint(Vec2 l) const {
-    WorldPlacement w = Place(*this);
+    const Placement& w = placement();
     float c, sn;
-    CosSin(w.rot * kDeg2Rad, &c, &sn);
+    CosSin(w.rotation * kDeg2Rad, &c, &sn);
     Vec2 scaled{l.x * w.scale.x, l.y * w.scale.y};
-    return {w.p.x + scaled.x * c - scaled.y * sn, w.p.y + scaled.x * sn + scaled.y * c};
+    return {w.position.x + scaled.x * c - scaled.y * sn, w.position.y + scaled.x * sn + scaled.y * c};
 }
 
 Vec2 Entity::InverseTransformPoint(Vec2 wpt) const {
-    WorldPlacement w = Place(*this);
+    const Placement& w = placement();
     float c, sn;
-    CosSin(-w.rot * kDeg2Rad, &c, &sn);
-    Vec2 d = wpt - w.p;
+    CosSin(-w.rotation * kDeg2Rad, &c, &sn);
+    Vec2 d = wpt - w.position;
     Vec2 rot{d.x * c - d.y * sn, d.x * sn + d.y * c};
     return {w.scale.x != 0 ? rot.x / w.scale.x : 0, w.scale.y != 0 ? rot.y / w.scale.y : 0};
 }

@@ -74,9 +74,18 @@ public:
     Vec3 localPosition() const { return localPos_; }
     float localRotation() const { return localRot_; }
     Vec2 localScale() const { return localScale_; }
-    void SetLocalPosition(Vec3 p) { localPos_ = p; ++transformVersion_; }
-    void SetLocalRotation(float deg) { localRot_ = deg; ++transformVersion_; }
-    void SetLocalScale(Vec2 s) { localScale_ = s; ++transformVersion_; }
+    void SetLocalPosition(Vec3 p) {
+        localPos_ = p;
+        Moved();
+    }
+    void SetLocalRotation(float deg) {
+        localRot_ = deg;
+        Moved();
+    }
+    void SetLocalScale(Vec2 s) {
+        localScale_ = s;
+        Moved();
+    }
 
     Vec3 position() const;
     float rotation() const;
@@ -108,11 +117,33 @@ public:
 
     bool destroyed() const { return destroyPending_; }
 
+    // The world placement, composed from the root down (a child's position is its parent's
+    // TransformPoint of its local position; rotations add, scales multiply per axis). Kept
+    // until this entity or an ancestor moves, so reading it again costs nothing.
+    struct Placement {
+        Vec2 position;
+        float z = 0;
+        float rotation = 0;  // degrees
+        Vec2 scale{1, 1};
+    };
+    const Placement& placement() const {
+        if (placementStale_) Place();
+        return placement_;
+    }
+
 private:
     friend class World;
     friend class Component;
     friend class ContentLoader;
     void PropagateActive(bool parentActive);
+    // A transform change: this entity's placement and those of its descendants are worked out
+    // again when next read. A stale entity's descendants are all stale already.
+    void Moved() {
+        ++transformVersion_;
+        if (!placementStale_) MarkStale();
+    }
+    void MarkStale();
+    void Place() const;
     void AttachComponent(std::unique_ptr<Component> c);
     static uint64_t s_componentsAttached_;
     static inline uint64_t s_layerChanges_ = 0;
@@ -137,6 +168,8 @@ private:
     float localRot_ = 0;
     Vec2 localScale_{1, 1};
     uint32_t transformVersion_ = 0;
+    mutable bool placementStale_ = true;
+    mutable Placement placement_;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -208,7 +208,7 @@ void World::CreateComponentHooks(Component* c) {
 
 void World::JoinHookLists(Component* c) {
     const uint32_t h = c->Desc().hooks;
-    if (h & kHookUpdate) JoinHookList(updaters_, c);
+    if ((h & kHookUpdate) && !c->updatePaused_) JoinHookList(updaters_, c);
     if (h & kHookLateUpdate) JoinHookList(lateUpdaters_, c);
     if (h & kHookFixedUpdate) JoinHookList(fixedUpdaters_, c);
 }
@@ -233,7 +233,7 @@ void World::TidyHookList(HookList& list) {
     for (const HookList::Item& item : v) {
         Component* c = item.c;
         if (!c) continue;
-        if (c->enabledCalled_ && !c->destroyed_) {
+        if (c->enabledCalled_ && !c->destroyed_ && !(c->updatePaused_ && list.hook == kHookUpdate)) {
             v[kept++] = item;
         } else {
             c->hookLists_ &= static_cast<uint8_t>(~list.bit);
@@ -251,6 +251,15 @@ void World::OnComponentEnabled(Component* c) {
         startQueue_.push_back(c);
     }
     c->OnEnable();
+}
+
+void World::UpdatePauseChanged(Component* c) {
+    if (!(c->Desc().hooks & kHookUpdate)) return;
+    if (c->updatePaused_) {
+        if (c->hookLists_ & updaters_.bit) updaters_.untidy = true;  // it leaves when the list is tidied
+    } else if (c->enabledCalled_ && c->created_) {
+        JoinHookList(updaters_, c);
+    }
 }
 
 void World::OnComponentDisabled(Component* c) {
@@ -275,7 +284,9 @@ void World::ForEachHook(HookList& list, F&& f) {
     list.iterating = true;
     for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
         Component* c = list.items[list.cursor].c;
-        if (c && c->started_ && !c->destroyed_ && c->enabled_ && c->entity_->activeInHierarchy_) f(c);
+        if (c && c->started_ && !c->destroyed_ && c->enabled_ && c->entity_->activeInHierarchy_ &&
+            !(c->updatePaused_ && list.hook == kHookUpdate))
+            f(c);
     }
     list.iterating = false;
 }
@@ -321,6 +332,19 @@ void World::Tick() {
         name.swap(pendingScene_);
         DoLoadScene(name);
     }
+}
+
+void World::CatchUpForDrawing() {
+    if (framesDrawn_ || caughtUpFrame_ == time_.frameCount) return;
+    caughtUpFrame_ = time_.frameCount;
+    for (auto& s : systems_) s->CatchUpForDrawing(*this);
+    // A frame may be drawn from inside a hook (a capture asked for in an Update): the lists are
+    // walked without their cursors, and a catch-up only places and tints what it draws.
+    for (HookList* list : {&updaters_, &lateUpdaters_})
+        for (size_t i = 0; i < list->items.size(); ++i) {
+            Component* c = list->items[i].c;
+            if (c && c->started_ && !c->destroyed_ && c->enabled_ && c->entity_->activeInHierarchy_) c->CatchUpForDrawing();
+        }
 }
 
 void World::RunFrames(uint64_t frames) {

@@ -43,6 +43,8 @@ public:
     virtual void OnSceneLoaded(World&) {}
     // A scene is about to be built: the old one is gone, activeScene() is the new one's name.
     virtual void OnSceneBuilding(World&) {}
+    // A frame is about to be drawn in a world whose frames are not drawn every tick.
+    virtual void CatchUpForDrawing(World&) {}
 };
 
 class World {
@@ -115,6 +117,18 @@ public:
     void Tick();
     void RunFrames(uint64_t frames);
     void SetTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
+
+    // Whether this world's frames are drawn (yes unless the runtime says otherwise). A headless
+    // run that takes no screenshots draws none: what only ever shows on screen (the background's
+    // scrolling, trees swaying, particles in flight, a wheel's spin) is then not worked out on
+    // every tick, and whatever draws a frame after all calls CatchUpForDrawing first. Nothing
+    // that play reads may depend on it.
+    bool framesDrawn() const { return framesDrawn_; }
+    void SetFramesDrawn(bool on) { framesDrawn_ = on; }
+    // Before a frame is drawn in a world whose frames are not drawn each tick: every system and
+    // every component in the Update and LateUpdate lists brings its on-screen state up to date
+    // (at most once a tick). Does nothing while frames are drawn.
+    void CatchUpForDrawing();
     void SetTargetFrameRate(int fps) { time_.targetFrameRate = fps > 0 ? fps : 300; }
 
     // Sequences and scheduled calls (components use their own wrappers).
@@ -138,6 +152,7 @@ public:
     void ActivateTrees(Entity* const* roots, size_t count);
     void OnComponentEnabled(Component* c);
     void OnComponentDisabled(Component* c);
+    void UpdatePauseChanged(Component* c);
     void CreateComponentHooks(Component* c);
     void BuildComponent(Component* c);
     void AdoptRoot(Entity* e);
@@ -230,6 +245,8 @@ private:
     uint64_t sceneLoads_ = 0;
     std::string pendingScene_;
     bool inTick_ = false;
+    bool framesDrawn_ = true;
+    uint64_t caughtUpFrame_ = ~0ull;  // the tick CatchUpForDrawing last ran on
     int busy_ = 0;  // inside a scene load or a tree activation: destroys wait for its end
     std::vector<std::function<void()>> sceneLoadHooks_;
 };

@@ -300,6 +300,8 @@ void FrameRenderer::DrawTargetCameras(World& world) {
 }
 
 void FrameRenderer::DrawCamera(Camera& cam, int w, int h) {
+    // In a world whose frames are not drawn every tick, what only shows on screen is placed now.
+    if (World* world = World::CurrentOrNull()) world->CatchUpForDrawing();
     if (cam.clear && !prewarm_) {
         // A fill of the camera's area, not a clear: the window's letterbox bars stay black.
         const Color& b = cam.backgroundColor;

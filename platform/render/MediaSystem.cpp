@@ -107,6 +107,8 @@ void MediaSystem::AfterLateTick(World& w) {
     if (frameRenderer_ && drawTargetsEachTick_) frameRenderer_->DrawTargetCameras(w);
 }
 
+void MediaSystem::CatchUpForDrawing(World&) { ui::SettleTransitions(); }
+
 void MediaSystem::OnSceneUnloading(World&) {
     ui::ResetPointers();
     CameraImpulses::Clear();

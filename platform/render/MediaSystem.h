@@ -28,6 +28,8 @@ public:
     void AfterLateTick(World& w) override;
     void OnSceneUnloading(World& w) override;
     void OnSceneLoaded(World& w) override;
+    // Widgets' fades and squashes, skipped in a world whose frames are not drawn, settle.
+    void CatchUpForDrawing(World& w) override;
     // Scene loads so far (the renderer gathers a new scene's art once it sees one).
     static uint32_t SceneLoads();
 

@@ -1,7 +1,7 @@
 #pragma once
-// An entity's world placement in one walk up its parents, with the same rules as
-// Entity::position() / rotation() / lossyScale(): rotations add, scales multiply per axis, and
-// a child's position is its parent's TransformPoint of its local position.
+// An entity's world placement, as Entity::position() / rotation() / lossyScale() give it:
+// rotations add, scales multiply per axis, and a child's position is its parent's
+// TransformPoint of its local position.
 
 #include <cmath>
 
@@ -16,29 +16,10 @@ struct WorldTransform {
     float rotation = 0;  // degrees
     Vec2 scale{1, 1};
 
+    // The entity keeps its placement until it or an ancestor moves.
     static WorldTransform Of(const Entity& e) {
-        const Entity* chain[64];
-        int n = 0;
-        for (const Entity* p = &e; p && n < 64; p = p->parent()) chain[n++] = p;
-        WorldTransform w;
-        const Entity* root = chain[n - 1];
-        w.position = root->localPosition().xy();
-        w.z = root->localPosition().z;
-        w.rotation = root->localRotation();
-        w.scale = root->localScale();
-        for (int i = n - 2; i >= 0; --i) {
-            const Entity* c = chain[i];
-            Vec3 lp = c->localPosition();
-            float r = w.rotation * kDeg2Rad;
-            float cs = std::cos(r), sn = std::sin(r);
-            Vec2 s{lp.x * w.scale.x, lp.y * w.scale.y};
-            w.position = {w.position.x + s.x * cs - s.y * sn, w.position.y + s.x * sn + s.y * cs};
-            w.z += lp.z;
-            w.rotation += c->localRotation();
-            Vec2 ls = c->localScale();
-            w.scale = {w.scale.x * ls.x, w.scale.y * ls.y};
-        }
-        return w;
+        const Entity::Placement& p = e.placement();
+        return {p.position, p.z, p.rotation, p.scale};
     }
 
     // Local -> world, as Entity::TransformPoint.

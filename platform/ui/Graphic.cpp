@@ -52,6 +52,20 @@ void Image::SetSpriteName(std::string_view name) {
 
 namespace {
 uint64_t g_rasterCount = 0;
+
+// A whole number in decimal, as printf's "%lld" writes it. Returns the length.
+int FormatWhole(unsigned long long magnitude, bool negative, char* buf) {
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    int len = 0;
+    if (negative) buf[len++] = '-';
+    while (n > 0) buf[len++] = digits[--n];
+    return len;
+}
 }
 
 struct TextField {
@@ -102,9 +116,11 @@ void Text::SetText(std::string_view s) {
 
 void Text::SetNumber(long long n) {
     if (shown_ == Shown::Int && shownKey_ == n) return;
+    // Labels that tick (the distance, the fuel) change many times a second: no printf.
     char buf[24];
-    int len = std::snprintf(buf, sizeof(buf), "%lld", n);
-    SetText(std::string_view(buf, static_cast<size_t>(len > 0 ? len : 0)));
+    const unsigned long long magnitude = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    const int len = FormatWhole(magnitude, n < 0, buf);
+    SetText(std::string_view(buf, static_cast<size_t>(len)));
     shown_ = Shown::Int;
     shownKey_ = n;
 }
@@ -114,17 +130,25 @@ void Text::SetNumber(double v, int decimals) {
     if (decimals > 9) decimals = 9;
     static constexpr double kPow10[10] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     const double scaled = v * kPow10[decimals];
-    const bool keyed = std::isfinite(scaled) && std::fabs(scaled) < 9e15;
-    const long long key = keyed ? std::llround(scaled) : 0;
-    if (keyed && shown_ == Shown::Fixed && shownDecimals_ == decimals && shownKey_ == key) return;
+    // A value that rounds to zero reads without a sign (printf would write "-0").
+    const double shown = std::fabs(scaled) < 0.5 ? 0.0 : v;
     char buf[48];
-    int len = std::snprintf(buf, sizeof(buf), "%.*f", decimals, v);
-    SetText(std::string_view(buf, static_cast<size_t>(len > 0 ? len : 0)));
-    if (keyed) {
+    int len;
+    if (decimals == 0 && std::fabs(v) < 9e15) {
+        // Whole numbers (the distance, ticking) are rounded as printf rounds, to the nearest and a
+        // tie to the even neighbour, and written without it; the rounded value is the key.
+        const long long key = static_cast<long long>(std::nearbyint(shown));
+        if (shown_ == Shown::Fixed && shownKey_ == key) return;
+        const unsigned long long magnitude = key < 0 ? 0ull - static_cast<unsigned long long>(key) : static_cast<unsigned long long>(key);
+        len = FormatWhole(magnitude, key < 0, buf);
+        SetText(std::string_view(buf, static_cast<size_t>(len)));
         shown_ = Shown::Fixed;
         shownKey_ = key;
-        shownDecimals_ = decimals;
+        return;
     }
+    // With decimals the text itself is the key (SetText keeps a string it already shows).
+    len = std::snprintf(buf, sizeof(buf), "%.*f", decimals, shown);
+    SetText(std::string_view(buf, static_cast<size_t>(len > 0 ? len : 0)));
 }
 
 void Text::SetFontSize(int px) {

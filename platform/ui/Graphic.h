@@ -137,8 +137,7 @@ private:
     // The number last shown through SetNumber, so a HUD setting the same value every tick skips
     // the formatting too (None once the text is set any other way).
     enum class Shown : uint8_t { None, Int, Fixed } shown_ = Shown::None;
-    long long shownKey_ = 0;  // the integer, or the value scaled by 10^decimals and rounded
-    int shownDecimals_ = 0;
+    long long shownKey_ = 0;  // the integer, or the whole number a value without decimals rounds to
 };
 
 }  // namespace ts

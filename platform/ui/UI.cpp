@@ -200,6 +200,11 @@ static void PointerUp(int id, Vec2 pos) {
     p = {};
 }
 
+void SettleTransitions() {
+    const auto& sels = Selectable::All();
+    for (size_t i = 0; i < sels.size(); ++i) sels[i]->UpdateTransition(0, true);
+}
+
 void ProcessEvents(World& world) {
     const int n = Input::TickPointerEventCount();
     bool anyHeld = false;
@@ -231,11 +236,14 @@ void ProcessEvents(World& world) {
             if (const Canvas::Node* h = Hit(Input::mousePosition()))
                 if (ScrollView* sv = UpChain<ScrollView>(h->entity)) sv->Scroll(wheel);
     }
+    // A widget's colour fade and press squash only show on screen: in a world whose frames are
+    // not drawn they settle when a frame is drawn (SettleTransitions).
+    const bool drawn = world.framesDrawn();
     const auto& sels = Selectable::All();
     for (size_t i = 0; i < sels.size(); ++i) {
         Selectable* s = sels[i];
         s->StepTap();
-        s->UpdateTransition(dt);
+        if (drawn) s->UpdateTransition(dt);
     }
     const auto& views = ScrollView::All();
     for (size_t i = 0; i < views.size(); ++i)

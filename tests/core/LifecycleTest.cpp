@@ -1,6 +1,8 @@
 // The order in which the runtime calls component hooks, activation, and deferred destruction.
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -71,8 +73,11 @@ public:
         if (!armed) return;
         armed = false;
         Entity* e = world().FindByName(target, true);
+        Probe* p = e->GetComponent<Probe>();
         if (action == "destroy") world().DestroyImmediate(e);
-        else e->GetComponent<Probe>()->SetEnabled(action == "enable");
+        else if (action == "pause") p->PauseUpdate();
+        else if (action == "resume") p->ResumeUpdate();
+        else p->SetEnabled(action == "enable");
     }
     static void Describe(Describer<Switch>& d) {
         d.Field("target", &Switch::target);
@@ -191,7 +196,9 @@ TEST_F(LifecycleTest, DelayedDestroyCountsScaledTime) {
 // A frame tick visits the Update hooks of enabled components in the order they were created,
 // also when they are switched on, off or destroyed during the visit: one switched on by an
 // earlier component is visited in the same tick, one switched on by a later component from the
-// next tick on, one destroyed is not visited, and nobody twice.
+// next tick on, one destroyed is not visited, and nobody twice. Pausing and resuming a
+// component's Update works as switching it off and on, and a paused one stays paused when it is
+// switched off and on again.
 TEST_F(LifecycleTest, UpdatesKeepCreationOrderWhileComponentsAreSwitchedDuringTheVisit) {
     struct Case {
         const char* what;
@@ -199,6 +206,7 @@ TEST_F(LifecycleTest, UpdatesKeepCreationOrderWhileComponentsAreSwitchedDuringTh
         const char* action;  // what the switch does to probe "c" in the tick looked at
         bool cOffBefore;     // c is switched off (and a tick passes) before that tick
         std::vector<std::string> tick, next;
+        bool cPausedBefore = false;  // c's Update is paused (and a tick passes) before that tick
     };
     const Case cases[] = {
         {"switched on again, in its old place", "acb", "", true, {"a", "c", "b"}, {"a", "c", "b"}},
@@ -209,6 +217,11 @@ TEST_F(LifecycleTest, UpdatesKeepCreationOrderWhileComponentsAreSwitchedDuringTh
         {"destroyed by an earlier one", "aScb", "destroy", false, {"a", "S", "b"}, {"a", "S", "b"}},
         {"destroyed by a later one", "acSb", "destroy", false, {"a", "c", "S", "b"}, {"a", "S", "b"}},
         {"the last destroyed by an earlier one", "aSbc", "destroy", false, {"a", "S", "b"}, {"a", "S", "b"}},
+        {"paused by an earlier one", "aScb", "pause", false, {"a", "S", "b"}, {"a", "S", "b"}},
+        {"paused by a later one", "acSb", "pause", false, {"a", "c", "S", "b"}, {"a", "S", "b"}},
+        {"resumed by an earlier one", "aScb", "resume", false, {"a", "S", "c", "b"}, {"a", "S", "c", "b"}, true},
+        {"resumed by a later one", "acSb", "resume", false, {"a", "S", "b"}, {"a", "c", "S", "b"}, true},
+        {"paused, then switched off and on", "aScb", "enable", true, {"a", "S", "b"}, {"a", "S", "b"}, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -221,6 +234,10 @@ TEST_F(LifecycleTest, UpdatesKeepCreationOrderWhileComponentsAreSwitchedDuringTh
         }
         world.Tick();  // everything starts
         Entity* c = world.FindByName("c");
+        if (k.cPausedBefore) {
+            c->GetComponent<Probe>()->PauseUpdate();
+            world.Tick();
+        }
         if (k.cOffBefore) {
             c->GetComponent<Probe>()->SetEnabled(false);
             world.Tick();
@@ -353,6 +370,73 @@ TEST(TransformTest, WorldPlacementComposesThroughTheHierarchy) {
     c->SetParent(nullptr);
     EXPECT_NEAR(c->position().x, 3, 1e-4);
     EXPECT_NEAR(c->rotation(), 135, 1e-4);
+}
+
+// The placement worked out the long way, from the root down, for every read.
+Entity::Placement Composed(const Entity& e) {
+    std::vector<const Entity*> chain;
+    for (const Entity* x = &e; x; x = x->parent()) chain.push_back(x);
+    Entity::Placement w;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Entity& x = **it;
+        const float r = w.rotation * kDeg2Rad;
+        const Vec3 lp = x.localPosition();
+        const Vec2 s{lp.x * w.scale.x, lp.y * w.scale.y};
+        w.position = {w.position.x + s.x * std::cos(r) - s.y * std::sin(r),
+                      w.position.y + s.x * std::sin(r) + s.y * std::cos(r)};
+        w.z += lp.z;
+        w.rotation += x.localRotation();
+        w.scale = {w.scale.x * x.localScale().x, w.scale.y * x.localScale().y};
+    }
+    return w;
+}
+
+TEST(TransformTest, AKeptPlacementFollowsEveryChangeAboveIt) {
+    test::TempDir dir;
+    World world(dir.path());
+    Entity* root = world.CreateEntity("Root");
+    Entity* mid = world.CreateEntity("Mid", root);
+    Entity* leaf = world.CreateEntity("Leaf", mid);
+    Entity* other = world.CreateEntity("Other");
+    other->SetLocalPosition({-5, 3, 2});
+    other->SetLocalRotation(-30);
+    mid->SetLocalPosition({1, 2, 0.5f});
+    leaf->SetLocalPosition({0.5f, -1, 0});
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"the root moves", [&] { root->SetLocalPosition({7, -2, 1}); }},
+        {"the root turns", [&] { root->SetLocalRotation(60); }},
+        {"the root scales", [&] { root->SetLocalScale({2, 0.5f}); }},
+        {"the middle is placed in the world", [&] { mid->SetPosition(Vec3{4, 4, 0}); }},
+        {"the middle turns in the world", [&] { mid->SetRotation(200); }},
+        {"the middle moves to another parent, keeping its place", [&] { mid->SetParent(other); }},
+        {"the new parent turns", [&] { other->SetLocalRotation(45); }},
+        {"the old root moves (no longer above)", [&] { root->SetLocalPosition({100, 100, 0}); }},
+        {"the middle moves to another parent, not keeping its place", [&] { mid->SetParent(root, false); }},
+        {"the leaf becomes a root", [&] { leaf->SetParent(nullptr); }},
+    };
+    for (const Change& change : changes) {
+        (void)leaf->position();  // read first, so that the change must reach a kept placement
+        (void)mid->rotation();
+        change.apply();
+        for (const Entity* e : {mid, leaf}) {
+            const Entity::Placement want = Composed(*e);
+            SCOPED_TRACE(std::string(change.what) + ": " + e->name());
+            EXPECT_NEAR(e->position().x, want.position.x, 1e-4);
+            EXPECT_NEAR(e->position().y, want.position.y, 1e-4);
+            EXPECT_NEAR(e->position().z, want.z, 1e-5);
+            EXPECT_NEAR(e->rotation(), want.rotation, 1e-4);
+            EXPECT_NEAR(e->lossyScale().x, want.scale.x, 1e-5);
+            EXPECT_NEAR(e->lossyScale().y, want.scale.y, 1e-5);
+            const Vec2 p = e->TransformPoint({1, 0});
+            const float r = want.rotation * kDeg2Rad;
+            EXPECT_NEAR(p.x, want.position.x + want.scale.x * std::cos(r), 1e-4);
+            EXPECT_NEAR(p.y, want.position.y + want.scale.x * std::sin(r), 1e-4);
+        }
+    }
 }
 
 }  // namespace

@@ -99,6 +99,25 @@ TEST(Capture, AFailedWriteReportsAndLeavesNothingBehind) {
     EXPECT_EQ(FilesIn(w.data.path()), 3u);  // the blocker, the read-only folder, after.png
 }
 
+// A world whose frames are not drawn each tick (a headless run) leaves its background where it
+// was; a frame drawn after all shows it where it follows the camera: here pinned to the screen.
+TEST(Capture, AFrameDrawnInAnUndrawnWorldShowsTheBackgroundCaughtUp) {
+    MediaWorld mw;
+    mw.world().SetFramesDrawn(false);
+    SoftwareFrame frame;
+    mw.Build(std::string(R"({"name": "Root", "children": [)") + kCamera +
+             R"(, {"name": "Sky", "components": [{"type": "ParallaxLayer", "factor": [1, 1]}], "children": [)" +
+             R"({"name": "Sun", "components": [{"type": "SpriteRenderer", "sprite": "square.svg", "size": [2, 2],
+                 "color": "#ff0000"}]}]}]})");
+    Entity* cam = mw.world().FindByName("Root")->Find("Cam");
+    cam->SetPosition(Vec3{4, 0, -10});
+    mw.Tick(3);
+    EXPECT_EQ(mw.world().FindByName("Root")->Find("Sky")->position().x, 0) << "not followed while undrawn";
+    const CapturedImage img = frame.Draw(mw.world());
+    EXPECT_TRUE(Near(img.Pixel(960, 540), {1, 0, 0}, 0.1f)) << "the sun at the centre of the view";
+    EXPECT_TRUE(Near(img.Pixel(600, 540), {0, 0, 0}, 0.1f)) << "not where the layer stood";
+}
+
 TEST(Capture, WithoutARendererItSaysSo) {
     MediaWorld mw;
     std::string err;

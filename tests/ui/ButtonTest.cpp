@@ -116,6 +116,23 @@ TEST(Button, TheTintFollowsTheStateInRealTime) {
     EXPECT_FLOAT_EQ(g->transitionScale, 1.0f) << "the squash springs back";
 }
 
+// In a world whose frames are not drawn the fade waits, and a frame drawn after all shows the
+// tint the state calls for; clicks work as ever.
+TEST(Button, UndrawnTheTintSettlesWhenAFrameIsDrawn) {
+    ButtonWorld w(R"([{"target": "/Game", "component": "Receiver", "method": "Ping"}])",
+                  R"(, "colors": {"normalColor": "#ffffff", "disabledColor": "#ff000080", "fadeDuration": 0.1})");
+    w.mw.world().SetFramesDrawn(false);
+    Graphic* g = w.root->Find("UI/Btn")->GetComponent<Image>();
+    Click(w.mw, kCentre);
+    EXPECT_EQ(w.rx->log.size(), 1u);
+    w.button->SetInteractable(false);
+    w.mw.Tick(60);
+    EXPECT_FLOAT_EQ(g->transitionTint.g, 1) << "no fade while undrawn";
+    w.mw.world().CatchUpForDrawing();
+    EXPECT_FLOAT_EQ(g->transitionTint.g, 0);
+    EXPECT_NEAR(g->transitionTint.a, 0.5f, 0.01f);
+}
+
 TEST(Button, ActionsAreCheckedWhenTheContentLoads) {
     struct Case {
         const char* action;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <set>
 
 #include "tests/support/AllocCounter.h"
@@ -12,6 +14,32 @@
 
 namespace ts::test {
 namespace {
+
+// Numbers read as printf writes them ("%lld", "%.Nf"), each change shown, except that a value
+// that rounds to zero reads without a sign (printf's "-0").
+TEST(Text, NumbersReadAsPrintfWritesThem) {
+    MediaWorld mw;
+    Entity* root = mw.Build(UIScene(Widget("Label", R"({"type": "Text", "text": "", "fontSize": 40})")));
+    Text* t = root->Find("UI/Label")->GetComponent<Text>();
+    char want[64];
+    for (long long n : {0LL, 7LL, -7LL, 10LL, 1234567LL, -1000LL, LLONG_MAX, LLONG_MIN}) {
+        t->SetNumber(n);
+        std::snprintf(want, sizeof want, "%lld", n);
+        EXPECT_EQ(t->text(), want);
+    }
+    struct Fixed {
+        double v;
+        int decimals;
+    };
+    for (Fixed f : {Fixed{0.4, 0}, Fixed{-0.4, 0}, Fixed{0.5, 0}, Fixed{1.5, 0}, Fixed{2.5, 0}, Fixed{-2.5, 0},
+                    Fixed{1699.37, 0}, Fixed{-0.0, 0}, Fixed{0.0, 0}, Fixed{1e15, 0}, Fixed{3.14159, 2}, Fixed{-0.005, 2},
+                    Fixed{0.125, 2}, Fixed{0.13, 2}, Fixed{-0.001, 2}, Fixed{0.001, 2}, Fixed{3.0, 0}}) {
+        t->SetNumber(f.v, f.decimals);
+        const double scaled = f.v * std::pow(10.0, f.decimals);
+        std::snprintf(want, sizeof want, "%.*f", f.decimals, std::fabs(scaled) < 0.5 ? 0.0 : f.v);
+        EXPECT_EQ(t->text(), want) << f.v << " to " << f.decimals << " decimals";
+    }
+}
 
 TEST(Text, RasterisedOnlyWhenTheStringChanges) {
     MediaWorld mw;
