@@ -264,6 +264,8 @@ int Runtime::Run(const RunLimits& limits) {
         ApplySettings();
         if (presenter_ && !presenter_->PumpEvents(w)) break;
         auto now = clock::now();
+        FramePhases phases;
+        phases.eventsMs = std::chrono::duration<double, std::milli>(now - frameStart).count();
         // A look back plays its stretch slowly: fewer ticks for the same real time.
         const LookBack* look = ReplayRequest::looking();
         lag += std::chrono::duration<double>(now - last).count() * (look ? look->rate : 1.0);
@@ -276,10 +278,15 @@ int Runtime::Run(const RunLimits& limits) {
         while ((lag >= tick || tickedLoads != MediaSystem::SceneLoads()) && !done()) {
             const uint32_t loads = MediaSystem::SceneLoads();
             tickedLoads = loads;
+            const auto tickStart = clock::now();
             player_->PreTick(w);
             w.Tick();
             AfterTick();
             takeShots();
+            const double tickMs = std::chrono::duration<double, std::milli>(clock::now() - tickStart).count();
+            phases.ticksMs += tickMs;
+            phases.longestTickMs = std::max(phases.longestTickMs, tickMs);
+            ++phases.ticks;
             lag = std::max(0.0, lag - tick);
             if (SceneTransition::requests() != shownRequests) {
                 // A scene change was asked for: the loading screen goes on screen before the
@@ -289,6 +296,7 @@ int Runtime::Run(const RunLimits& limits) {
                 if (SceneTransition::pending()) break;
             }
             if (MediaSystem::SceneLoads() != loads) {
+                phases.sceneLoaded = true;
                 // A new scene: its first tick, then its first frame, and the time its build
                 // took is not made up in a burst of ticks.
                 lag = 0;
@@ -310,6 +318,10 @@ int Runtime::Run(const RunLimits& limits) {
         else std::this_thread::sleep_for(std::chrono::milliseconds(1));
         // Frame times measure the work of a frame, not the wait for the next one.
         if (limits.frameTimes) limits.frameTimes->push_back(std::chrono::duration<double>(clock::now() - frameStart).count());
+        if (limits.framePhases) {
+            if (presenter_) phases.render = presenter_->lastFrameTimings();
+            limits.framePhases->push_back(phases);
+        }
         if (frameCap_ > 0) std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / frameCap_));
     }
     return missedShots();

@@ -39,6 +39,16 @@ struct RuntimeConfig {
     std::filesystem::path reportDir;
 };
 
+// Where one windowed frame's time went (a benchmark names what its long frames held).
+struct FramePhases {
+    double eventsMs = 0;       // window events and settings
+    double ticksMs = 0;        // every fixed tick run before the frame
+    double longestTickMs = 0;  // the slowest of them
+    int ticks = 0;
+    bool sceneLoaded = false;  // a scene load ran in one of them
+    FrameTimings render;       // drawing and presenting
+};
+
 struct RunLimits {
     std::optional<double> seconds;   // real game time
     std::optional<uint64_t> frames;
@@ -46,6 +56,8 @@ struct RunLimits {
     // When set, the wall time of every rendered frame (events, ticks and drawing) is appended;
     // reserve it beforehand so measuring does not allocate.
     std::vector<double>* frameTimes = nullptr;
+    // The same frames' phases, when set (reserved beforehand too).
+    std::vector<FramePhases>* framePhases = nullptr;
 };
 
 class Runtime {

@@ -8,10 +8,13 @@
 // the game loads one level scene after another).
 // With --loadout starter|armed: one headless run of that loadout on the current core (for a
 // profiler).
-// With --windowed SCENE, only the windowed frame times, of that level ("Level1" .. "Level5").
+// With --windowed SCENE, only the windowed frame times, of that scene ("Level1" .. "Level5", or
+// a front-end scene such as "StoryScene", "HomeScene", "Map"); every windowed run also prints
+// the CPU time of all threads per frame and what its longest frames held, phase by phase.
 // Usage: level_bench [headless-seconds] [--levels | --loadout starter|armed | --windowed SCENE] (default 60)
 
 #include <SDL.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -196,6 +199,14 @@ void ThroughTheGasStations() {
     (void)outcome;
 }
 
+// CPU time of the whole process (every thread), in seconds.
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
 Percentiles BareLoop(int frames, bool vsync) {
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_Window* win = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, 0);
@@ -232,7 +243,10 @@ void Windowed(bool vsync, const std::string& scene = "Level1") {
     ts::Prefs::Install(&store);
     std::vector<double> times;
     times.reserve(100000);
+    std::vector<ts::FramePhases> phases;
+    phases.reserve(100000);
     const char* driver = "?";
+    double cpuPerFrameMs = 0;
     {
         ts::RuntimeConfig rc;
         rc.contentDir = ts::DefaultContentDir();
@@ -249,7 +263,10 @@ void Windowed(bool vsync, const std::string& scene = "Level1") {
         ts::RunLimits lim;
         lim.seconds = 12.0;
         lim.frameTimes = &times;
+        lim.framePhases = &phases;
+        const double cpu0 = CpuSeconds();
         rt.Run(lim);
+        cpuPerFrameMs = (CpuSeconds() - cpu0) * 1e3 / static_cast<double>(std::max<size_t>(1, times.size()));
         driver = SDL_GetCurrentVideoDriver();
     }
     ts::Prefs::Install(nullptr);
@@ -261,7 +278,9 @@ void Windowed(bool vsync, const std::string& scene = "Level1") {
     Percentiles bare = BareLoop(static_cast<int>(std::max<size_t>(steady.size(), 300)), vsync);
     std::printf("windowed (%s), %s, vsync %s, %zu frames:\n", driver ? driver : "?", scene.c_str(), vsync ? "on" : "off",
                 times.size());
-    std::printf("  first frames: %.1f ms, %.1f ms; after them:\n", times[0] * 1e3, times[1] * 1e3);
+    std::printf("  first frames: %.1f ms, %.1f ms; CPU time of every thread (the driver's too) per frame: %.1f ms; "
+                "after them:\n",
+                times[0] * 1e3, times[1] * 1e3, cpuPerFrameMs);
     std::printf("  %-19s median %.2f ms, 99th percentile %.2f ms, longest %.1f ms, %d over 16.7 ms\n",
                 (scene + ":").c_str(), game.median * 1e3, game.p99 * 1e3, game.max * 1e3, over);
     std::printf("  bare clear+present: median %.2f ms, 99th percentile %.2f ms, longest %.1f ms\n", bare.median * 1e3,
@@ -276,6 +295,32 @@ void Windowed(bool vsync, const std::string& scene = "Level1") {
     std::printf("  longest frames after the first:");
     for (size_t i = 0; i < std::min<size_t>(5, order.size()); ++i) std::printf(" #%zu %.1f ms", order[i], times[order[i]] * 1e3);
     std::printf("\n");
+    if (phases.size() != times.size()) return;
+    // What the typical frame and the long ones held: ticks, a scene's art gathered, uploads,
+    // rasters made on the render thread, labels rasterised, the rest of the drawing, the present.
+    auto medianOf = [&](auto field) {
+        std::vector<double> v;
+        v.reserve(phases.size());
+        for (size_t i = 1; i < phases.size(); ++i) v.push_back(field(phases[i]));
+        return Of(std::move(v)).median;
+    };
+    std::printf("  median frame: %.1f ticks in %.2f ms, drawing %.2f ms, present %.2f ms\n",
+                medianOf([](const ts::FramePhases& p) { return static_cast<double>(p.ticks); }),
+                medianOf([](const ts::FramePhases& p) { return p.ticksMs; }),
+                medianOf([](const ts::FramePhases& p) { return p.render.drawMs; }),
+                medianOf([](const ts::FramePhases& p) { return p.render.presentMs; }));
+    auto describe = [&](size_t i) {
+        const ts::FramePhases& p = phases[i];
+        const ts::FrameTimings& r = p.render;
+        std::printf("    #%zu %.1f ms: events %.1f, %d ticks %.1f (longest %.1f%s), gather %.1f, %d uploads %.1f, "
+                    "%d rasters now %.1f, %d labels %.1f, drawing %.1f in all, present %.1f\n",
+                    i, times[i] * 1e3, p.eventsMs, p.ticks, p.ticksMs, p.longestTickMs, p.sceneLoaded ? ", scene load" : "",
+                    r.gatherMs, r.uploads, r.uploadMs, r.rastersNow, r.rasterNowMs, r.texts, r.textMs, r.drawMs, r.presentMs);
+    };
+    std::printf("  the first frame and the longest after it, phase by phase (ms):\n");
+    describe(0);
+    for (size_t i = 0; i < std::min<size_t>(over > 5 ? static_cast<size_t>(over) : 5, std::min<size_t>(12, order.size())); ++i)
+        describe(order[i]);
 }
 
 // Resident memory of this process, in MiB (from /proc/self/statm).

@@ -9,6 +9,20 @@ namespace ts {
 
 class World;
 
+// Where the last frame drawn in a window spent its time, in ms (benchmarks read it to name what
+// a long frame held).
+struct FrameTimings {
+    double gatherMs = 0;     // a new scene's art gathered and waited for
+    double uploadMs = 0;     // finished rasters turned into textures
+    double rasterNowMs = 0;  // small rasters made on this thread because nothing could stand in
+    double textMs = 0;       // labels rasterised (their string or size changed)
+    double drawMs = 0;       // the whole frame's drawing, the above included
+    double presentMs = 0;    // handing the frame to the display
+    int uploads = 0;         // textures made from finished rasters
+    int rastersNow = 0;      // rasters made on this thread
+    int texts = 0;           // labels rasterised
+};
+
 struct PresenterConfig {
     bool headless = false;
     bool fullscreen = false;
@@ -31,6 +45,8 @@ public:
     // Whether presenting a frame waits for the display's refresh (on by default; headless
     // there is nothing to wait for). False when the renderer cannot change it.
     virtual bool SetVSync(bool on) { (void)on; return false; }
+    // The timings of the last frame drawn in a window (all zero headless).
+    virtual FrameTimings lastFrameTimings() const { return {}; }
 };
 
 // The media layer's presenter. Without one (a build with no media) this returns nullptr.

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -234,7 +235,9 @@ public:
         }
         frame_->DrawFrameToWindow(world);
         DrawNotice();
+        const auto t0 = std::chrono::steady_clock::now();
         SDL_RenderPresent(renderer_);
+        presentMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         if (!firstFramePresented_) {
             firstFramePresented_ = true;
             char buf[96];
@@ -254,6 +257,13 @@ public:
         (void)on;
         return false;
 #endif
+    }
+
+    FrameTimings lastFrameTimings() const override {
+        if (!frame_ || headless_) return {};
+        FrameTimings t = frame_->timings();
+        t.presentMs = presentMs_;
+        return t;
     }
 
     void ShowNotice(const std::string& text) override {
@@ -346,6 +356,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = true;
     bool firstFramePresented_ = false;
+    double presentMs_ = 0;
     SDL_Surface* surface_ = nullptr;
     std::unique_ptr<FrameRenderer> frame_;
     std::vector<SDL_GameController*> controllers_;

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/core/Entity.h"
@@ -36,6 +37,11 @@ void ReleaseRenderTexture(RenderTexture* rt) {
     if (g_live && rt->nativeOwner == g_live && rt->native) SDL_DestroyTexture(static_cast<SDL_Texture*>(rt->native));
     rt->native = nullptr;
     rt->nativeOwner = nullptr;
+}
+
+using FrameClock = std::chrono::steady_clock;
+double MsBetween(FrameClock::time_point a, FrameClock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -86,6 +92,7 @@ void DrawMaterialQuad(RenderBatch& batch, const SpriteRef& sprite, SpriteQuad q,
         map = t;
         q.padX = t->padX;
         q.padY = t->padY;
+        if (batch.cropToContent) q.crop = {{t->cropX0, t->cropY0}, {t->cropX1, t->cropY1}};
     }
     SpriteVertex v[kMaxSpriteVertices];
     int idx[kMaxSpriteIndices];
@@ -98,6 +105,7 @@ void DrawMaterialQuad(RenderBatch& batch, const SpriteRef& sprite, SpriteQuad q,
         if (!g) return;
         SpriteQuad gq = q;
         gq.padX = gq.padY = 0;
+        if (batch.cropToContent) gq.crop = {{g->cropX0, g->cropY0}, {g->cropX1, g->cropY1}};
         float k = std::max(0.0f, fx.glowIntensity);
         gq.color = {fx.glowColor.r * k, fx.glowColor.g * k, fx.glowColor.b * k, fx.glowColor.a * q.color.a};
         n = BuildSpriteQuad(gq, v, idx, &ni);
@@ -133,6 +141,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, bool useCanvasTexture) : re
     textures_ = std::make_unique<TextureCache>(renderer_);
     batch_ = std::make_unique<RenderBatch>(renderer_, *textures_);
     items_.reserve(4096);
+    named_.reserve(1024);
     canvases_.reserve(32);
     cameras_.reserve(8);
     wantCanvas_ = useCanvasTexture;
@@ -186,6 +195,8 @@ void FrameRenderer::DrawFrameToWindow(World& world) {
     // not yet, and wait for the workers (for a bounded time, so the first frame is never late;
     // a level fades in from black meanwhile). Afterwards what is missing is made in the
     // background and drawn when ready.
+    const auto t0 = FrameClock::now();
+    timings_ = {};
     const uint32_t loads = MediaSystem::SceneLoads();
     const uint64_t frame = world.time().frameCount;
     if (loads != seenLoads_) {
@@ -200,10 +211,20 @@ void FrameRenderer::DrawFrameToWindow(World& world) {
         // Both gatherings done: the art of the scene left behind is let go.
         if (--prewarmPending_ == 0) textures_->DropOtherScenes();
     }
+    const auto t1 = FrameClock::now();
     textures_->Upload(kUploadBudgetMs);
+    const auto t2 = FrameClock::now();
     textures_->SetAsync(true);
+    batch_->cropToContent = true;
     DrawInto(world, nullptr);
+    batch_->cropToContent = false;
     textures_->SetAsync(false);
+    timings_.gatherMs = MsBetween(t0, t1);
+    timings_.uploadMs = MsBetween(t1, t2);
+    timings_.uploads = textures_->uploadsThisFrame();
+    timings_.rastersNow = textures_->rastersNowThisFrame();
+    timings_.rasterNowMs = textures_->rasterNowMsThisFrame();
+    timings_.drawMs = MsBetween(t0, FrameClock::now());
 }
 
 void FrameRenderer::Prewarm(World& world) {
@@ -218,6 +239,12 @@ void FrameRenderer::Prewarm(World& world) {
     }
     DrawScreenCanvases();
     batch_->DropPending();
+    // Art named by the scene and its templates but not drawn yet (a face swapped in later,
+    // particles, parts of pooled copies that draw nothing now): one size of each, so that
+    // nothing is first rasterised on this thread mid-run.
+    named_.clear();
+    TakeNamedArt(named_);
+    for (const ImageAsset* a : named_) textures_->EnsureSomeSize(*a);
     prewarm_ = false;
     batch_->collecting = false;
     textures_->SetCollecting(false);
@@ -580,6 +607,15 @@ void FrameRenderer::DrawText(const Affine2& toCanvas, const Rect& rect, Text& te
                  cache.wrapWidth != wrapPx || cache.rendererGeneration != g_generation || !cache.fill;
     if (!stale) text.MarkClean();
     if (stale) {
+        const auto t0 = FrameClock::now();
+        struct Timed {
+            FrameTimings& t;
+            FrameClock::time_point from;
+            ~Timed() {
+                t.textMs += MsBetween(from, FrameClock::now());
+                ++t.texts;
+            }
+        } timed{timings_, t0};
         cache.Release();
         cache.pixelSize = px;
         cache.outlinePx = outlinePx;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/capture/Capture.h"
+#include "platform/core/Presenter.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Rect.h"
 #include "platform/render/TextureCache.h"
@@ -25,6 +26,7 @@ class Image;
 class RenderBatch;
 struct SpriteQuad;
 class Material;
+struct ImageAsset;
 
 class FrameRenderer {
 public:
@@ -61,6 +63,8 @@ public:
         int vertices = 0;
     };
     const Stats& stats() const { return stats_; }
+    // Where the last DrawFrameToWindow spent its time (the present is the presenter's to add).
+    const FrameTimings& timings() const { return timings_; }
 
     static FrameRenderer* Live();  // the one that currently exists, or nullptr
     // Text on screen canvases (the HUD, the panels) is drawn this much larger, as far as each
@@ -106,7 +110,9 @@ private:
     std::vector<Item> items_;
     std::vector<Canvas*> canvases_;
     std::vector<Camera*> cameras_;
+    std::vector<const ImageAsset*> named_;  // images named since the last gathering
     Stats stats_;
+    FrameTimings timings_;
     uint32_t frameNo_ = 0;  // frames drawn
     uint32_t seenLoads_ = 0;
     uint64_t loadFrame_ = 0;

@@ -35,10 +35,19 @@ static SDL_Color ToSdlColor(const Color& c) { return {c.R8(), c.G8(), c.B8(), c.
 void RenderBatch::Push(SDL_Texture* tex, BlendMode blend, const SpriteVertex* v, int n, const int* idx, int ni,
                        const TexInfo* map) {
     if (n <= 0 || ni <= 0 || collecting) return;
-    if (tex != tex_ || blend != blend_ || verts_.size() + static_cast<size_t>(n) > 60000) {
+    SDL_BlendMode mode = ToSdl(blend);
+    if (map && map->opaque && blend == BlendMode::Alpha && map->u0 == 0 && map->u1 == 1) {
+        // An opaque image of its own drawn at full strength hides what is under it: drawn
+        // without blending, the renderer neither reads nor mixes what it covers (and a
+        // software rasteriser can drop what was drawn there before).
+        bool solid = true;
+        for (int i = 0; i < n && solid; ++i) solid = v[i].color.a >= 1;
+        if (solid) mode = SDL_BLENDMODE_NONE;
+    }
+    if (tex != tex_ || mode != blend_ || verts_.size() + static_cast<size_t>(n) > 60000) {
         Flush();
         tex_ = tex;
-        blend_ = blend;
+        blend_ = mode;
     }
     int base = static_cast<int>(verts_.size());
     for (int i = 0; i < n; ++i) {
@@ -56,8 +65,8 @@ void RenderBatch::Push(SDL_Texture* tex, BlendMode blend, const SpriteVertex* v,
 
 void RenderBatch::Flush() {
     if (indices_.empty() || collecting) return;
-    if (tex_) SDL_SetTextureBlendMode(tex_, ToSdl(blend_));
-    else SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend_));
+    if (tex_) SDL_SetTextureBlendMode(tex_, blend_);
+    else SDL_SetRenderDrawBlendMode(renderer_, blend_);
     SDL_RenderGeometry(renderer_, tex_, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     ++drawCalls;

@@ -50,6 +50,10 @@ public:
     int vertexTotal = 0;
     // Only textures are asked for; nothing is drawn.
     bool collecting = false;
+    // Sprites cover only the non-transparent part of their images (window frames: the same
+    // picture for fewer pixels filled; captures keep the whole quads the software renderer
+    // draws as stretched copies).
+    bool cropToContent = false;
     void DropPending() {
         verts_.clear();
         indices_.clear();
@@ -63,7 +67,7 @@ private:
     bool pixelSnap_ = false;
     float ppu_ = 1;
     SDL_Texture* tex_ = nullptr;
-    BlendMode blend_ = BlendMode::Alpha;
+    SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
 };

@@ -43,6 +43,30 @@ Library& LibraryFor(const std::filesystem::path& contentDir) {
     return *(last = Libraries().back().get());
 }
 
+// Images named since TakeNamedArt last ran (sized once: an image joins at most once between
+// two takes, so naming images again mid-run allocates nothing).
+struct NamedArt {
+    std::vector<const ImageAsset*> list;
+    std::vector<uint8_t> listed;  // by asset id
+    NamedArt() {
+        list.reserve(1024);
+        listed.reserve(1024);
+    }
+};
+
+NamedArt& Named() {
+    static NamedArt n;
+    return n;
+}
+
+void NoteNamed(const ImageAsset* a) {
+    NamedArt& n = Named();
+    if (n.listed.size() <= a->id) n.listed.resize(a->id + 1, 0);
+    if (n.listed[a->id]) return;
+    n.listed[a->id] = 1;
+    n.list.push_back(a);
+}
+
 bool HasExtension(std::string_view name) {
     size_t slash = name.rfind('/');
     size_t dot = name.rfind('.');
@@ -180,6 +204,15 @@ SDL_Surface* ImageAsset::Rasterise(int pixelHeight) const {
     return s;
 }
 
+void TakeNamedArt(std::vector<const ImageAsset*>& out) {
+    NamedArt& n = Named();
+    for (const ImageAsset* a : n.list) {
+        out.push_back(a);
+        n.listed[a->id] = 0;
+    }
+    n.list.clear();
+}
+
 const std::string& SpriteRef::path() const {
     static const std::string none;
     return asset_ ? asset_->name : none;
@@ -194,7 +227,10 @@ bool SpriteRef::isVector() const { return asset_ && asset_->vector; }
 SpriteRef SpriteRef::Load(const std::filesystem::path& contentDir, std::string_view name, std::string* error) {
     Library& lib = LibraryFor(contentDir);
     auto it = lib.byName.find(name);
-    if (it != lib.byName.end()) return SpriteRef(it->second);
+    if (it != lib.byName.end()) {
+        NoteNamed(it->second);
+        return SpriteRef(it->second);
+    }
     if (!SafeArtPath(name)) {
         if (error) *error = "bad image path \"" + std::string(name) + "\" (a path under content/art)";
         return {};
@@ -215,6 +251,7 @@ SpriteRef SpriteRef::Load(const std::filesystem::path& contentDir, std::string_v
         for (auto& a : Assets())
             if (a->file == canon) {
                 lib.byName.emplace(std::string(name), a.get());
+                NoteNamed(a.get());
                 return SpriteRef(a.get());
             }
         auto a = Decode(canon, error);
@@ -223,6 +260,7 @@ SpriteRef SpriteRef::Load(const std::filesystem::path& contentDir, std::string_v
         a->id = static_cast<uint32_t>(Assets().size() + 1);
         Assets().push_back(std::move(a));
         lib.byName.emplace(std::string(name), Assets().back().get());
+        NoteNamed(Assets().back().get());
         return SpriteRef(Assets().back().get());
     }
     if (error) *error = "no image " + candidates.front().string() + (HasExtension(name) ? "" : " (nor .png)");

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "platform/core/ContentLoader.h"
@@ -39,6 +40,11 @@ public:
 private:
     const ImageAsset* asset_ = nullptr;
 };
+
+// The images named (by content or by code) since the last call, each once: a scene's first
+// frames make a raster of each one that has none, so art a scene shows only later (a face
+// swapped in, a particle, a pooled part) is never first made mid-run.
+void TakeNamedArt(std::vector<const ImageAsset*>& out);
 
 // Content names a sprite by its path string (null or "" for none); checked at load.
 template <>

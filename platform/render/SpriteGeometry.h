@@ -17,6 +17,9 @@ struct SpriteQuad {
     float sway = 0;           // top edge moves sideways by sway x height
     float padX = 0, padY = 0; // texture margin per side, fraction of the image
     Rect uv{{0, 0}, {1, 1}};  // the image's part of the texture (top left origin)
+    // The part of the image (margin included, top left origin, 0..1) that holds anything but
+    // transparent pixels: the triangles cover only that, so no pixel is filled for nothing.
+    Rect crop{{0, 0}, {1, 1}};
 };
 
 // Rows used when swaying (so the shear bends rather than tilts).

@@ -62,6 +62,10 @@ void BoxLine(float* data, int n, int stride, int r, std::vector<float>& tmp) {
 }  // namespace
 
 constexpr int kPage = 2048;
+// A texture of its own over 1 MiB (a backdrop) is uploaded in bands of rows of about 256 KiB,
+// so that one frame's upload budget is not blown by a single picture.
+constexpr long kBandBytes = 256 << 10;
+constexpr long kBandedBytes = 4 * kBandBytes;
 constexpr int kAtlasMax = 512;
 constexpr int kGutter = 2;  // transparent pixels around each image, so filtering never bleeds
 
@@ -79,6 +83,8 @@ TextureCache::~TextureCache() {
     };
     for (Job* j : queue_) drop(j);
     for (Job* j : done_) drop(j);
+    if (installing_) drop(installing_);
+    if (partial_) SDL_DestroyTexture(partial_);
     for (auto& [k, e] : entries_) {
         bool shared = false;
         for (auto& p : pages_) shared = shared || p.texture == e.info.texture;
@@ -230,6 +236,43 @@ void TextureCache::BoxBlur(SDL_Surface* s, int radius) {
     }
 }
 
+void TextureCache::MeasureContent(const SDL_Surface* s, TexInfo& info) {
+    info.cropX0 = info.cropY0 = 0;
+    info.cropX1 = info.cropY1 = 1;
+    info.opaque = false;
+    if (!s || s->w <= 0 || s->h <= 0) return;
+    int x0 = s->w, x1 = -1, y0 = s->h, y1 = -1;
+    bool opaque = true;
+    for (int y = 0; y < s->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+        int first = -1, last = -1;
+        for (int x = 0; x < s->w; ++x) {
+            const uint8_t a = row[x * 4 + 3];
+            if (a != 255) opaque = false;
+            if (a == 0) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) continue;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        if (y0 > y) y0 = y;
+        y1 = y;
+    }
+    info.opaque = opaque;
+    if (x1 < 0) {  // nothing but transparent pixels
+        info.cropX0 = info.cropX1 = info.cropY0 = info.cropY1 = 0;
+        return;
+    }
+    // One transparent pixel kept on each side: a filtered sample at the crop's edge reads the
+    // same pixels it did before.
+    const float w = static_cast<float>(s->w), h = static_cast<float>(s->h);
+    info.cropX0 = static_cast<float>(std::max(0, x0 - 1)) / w;
+    info.cropX1 = static_cast<float>(std::min(s->w, x1 + 2)) / w;
+    info.cropY0 = static_cast<float>(std::max(0, y0 - 1)) / h;
+    info.cropY1 = static_cast<float>(std::min(s->h, y1 + 2)) / h;
+}
+
 SDL_Surface* TextureCache::Pad(SDL_Surface* s, int m) {
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, s->w + 2 * m, s->h + 2 * m, 32, SDL_PIXELFORMAT_RGBA32);
     if (!out) return nullptr;
@@ -291,24 +334,27 @@ void TextureCache::Make(Job& job) {
         if (o.variant == TexVariant::Silhouette) ToSilhouette(s);
         if (o.variant == TexVariant::Glow) ToGlowMask(s, std::max(1, o.radius));
         else if (o.radius > 0) BoxBlur(s, o.radius);
+        MeasureContent(s, o.content);
         o.surface = s;
     }
     if (base) SDL_FreeSurface(base);
     job.ms = MsSince(t0);
 }
 
-void TextureCache::Install(const Job& job, const Output& o) {
+void TextureCache::Install(const Job& job, const Output& o, SDL_Texture* made) {
     auto it = entries_.find(o.key);
     if (it == entries_.end()) {
         if (o.surface) SDL_FreeSurface(o.surface);
+        if (made) SDL_DestroyTexture(made);
         return;
     }
     Entry& e = it->second;
-    TexInfo info;
+    TexInfo info = o.content;
     if (SDL_Surface* s = o.surface) {
         const int margin = o.radius > 0 && o.variant != TexVariant::Glow ? o.radius * 2 : 0;
         // Made-smaller copies keep textures of their own, drawn over their whole area.
-        if (o.shrink > 1 || !Place(s, info)) info.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        if (made) info.texture = made;
+        else if (o.shrink > 1 || !Place(s, info)) info.texture = SDL_CreateTextureFromSurface(renderer_, s);
         // Sizes in the pixels of the size asked for, as if it had not been made smaller.
         info.width = s->w * o.shrink;
         info.height = s->h * o.shrink;
@@ -393,7 +439,10 @@ void TextureCache::Request(const ImageAsset& a, uint64_t key, int height, TexVar
         job.outputs.push_back(o);
         Make(job);
         Install(job, job.outputs.front());
-        if (async_) syncSpentMs_ += MsSince(t0);
+        if (async_) {
+            syncSpentMs_ += MsSince(t0);
+            ++nowThisFrame_;
+        }
         return;
     }
     StartWorkers();
@@ -434,24 +483,72 @@ const TexInfo* TextureCache::Fallback(const ImageAsset& a, TexVariant v, int rad
 void TextureCache::InstallDone(double budgetMs) {
     const auto t0 = Clock::now();
     bool first = true;
+    auto spent = [&] { return budgetMs >= 0 && MsSince(t0) >= budgetMs; };
     for (;;) {
-        Job* job = nullptr;
-        {
+        if (!installing_) {
             std::lock_guard<std::mutex> lock(mutex_);
             if (done_.empty()) return;
-            job = done_.front();
+            installing_ = done_.front();
             done_.erase(done_.begin());
+            nextOutput_ = 0;
         }
-        for (const Output& o : job->outputs) Install(*job, o);
-        delete job;
-        if (!first && budgetMs >= 0 && MsSince(t0) >= budgetMs) return;
-        first = false;
-        if (budgetMs >= 0 && MsSince(t0) >= budgetMs) return;
+        while (nextOutput_ < installing_->outputs.size()) {
+            if (!first && spent()) return;  // the rest in the next frame
+            first = false;
+            Output& o = installing_->outputs[nextOutput_];
+            if (partial_ || (budgetMs >= 0 && Banded(o))) {
+                if (!UploadBands(o, t0, budgetMs)) return;  // more rows in the next frame
+            } else {
+                Install(*installing_, o);
+            }
+            o.surface = nullptr;  // freed by Install
+            ++nextOutput_;
+            ++uploadsThisFrame_;
+        }
+        delete installing_;
+        installing_ = nullptr;
+        if (spent()) return;
     }
+}
+
+bool TextureCache::Banded(const Output& o) const {
+    const SDL_Surface* s = o.surface;
+    if (!s || !entries_.count(o.key)) return false;
+    const bool own = o.shrink > 1 || s->w > kAtlasMax || s->h > kAtlasMax;
+    return own && static_cast<long>(s->pitch) * s->h > kBandedBytes;
+}
+
+bool TextureCache::UploadBands(Output& o, Clock::time_point t0, double budgetMs) {
+    SDL_Surface* s = o.surface;
+    if (!partial_) {
+        partial_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+        partialRow_ = 0;
+        if (!partial_) {  // made whole instead (and a failure said there)
+            Install(*installing_, o);
+            return true;
+        }
+    }
+    const int rows = std::max(1, static_cast<int>(kBandBytes / std::max(1, s->pitch)));
+    bool first = true;
+    while (partialRow_ < s->h) {
+        if (!first && budgetMs >= 0 && MsSince(t0) >= budgetMs) return false;
+        first = false;
+        const int n = std::min(rows, s->h - partialRow_);
+        SDL_Rect band{0, partialRow_, s->w, n};
+        SDL_UpdateTexture(partial_, &band, static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(partialRow_) * s->pitch,
+                          s->pitch);
+        partialRow_ += n;
+    }
+    SDL_Texture* made = partial_;
+    partial_ = nullptr;
+    Install(*installing_, o, made);
+    return true;
 }
 
 void TextureCache::Upload(double budgetMs) {
     syncSpentMs_ = 0;
+    uploadsThisFrame_ = 0;
+    nowThisFrame_ = 0;
     ++frame_;
     InstallDone(budgetMs);
     if (frame_ % 120 == 0) EvictStale();
@@ -502,9 +599,20 @@ bool TextureCache::FinishWithin(double budgetMs) {
     }
 }
 
+int TextureCache::waitingForUpload() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<int>(done_.size()) + (installing_ ? 1 : 0);
+}
+
+void TextureCache::EnsureSomeSize(const ImageAsset& a) {
+    for (const auto& [k, e] : entries_)
+        if (e.asset == &a && e.variant == TexVariant::Plain && e.radius == 0 && e.state != State::Failed) return;
+    Get(a, static_cast<float>(a.height));
+}
+
 int TextureCache::pending() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return inFlight_ + static_cast<int>(done_.size());
+    return inFlight_ + static_cast<int>(done_.size()) + (installing_ ? 1 : 0);
 }
 
 const TexInfo* TextureCache::Get(const ImageAsset& a, float pixelHeight, TexVariant v, int param) {

@@ -14,6 +14,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -31,6 +32,10 @@ struct TexInfo {
     int width = 0, height = 0;   // the image's pixels (margin included)
     float padX = 0, padY = 0;    // transparent margin on each side, as a fraction of the image
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // where the image sits in the texture
+    // The part of the image (0..1, top left origin) outside which every pixel is transparent,
+    // with a pixel to spare for filtering; and whether every pixel is opaque.
+    float cropX0 = 0, cropY0 = 0, cropX1 = 1, cropY1 = 1;
+    bool opaque = false;
     // A 0..1 position over the image (top left origin) -> texture coordinates.
     float U(float u) const { return u0 + (u1 - u0) * u; }
     float V(float v) const { return v0 + (v1 - v0) * v; }
@@ -64,6 +69,11 @@ public:
     static int ShrinkFor(int radiusPx, int height);
     size_t size() const { return entries_.size(); }
     int rasterisations() const { return rasterisations_; }
+    // Since the last Upload() call: textures made from finished rasters, and rasters made on the
+    // calling thread in asynchronous mode (and the time they took).
+    int uploadsThisFrame() const { return uploadsThisFrame_; }
+    int rastersNowThisFrame() const { return nowThisFrame_; }
+    double rasterNowMsThisFrame() const { return syncSpentMs_; }
 
     void SetAsync(bool on) { async_ = on; }
     bool async() const { return async_; }
@@ -80,8 +90,15 @@ public:
     bool FinishWithin(double budgetMs);
     // Rasters queued or being made.
     int pending() const;
+    // Finished rasters not yet (wholly) made textures.
+    int waitingForUpload() const;
+    // An image with no plain raster at any size gets one at its natural size (queued while
+    // collecting): later frames that first draw it find a stand-in while their own size is made.
+    void EnsureSomeSize(const ImageAsset& a);
 
     // Pure pixel work on RGBA32 surfaces (used by the variants; tests call them too).
+    // The crop and the opacity of `info` from the pixels of `s` (see TexInfo).
+    static void MeasureContent(const SDL_Surface* s, TexInfo& info);
     static void BoxBlur(SDL_Surface* s, int radius);  // premultiplied, three passes
     static SDL_Surface* Pad(SDL_Surface* s, int margin);  // a copy with a transparent margin
     static void ToSilhouette(SDL_Surface* s);
@@ -108,6 +125,7 @@ private:
         int radius = 0;   // blur or glow, in the raster's pixels
         int shrink = 1;   // the raster is this many times smaller than the size asked for
         SDL_Surface* surface = nullptr;  // made by a worker, uploaded on the render thread
+        TexInfo content;  // its crop and opacity, measured by the worker
     };
     // One rasterisation of an image, and every texture made from it.
     struct Job {
@@ -131,7 +149,12 @@ private:
     // Puts a surface into an atlas page; false when it does not fit one.
     bool Place(SDL_Surface* s, TexInfo& out);
     static void Make(Job& job);  // worker side: pixels only
-    void Install(const Job& job, const Output& o);  // render thread: the texture
+    // Render thread: the texture (or `made`, already holding the pixels).
+    void Install(const Job& job, const Output& o, SDL_Texture* made = nullptr);
+    // Whether a finished raster goes up in bands over several frames (big textures of their own).
+    bool Banded(const Output& o) const;
+    // Uploads bands of `o` into its texture until the budget is spent; true once it is whole.
+    bool UploadBands(Output& o, std::chrono::steady_clock::time_point t0, double budgetMs);
     void StartWorkers();
     void WorkerLoop();
     // Queues (or, synchronous, makes) the texture of `key`.
@@ -158,6 +181,8 @@ private:
     bool async_ = false;
     bool collecting_ = false;
     double syncSpentMs_ = 0;
+    int uploadsThisFrame_ = 0;
+    int nowThisFrame_ = 0;
     uint32_t frame_ = 0;  // small rasters made at once this frame (asynchronous mode)
     uint32_t sceneStart_ = 0;  // frame_ when the current scene began
 
@@ -166,6 +191,12 @@ private:
     std::deque<Job*> queue_;
     bool holdQueue_ = false;  // workers leave the queue alone while a scene's art is being gathered
     std::vector<Job*> done_;
+    // The finished job being turned into textures (render thread only), the output it is at,
+    // and the texture whose rows are still going up.
+    Job* installing_ = nullptr;
+    size_t nextOutput_ = 0;
+    SDL_Texture* partial_ = nullptr;
+    int partialRow_ = 0;
     int inFlight_ = 0;  // queued or being made
     bool stop_ = false;
     std::vector<std::thread> workers_;

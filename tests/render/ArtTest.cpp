@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "platform/render/ImageAsset.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/render/MediaFixture.h"
@@ -244,6 +247,111 @@ TEST(Art, ANewSceneLetsGoOfTheArtOfTheOneLeft) {
     const int made = tc.rasterisations();
     EXPECT_NE(tc.Get(art("Halves"), 90), nullptr) << "asked for again, it is made again";
     EXPECT_EQ(tc.rasterisations(), made + 1);
+}
+
+// The part of a raster that holds anything, with a pixel to spare, and whether it is all opaque.
+TEST(Art, ARastersVisiblePartAndOpacityAreMeasured) {
+    struct Case {
+        int x0, y0, x1, y1;  // the filled block (inclusive), or x0 < 0 for none
+        Uint8 alpha, elsewhere;
+        float crop[4];
+        bool opaque;
+    } cases[] = {
+        {3, 2, 5, 4, 255, 0, {0.2f, 0.125f, 0.7f, 0.75f}, false},
+        {0, 0, 9, 7, 128, 0, {0, 0, 1, 1}, false},
+        {0, 0, 9, 7, 255, 255, {0, 0, 1, 1}, true},
+        {-1, 0, 0, 0, 0, 0, {0, 0, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 10, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const bool in = c.x0 >= 0 && x >= c.x0 && x <= c.x1 && y >= c.y0 && y <= c.y1;
+                static_cast<Uint8*>(s->pixels)[y * s->pitch + x * 4 + 3] = in ? c.alpha : c.elsewhere;
+            }
+        TexInfo info;
+        TextureCache::MeasureContent(s, info);
+        SDL_FreeSurface(s);
+        EXPECT_FLOAT_EQ(info.cropX0, c.crop[0]);
+        EXPECT_FLOAT_EQ(info.cropY0, c.crop[1]);
+        EXPECT_FLOAT_EQ(info.cropX1, c.crop[2]);
+        EXPECT_FLOAT_EQ(info.cropY1, c.crop[3]);
+        EXPECT_EQ(info.opaque, c.opaque);
+    }
+}
+
+// Every image content names is listed once for the next gathering, which gives each one with no
+// raster a raster: its first draw later, at whatever size, finds a stand-in and waits for
+// nothing on the render thread.
+TEST(Art, EveryImageNamedGetsARasterSoItsFirstDrawFindsAStandIn) {
+    MediaWorld mw;
+    std::vector<const ImageAsset*> named;
+    TakeNamedArt(named);  // what was named before
+    named.clear();
+    Entity* root = mw.Build(R"({"name": "Root", "children": [
+        {"name": "A", "components": [{"type": "SpriteRenderer", "sprite": "halves.svg"}]},
+        {"name": "B", "components": [{"type": "SpriteRenderer", "sprite": "square.svg"}]},
+        {"name": "C", "components": [{"type": "SpriteRenderer", "sprite": "halves"}]}]})");
+    const ImageAsset& halves = *root->Find("A")->GetComponent<SpriteRenderer>()->sprite.asset();
+    const ImageAsset& square = *root->Find("B")->GetComponent<SpriteRenderer>()->sprite.asset();
+    TakeNamedArt(named);
+    ASSERT_EQ(named.size(), 2u) << "each image once, however often it is named";
+    SoftwareFrame f;
+    TextureCache& tc = f.frame().textures();
+    ASSERT_NE(tc.Get(square, 90), nullptr);
+    const int made = tc.rasterisations();
+    tc.SetCollecting(true);
+    for (const ImageAsset* a : named) tc.EnsureSomeSize(*a);
+    tc.SetCollecting(false);
+    tc.Finish();
+    EXPECT_EQ(tc.rasterisations(), made + 1) << "only the image with no raster yet gets one";
+    tc.SetAsync(true);
+    EXPECT_NE(tc.Get(halves, 300), nullptr) << "drawn at a new size, the raster stands in";
+    EXPECT_EQ(tc.pending(), 1) << "while its own size is made on a worker";
+    tc.Finish();
+    tc.SetAsync(false);
+    named.clear();
+    TakeNamedArt(named);
+    EXPECT_TRUE(named.empty());
+}
+
+// A big picture goes up in bands within each frame's upload budget, and arrives whole.
+TEST(Art, ABigTextureIsUploadedInBandsOverSeveralFrames) {
+    MediaWorld mw;
+    mw.dir().Write("art/bands.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="500" viewBox="0 0 1000 500">)"
+                                    R"(<rect x="0" y="0" width="1000" height="250" fill="#ff0000"/>)"
+                                    R"(<rect x="0" y="250" width="1000" height="250" fill="#0000ff"/></svg>)");
+    Entity* root = mw.Build(SpriteEntity(R"(, "sprite": "bands.svg")"));
+    const ImageAsset& a = *root->Find("Thing")->GetComponent<SpriteRenderer>()->sprite.asset();
+    SoftwareFrame f;
+    TextureCache& tc = f.frame().textures();
+    tc.SetAsync(true);
+    ASSERT_EQ(tc.Get(a, 1000), nullptr);
+    for (int ms = 0; ms < 60000 && tc.waitingForUpload() == 0; ++ms) SDL_Delay(1);  // the worker makes it
+    ASSERT_EQ(tc.waitingForUpload(), 1);
+    int frames = 0;
+    const TexInfo* t = nullptr;
+    for (; frames < 1000 && !t; ++frames) {
+        tc.Upload(0);  // no budget: one band a frame
+        t = tc.Get(a, 1000);
+    }
+    tc.SetAsync(false);
+    ASSERT_NE(t, nullptr);
+    EXPECT_GE(frames, 8) << "a 2048 x 1024 raster (8 MiB) is not uploaded in one frame";
+    SDL_Renderer* r = f.frame().sdl();
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_Rect dst{0, 0, 200, 100};
+    SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(r, t->texture, nullptr, &dst);
+    auto pixel = [&](int x, int y) {
+        Uint32 p = 0;
+        SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &p, 4);
+        const Uint8* c = reinterpret_cast<const Uint8*>(&p);
+        return std::array<int, 3>{c[0], c[1], c[2]};
+    };
+    EXPECT_EQ(pixel(100, 10), (std::array<int, 3>{255, 0, 0})) << "the top band";
+    EXPECT_EQ(pixel(100, 90), (std::array<int, 3>{0, 0, 255})) << "the bottom band";
 }
 
 TEST(Art, BlurredCopiesAreMadeSmallerByTheirRadiusAtAnySize) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/render/SpriteGeometry.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/render/MediaFixture.h"
@@ -141,6 +143,50 @@ TEST(Material, SwayShearsTheTopAndKeepsTheBottom) {
     q.sway = 0;
     n = BuildSpriteQuad(q, v, idx, &ni);
     EXPECT_EQ(n, 4) << "no sway: one plain quad";
+}
+
+// A sprite covers only the part of its image that holds something, wherever its flips put it,
+// and samples the same part of the texture there.
+TEST(Material, ACroppedQuadCoversOnlyTheImagesVisiblePart) {
+    struct Case {
+        bool flipX, flipY;
+        Rect crop;             // of the image, top left origin
+        Rect local;            // where it lands, in local units (size 2 x 4 about the centre)
+    } cases[] = {
+        {false, false, {{0, 0}, {1, 1}}, {{-1, -2}, {1, 2}}},
+        {false, false, {{0.25f, 0.5f}, {1, 1}}, {{-0.5f, -2}, {1, 0}}},  // the right 3/4 of the bottom half
+        {true, false, {{0.25f, 0.5f}, {1, 1}}, {{-1, -2}, {0.5f, 0}}},
+        {false, true, {{0.25f, 0.5f}, {1, 1}}, {{-0.5f, 0}, {1, 2}}},
+        {true, true, {{0, 0}, {0.5f, 0.25f}}, {{0, -2}, {1, -1}}},
+    };
+    for (const Case& c : cases) {
+        SpriteQuad q;
+        q.size = {2, 4};
+        q.flipX = c.flipX;
+        q.flipY = c.flipY;
+        q.crop = c.crop;
+        SpriteVertex v[kMaxSpriteVertices];
+        int idx[kMaxSpriteIndices], ni = 0;
+        ASSERT_EQ(BuildSpriteQuad(q, v, idx, &ni), 4);
+        Rect box{v[0].position, v[0].position}, uv{v[0].uv, v[0].uv};
+        for (int i = 0; i < 4; ++i) {
+            box = {{std::min(box.min.x, v[i].position.x), std::min(box.min.y, v[i].position.y)},
+                   {std::max(box.max.x, v[i].position.x), std::max(box.max.y, v[i].position.y)}};
+            uv = {{std::min(uv.min.x, v[i].uv.x), std::min(uv.min.y, v[i].uv.y)}, {std::max(uv.max.x, v[i].uv.x), std::max(uv.max.y, v[i].uv.y)}};
+            // Each corner samples the image where an uncropped quad would have at that point.
+            const float u = (v[i].position.x + 1) / 2, t = (v[i].position.y + 2) / 4;
+            EXPECT_FLOAT_EQ(v[i].uv.x, c.flipX ? 1 - u : u);
+            EXPECT_FLOAT_EQ(v[i].uv.y, c.flipY ? t : 1 - t);
+        }
+        EXPECT_TRUE(box.min == c.local.min && box.max == c.local.max)
+            << c.flipX << c.flipY << ": " << box.min.x << "," << box.min.y << " .. " << box.max.x << "," << box.max.y;
+        EXPECT_TRUE(uv.min == c.crop.min && uv.max == c.crop.max);
+    }
+    SpriteQuad empty;
+    empty.crop = {{0, 0}, {0, 0}};
+    SpriteVertex v[kMaxSpriteVertices];
+    int idx[kMaxSpriteIndices], ni = 0;
+    EXPECT_EQ(BuildSpriteQuad(empty, v, idx, &ni), 0) << "an image with nothing in it draws nothing";
 }
 
 TEST(Material, ContentErrorsNameTheField) {
