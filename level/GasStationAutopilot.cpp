@@ -34,7 +34,7 @@ void GasStationAutopilot::Plan() {
     // then, so a tank under three quarters is filled (at half, one in a few runs came dry to the
     // next station); before the boss (the last gas station) the fight is long: any tank not
     // nearly full is filled.
-    const float want = gm->cP3 ? 0.9f : 0.75f;
+    const float want = gm->cP3 ? kBeforeBossTank : kLowTank;
     if (VehicleController::currentFuelValue < tank * want && coins >= gm->fuelUpCost && fuelUpButton) {
         n->autopilotButtons.push_back(fuelUpButton);
         coins -= gm->fuelUpCost;

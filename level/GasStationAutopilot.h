@@ -19,6 +19,11 @@ class PanelNavigator;
 class GasStationAutopilot : public Component {
     TS_COMPONENT(GasStationAutopilot)
 public:
+    // A tank under this share is filled (before the boss, under kBeforeBossTank): a stretch
+    // between gas stations takes about half a tank of the size the campaign has by then.
+    static constexpr float kLowTank = 0.75f;
+    static constexpr float kBeforeBossTank = 0.9f;
+
     Ref<PanelNavigator> navigator;
     Ref<Button> fuelUpButton;
     Ref<Button> fullRepairButton;

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "level/GasStationAutopilot.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -23,7 +24,7 @@ class PanelNavigator;
 class MapServiceAutopilot : public Component {
     TS_COMPONENT(MapServiceAutopilot)
 public:
-    static constexpr float kLowTank = 0.75f;  // of the tank: the gas stations' own rule
+    static constexpr float kLowTank = GasStationAutopilot::kLowTank;  // the gas stations' own rule
 
     Ref<MapManager> map;
     Ref<PanelNavigator> mapNavigator;

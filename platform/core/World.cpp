@@ -275,6 +275,10 @@ void World::OnComponentDisabled(Component* c) {
 
 // ---- the tick ------------------------------------------------------------------------------
 
+bool World::Running(const Component* c) {
+    return c && c->started_ && !c->destroyed_ && c->enabled_ && c->entity_->activeInHierarchy_;
+}
+
 template <class F>
 void World::ForEachHook(HookList& list, F&& f) {
     TidyHookList(list);
@@ -284,9 +288,7 @@ void World::ForEachHook(HookList& list, F&& f) {
     list.iterating = true;
     for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
         Component* c = list.items[list.cursor].c;
-        if (c && c->started_ && !c->destroyed_ && c->enabled_ && c->entity_->activeInHierarchy_ &&
-            !(c->updatePaused_ && list.hook == kHookUpdate))
-            f(c);
+        if (Running(c) && !(c->updatePaused_ && list.hook == kHookUpdate)) f(c);
     }
     list.iterating = false;
 }
@@ -343,7 +345,7 @@ void World::CatchUpForDrawing() {
     for (HookList* list : {&updaters_, &lateUpdaters_})
         for (size_t i = 0; i < list->items.size(); ++i) {
             Component* c = list->items[i].c;
-            if (c && c->started_ && !c->destroyed_ && c->enabled_ && c->entity_->activeInHierarchy_) c->CatchUpForDrawing();
+            if (Running(c)) c->CatchUpForDrawing();
         }
 }
 

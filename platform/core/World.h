@@ -189,6 +189,8 @@ private:
     struct HookList;
     template <class F>
     void ForEachHook(HookList& list, F&& f);
+    // A listed component whose hooks run now: started, not destroyed, enabled in an active entity.
+    static bool Running(const Component* c);
 
     friend class ContentLoader;
     static World* current_;

@@ -225,11 +225,7 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
     template <class F>
     void ForEachKeptOutTrigger(const b2AABB& box, F&& f) {
         RefreshFixedIndex();
-        for (const IndexedShape& s : triggerWide) f(s);
-        const float from = box.lowerBound.x - triggerNarrowWidth * 1.001f - 1e-3f;
-        auto it = std::lower_bound(triggerNarrow.begin(), triggerNarrow.end(), from,
-                                   [](const IndexedShape& s, float x) { return s.lo[0] < x; });
-        for (; it != triggerNarrow.end() && !(it->lo[0] > box.upperBound.x); ++it) f(*it);
+        ForEachByLeftEdge(triggerNarrow, triggerNarrowWidth, triggerWide, box.lowerBound.x, box.upperBound.x, f);
     }
     // Calls f(piece) for every indexed piece whose box may reach over [x0, x1] in x (a few more
     // do; none that does is left out), in no particular order.
@@ -237,12 +233,19 @@ struct PhysicsSystem::Impl final : public b2ContactListener, public b2ContactFil
     void ForEachIndexed(float x0, float x1, F&& f) {
         RefreshIndex();
         for (const IndexedShape& s : moving) f(s);
-        for (const IndexedShape& s : fixedWide) f(s);
+        ForEachByLeftEdge(fixedNarrow, fixedNarrowWidth, fixedWide, x0, x1, f);
+    }
+    // Calls f(piece) for every piece of `wide` and for those of `narrow` (sorted by their left
+    // edge, none wider than `narrowWidth`) whose box may reach over [x0, x1] in x.
+    template <class F>
+    static void ForEachByLeftEdge(const std::vector<IndexedShape>& narrow, float narrowWidth,
+                                  const std::vector<IndexedShape>& wide, float x0, float x1, F& f) {
+        for (const IndexedShape& s : wide) f(s);
         // Rounding in the width: a little more to the left than the widest piece reaches.
-        const float from = x0 - fixedNarrowWidth * 1.001f - 1e-3f;
-        auto it = std::lower_bound(fixedNarrow.begin(), fixedNarrow.end(), from,
+        const float from = x0 - narrowWidth * 1.001f - 1e-3f;
+        auto it = std::lower_bound(narrow.begin(), narrow.end(), from,
                                    [](const IndexedShape& s, float x) { return s.lo[0] < x; });
-        for (; it != fixedNarrow.end() && !(it->lo[0] > x1); ++it) f(*it);
+        for (; it != narrow.end() && !(it->lo[0] > x1); ++it) f(*it);
     }
 
     // b2ContactFilter
