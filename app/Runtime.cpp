@@ -200,12 +200,13 @@ int Runtime::Run(const RunLimits& limits) {
     std::sort(shots.begin(), shots.end(), [](const Screenshot& a, const Screenshot& b) { return a.time < b.time; });
     size_t nextShot = 0;
     int status = 0;
+    // The autopilot's panel hands, if the run has them (systems are all added with the runtime).
+    const PanelAutopilot* hands = w.GetSystem<PanelAutopilot>();
     auto done = [&] {
         if (limits.frames && w.time().frameCount >= *limits.frames) return true;
         if (limits.seconds && w.time().unscaledTime + 1e-9 >= *limits.seconds) return true;
         if (config_.replay && player_->finished(w)) return true;
-        if (const auto* hands = w.GetSystem<PanelAutopilot>())
-            if (hands->gaveUp() || (config_.campaign && hands->campaignFinished())) return true;
+        if (hands && (hands->gaveUp() || (config_.campaign && hands->campaignFinished()))) return true;
         return false;
     };
     auto takeShots = [&] {
@@ -225,7 +226,7 @@ int Runtime::Run(const RunLimits& limits) {
     // A picture asked for past the end of the run is a failure, not a silent success; so is an
     // autopilot that gave up.
     auto missedShots = [&] {
-        if (const auto* hands = w.GetSystem<PanelAutopilot>(); hands && hands->gaveUp()) status = 1;
+        if (hands && hands->gaveUp()) status = 1;
         for (size_t i = nextShot; i < shots.size(); ++i) {
             char buf[96];
             std::snprintf(buf, sizeof buf, " at %g s was not taken: the run ended at %g s", shots[i].time,
